@@ -1,0 +1,17 @@
+#pragma once
+
+#include <map>
+
+#include "platform/catalog/Mat.h"
+
+namespace ravo {
+
+/// In place of a preset or an article: the user's own settings. Never passed to the catalog library.
+inline constexpr ArtikelHandle kManuell = 99;
+
+/// Quantity per article: pieces, or metres of a duct.
+using MengenMap = std::map<ArtikelHandle, double>;
+/// The article chosen from each group of alternatives in a set, by group number.
+using AuswahlMap = std::map<int, ArtikelHandle>;
+
+}  // namespace ravo

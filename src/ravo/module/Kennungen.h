@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/host/ProType.h"
+
+namespace ravo {
+
+/// Identifies the module to the host: its pages, settings objects and messages carry it.
+inline constexpr int kModulId = 592;
+
+/// The type codes of the network elements.
+namespace Typ {
+inline constexpr enProType Zentralgeraet{4606};
+inline constexpr enProType Durchlass{4607};
+inline constexpr enProType Verteiler{4608};
+inline constexpr enProType Ausgang{4609};
+inline constexpr enProType TStueck{4610};
+inline constexpr enProType AULFOLBauteil{4611};
+}  // namespace Typ
+
+}  // namespace ravo

@@ -1,0 +1,97 @@
+#include "support/ProjectTest.h"
+
+#include <stdexcept>
+
+#include "platform/common/Files.h"
+#include "platform/host/Concept.h"
+#include "platform/host/Messages.h"
+#include "platform/host/ProjectFile.h"
+#include "platform/host/Registry.h"
+
+namespace ravo {
+namespace {
+
+void require(const Status& status) {
+  if (!status) throw std::runtime_error(status.reason());
+}
+
+CProElement* lastChild(const CProElement* parent) {
+  return parent ? parent->getChild(parent->getChildCount() - 1) : nullptr;
+}
+
+}  // namespace
+
+void ScriptedPrompts::showMessage(std::string_view text, MessageKind kind) {
+  messages.emplace_back(text);
+  if (kind == MessageKind::Failure) failures.emplace_back(text);
+}
+
+bool ScriptedPrompts::askYesNo(std::string_view question, QuestionIcon) {
+  questions.emplace_back(question);
+  if (answers.empty()) return defaultAnswer;
+  const bool answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+ProjectTest::ProjectTest() { rkNewProject(); }
+
+ProjectTest::~ProjectTest() { rkShutDown(); }
+
+CProElement& root() { return *rkGetAktProjekt()->getRootElement(); }
+
+CProElement& plant() { return *rkGetAktProjekt()->getAnlagenElement(); }
+
+CProElement& addSection(std::string name) { return *rkAppendElement(root(), std::move(name)); }
+
+Geschoss& addFloor(std::string name) {
+  CProElement* section = lastChild(&root());
+  return *elementCast<Geschoss>(rkAppendElement(section ? *section : addSection(), std::move(name)));
+}
+
+CProElement& addDwelling(std::string name) {
+  CProElement* floor = lastChild(lastChild(&root()));
+  return *rkAppendElement(floor ? *floor : addFloor(), std::move(name));
+}
+
+Raum& addRoom(std::string name, int use, double flow) {
+  CProElement* dwelling = lastChild(lastChild(lastChild(&root())));
+  Raum& room = *elementCast<Raum>(rkAppendElement(dwelling ? *dwelling : addDwelling(), std::move(name)));
+  room.setNutzung(use);
+  room.getElex<ConceptRoom>()->setFlow(flow);
+  return room;
+}
+
+CProElement& elementNamed(std::string_view name) {
+  for (CProElement& element : root().descendants()) {
+    if (element.getName() == name) return element;
+  }
+  throw std::runtime_error("no element is named " + std::string(name));
+}
+
+std::vector<std::string> hostMessages() {
+  std::vector<std::string> texts;
+  for (const HostMessage& message : rkGetMessages()) texts.push_back(message.text);
+  return texts;
+}
+
+std::string examplePath(std::string_view fileName) { return joinPath(RAVO_EXAMPLES, fileName); }
+
+void loadExample(std::string_view fileName) { require(rkLoadProject(examplePath(fileName))); }
+
+void saveAndReload() { require(rkLoadProjectText(rkProjectText())); }
+
+std::string scratchFolder() {
+  static int count = 0;
+  std::string folder = tempFolder() + "scratch-" + std::to_string(++count) + "/";
+  require(createFolders(folder));
+  return folder;
+}
+
+std::string fileContent(std::string_view path) {
+  std::string content;
+  require(readFile(path, content));
+  return content;
+}
+
+}  // namespace ravo
