@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "ravo/catalog/Typen.h"
+
+// Keeps articles, devices and zone settings in step with each other.
+
+namespace ravo {
+
+class CLDurchlass;
+class CLVerteiler;
+class CRAVOZentralgeraetSettingsElex;
+
+/// The valves of a terminal set that the user may choose from.
+struct DurchlassArtikelAuswahl {
+  /// To append to a grid cell's text: "|first|second". Empty unless there are at least two.
+  std::string text;
+  std::map<std::string, ArtikelHandle, std::less<>> artikelZuText;
+};
+
+/// `anschluesse` 0 stands for any number of connections.
+DurchlassArtikelAuswahl fuelleDurchlassArtikelAuswahl(ArtikelHandle set, int anschluesse, bool zuluft);
+/// Replaces the first chosen article that belongs to the class.
+void setzeArtikelDerKlasse(ArtikelHandle artikel, std::string_view klasse, AuswahlMap& auswahl);
+
+/// Drops the terminal's set and chooses set and valve for its room and flow. A chained terminal that the
+/// new set cannot carry moves to the distributor.
+void waehleDurchlassArtikelNeu(CLDurchlass& durchlass);
+
+// Each chooses anew only when the element's set no longer fits the zone's ducts.
+void weiseDurchlassArtikelZu(CLDurchlass& durchlass);
+void weiseVerteilerArtikelZu(CLVerteiler& verteiler);
+
+/// Replaces every device that the current preset does not list by one of the preset that covers the demand.
+void waehleGeraeteNachPreset();
+/// Copies the settings of the first zone of the old level that has a device to all zones of the new level.
+void uebernehmeSettingsInNeueZonenebene(int alteEbene, int neueEbene);
+/// Gives the device of `quelle`, with what was chosen along with it, to every zone that has none.
+void uebernehmeSettingsFuerZentralgeraet(const CRAVOZentralgeraetSettingsElex& quelle);
+
+}  // namespace ravo

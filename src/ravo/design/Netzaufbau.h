@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/host/ProType.h"
+
+// Creates the elements of a network and finds each terminal its distributor. A location ("Lage") is the
+// building part that a distributor serves; `ebene` is a zone level, 0 to 3.
+
+namespace ravo {
+
+class CLDurchlass;
+class CLVerteiler;
+class CLZentralgeraet;
+class CRAVOZentralgeraetSettingsElex;
+
+/// A new unit with its outlets and outer components; null when `zone` is not on the zone level.
+CLZentralgeraet* erzeugeZentralgeraet(CProElement& zone);
+CLZentralgeraet* findeOderErzeugeZentralgeraet(CProElement& zone);
+
+/// A further central distributor; null when the outlet takes no more.
+CLVerteiler* erzeugeVerteilerAnAusgang(const CProElement& lage, CLZentralgeraet& geraet, bool zuluft);
+/// One sub-distributor for each part of `lage` on the level of sub-distribution. Returns the last.
+CLVerteiler* erzeugeVerteiler(const CProElement& lage, CLVerteiler& zentralverteiler, bool zuluft);
+/// A further sub-distributor for the building part that holds the room.
+CLVerteiler* erzeugeUnterverteilerFuerRaum(const CProElement& raum, CLVerteiler& zentralverteiler);
+/// A new unit with empty distributors for every zone, also for a zone that has one.
+void erzeugeZentralgeraeteUndVerteiler(int ebene);
+
+/// The kind of building part that has a central distributor of its own.
+enProType getLageTyp(const CRAVOZentralgeraetSettingsElex& zone, int ebene);
+/// Whether the main duct has a T-piece for that flow, by which a further distributor can be connected.
+bool erlaubtTStueck(const CRAVOZentralgeraetSettingsElex& zone, double volumenstrom, double zuschlag = 0.0);
+
+/// A terminal without articles at the distributor that serves the room, whether that has a free outlet or
+/// not. Null for a room that is not ventilated mechanically.
+CLDurchlass* erzeugeDurchlassFuerRaum(CProElement& raum);
+
+/// Hangs a detached terminal at a free outlet of its side, adding distributors where the catalog allows.
+/// When there is none the user is told, the terminal is deleted and the result is null.
+CLDurchlass* verbindeDurchlassMitVerteiler(ElementPtr durchlass, int ebene);
+
+}  // namespace ravo

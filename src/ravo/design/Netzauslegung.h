@@ -1,0 +1,17 @@
+#pragma once
+
+namespace ravo {
+
+/// Why the networks are designed anew.
+enum class Auslegungsanlass {
+  /// Other sets or another preset: devices and articles that no longer fit are replaced.
+  SetsGeaendert,
+  /// The new zones inherit the settings of the old level, and every terminal chooses its article again.
+  EbeneGeaendert,
+};
+
+/// Rebuilds the networks of all zones around the terminals that exist. The global settings must hold the
+/// new zone level already. A terminal that finds no outlet is deleted, and the user is told.
+void netzAuslegen(int alteEbene, int neueEbene, Auslegungsanlass anlass);
+
+}  // namespace ravo
