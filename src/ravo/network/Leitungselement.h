@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ravo/network/Netzelement.h"
+#include "ravo/network/SetTeil.h"
+
+namespace ravo {
+
+/// A network element that is made of two sets: its own, and that of the duct leading to it. Terminals,
+/// distributors, T-pieces and outdoor/exhaust-air components are such.
+class Leitungselement : public Netzelement {
+ public:
+  SetTeil& eigenTeil() { return eigenTeil_; }
+  const SetTeil& eigenTeil() const { return eigenTeil_; }
+  SetTeil& kanalTeil() { return kanalTeil_; }
+  const SetTeil& kanalTeil() const { return kanalTeil_; }
+
+  /// Whether the air flows towards the rooms: supply air, and outdoor air.
+  bool istZuluft() const { return zuluft_; }
+  void setZuluft(bool zuluft) { zuluft_ = zuluft; }
+
+ protected:
+  using Netzelement::Netzelement;
+
+  // The four maps as every record holds them: both quantity maps, then both choice maps.
+  void schreibeMaps(CProAttBase& record) const;
+  void leseMaps(CProAttBase& record);
+
+ private:
+  SetTeil eigenTeil_;
+  SetTeil kanalTeil_;
+  bool zuluft_ = true;
+};
+
+}  // namespace ravo

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host/CProElement.h"
+#include "ravo/module/Kennungen.h"
+
+namespace ravo {
+
+/// Offsets into the module's strip of tree images.
+enum class Baumbild {
+  Zentralgeraet = 0,
+  Verteiler = 2,
+  Durchlass = 4,
+  Aussenluft = 6,
+  Fortluft = 8,
+  Zuluft = 10,
+  Abluft = 12,
+  TStueck = 14,
+  Einlass = 16,
+  Auslass = 18,
+};
+
+/// What the six element classes of a duct network share: one record, a tree image, a location in the
+/// building and the messages of the last check.
+/// A derived class names its type code as `kType` and the key of its record as `kKey`.
+class Netzelement : public CProElement {
+ public:
+  std::string_view GetKey() const final { return key_; }
+  bool readAttribute(std::string_view key, CProAttBase& record) final;
+  int getImageIndex() const final;
+
+  /// The building part to which the element and its parts-list rows belong; 0 when unset.
+  ElementId getOrtId() const { return ortId_; }
+  void setOrtId(ElementId ort) { ortId_ = ort; }
+
+  /// What the checks have found since the last reset, as pages and dialogs show it.
+  const std::vector<std::string>& getMeldungen() const { return meldungen_; }
+  bool hatMeldungen() const { return getErrorCount() > 0 || !meldungen_.empty(); }
+
+  // Each counts the message, lists it here after "Fehler: " or "Warnung: ", and hands it to the host.
+  // The text is translated already. `hostPraefix` stands before it in the host's list only.
+  void meldeFehler(const std::string& text, std::string_view hostPraefix = {});
+  void meldeWarnung(const std::string& text, std::string_view hostPraefix = {});
+
+  // The single steps, for a message that does not take all three.
+  void zaehleFehler() { setErrorCount(getErrorCount() + 1); }
+  void merkeMeldung(std::string text) { meldungen_.push_back(std::move(text)); }
+  static std::string alsFehler(std::string_view text);
+  static std::string alsWarnung(std::string_view text);
+
+  /// Empties the list and sets the error count to 0.
+  void loescheMeldungen();
+
+ protected:
+  Netzelement(enProType type, std::string_view key, std::string name = {})
+      : CProElement(type, std::move(name)), key_(key) {}
+
+  /// Reads the fields of the element's own record, in the order of writeAttribute().
+  virtual void leseDatensatz(CProAttBase& record) = 0;
+  virtual Baumbild getBaumbild() const = 0;
+
+  /// CanDelete() of the elements that go only together with their parent: outlet, T-piece and component.
+  bool darfMitgeloeschtWerden(const CProElement* deletionRoot) const;
+
+ private:
+  std::string_view key_;
+  ElementId ortId_ = 0;
+  std::vector<std::string> meldungen_;
+};
+
+}  // namespace ravo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "ravo/catalog/Typen.h"
+#include "ravo/design/CRAVOArtikelliste.h"
+#include "ravo/network/CRAVOBautMitDruckverl.h"
+
+namespace ravo {
+
+class CLDrosselelement;
+struct Kalkulationswerte;
+struct Setbedingungen;
+
+/// Owns its throttles. Whoever else refers to one holds a std::weak_ptr.
+using Drosselliste = std::vector<std::shared_ptr<CLDrosselelement>>;
+
+/// The part of an element that comes from one article set: the element itself, or the duct that feeds it.
+/// It holds what outlasts an evaluation; the article list is made anew whenever it is needed.
+struct SetTeil {
+  /// The set chosen for this part; 0 for none, or where the element derives it from the zone.
+  ArtikelHandle set = 0;
+  /// Entered by the user, or computed by the last evaluation.
+  MengenMap mengen;
+  AuswahlMap auswahl;
+
+  // Results of the last calculation; losses in Pa.
+  Drosselliste drosseln;
+  Bauteilliste bauteile;
+  double druckverlust = 0.0;
+  double druckverlustMitDrosseln = 0.0;
+
+  /// Applies the catalog's quantity rules, then evaluates the set whose content table is `inhalt`. Without
+  /// a table the list is empty and nothing changes.
+  CRAVOArtikelliste werteAus(MatNode inhalt, const Kalkulationswerte& werte,
+                             const Setbedingungen& bedingungen);
+  /// The same without the quantity rules.
+  CRAVOArtikelliste werteAus(MatNode inhalt, const Setbedingungen& bedingungen);
+
+  /// The quantity held here for the article, else its own.
+  double menge(const CRAVOArtikel& artikel) const;
+
+  /// Forgets the components and sets both losses to 0.
+  void leereVerluste();
+  /// Records a component and adds its loss to both sums.
+  void addiereVerlust(CRAVOBautMitDruckverl bauteil);
+};
+
+/// The evaluated sets of an element that has two parts.
+struct Artikellisten {
+  CRAVOArtikelliste eigen;
+  CRAVOArtikelliste kanal;
+
+  /// Applies the catalog's dependencies of the element's own articles on those of its duct. Nothing
+  /// happens unless both content tables are given.
+  void setzeAbhaengigkeiten(SetTeil& eigenTeil, MatNode eigenInhalt, MatNode kanalInhalt);
+  /// Takes out the articles that never appear in a parts list.
+  void entferneUngelistete();
+};
+
+/// The map's quantity for the article, else its own.
+double mengeVon(const CRAVOArtikel& artikel, const MengenMap& mengen);
+/// Whether the article counts in a pressure loss: it is marked so and is no alternative article.
+bool istDruckverlustrelevant(const CRAVOArtikel& artikel);
+/// The first article of the catalog class; 0 when there is none.
+ArtikelHandle ersterArtikelDerKlasse(const CRAVOArtikelliste& liste, std::string_view klasse);
+/// The first duct among the quantities; 0 when there is none.
+ArtikelHandle ersterKanal(const MengenMap& mengen);
+
+/// One component per throttle in use, at its current setting. A copy stands for its source.
+Bauteilliste sammleDrosselArtikel(const Drosselliste& drosseln);
+
+}  // namespace ravo
