@@ -1,21 +1,16 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "ravo/catalog/Typen.h"
 #include "ravo/design/CRAVOArtikelliste.h"
+#include "ravo/network/CLDrosselelement.h"
 #include "ravo/network/CRAVOBautMitDruckverl.h"
 
 namespace ravo {
 
-class CLDrosselelement;
 struct Kalkulationswerte;
 struct Setbedingungen;
-
-/// Owns its throttles. Whoever else refers to one holds a std::weak_ptr.
-using Drosselliste = std::vector<std::shared_ptr<CLDrosselelement>>;
 
 /// The part of an element that comes from one article set: the element itself, or the duct that feeds it.
 /// It holds what outlasts an evaluation; the article list is made anew whenever it is needed.
