@@ -17,7 +17,8 @@ using MatNode = std::uint32_t;
 /// Stands for a row key in one catalog. Never 0, 99 or 999.
 using ArtikelHandle = std::uint32_t;
 
-/// Loads a catalog.json, or loads it again; the catalog is named after its folder.
+/// Loads a catalog.json; the catalog is named after its folder. A file that has changed since it was loaded
+/// replaces its catalog. A file that is refused changes nothing.
 Status MatLoadCatalogFile(std::string_view path);
 /// The root node of the catalog that was loaded from the file.
 MatNode MatGetCatalogRoot(std::string_view path);
@@ -26,12 +27,16 @@ void MatSelectCatalog(MatNode node);
 MatNode MatGetCurrentCatalog();
 /// Forgets all catalogs.
 void MatUnloadCatalogs();
-/// Changes whenever a catalog's content or the current catalog does; memoised values depend on it.
+/// Changes whenever the content of a catalog does; memoised values depend on it.
 std::uint64_t MatGetRevision();
 
 /// A name or backslash-separated path below `parent`. Without a parent: a full path, or one in the
 /// current catalog.
 MatNode MatOpenNode(MatNode parent, std::string_view path);
+/// The child of exactly that name.
+MatNode MatFindChild(MatNode parent, std::string_view name);
+/// The first child of that name, ignoring case.
+MatNode MatFindChildIgnoreCase(MatNode parent, std::string_view name);
 const std::string& MatGetNodeName(MatNode node);
 /// "Catalog\Node\Node", which MatOpenNode() opens again.
 std::string MatGetNodePath(MatNode node);
@@ -51,8 +56,9 @@ bool MatGetCellInt(int& out, MatNode table, ArtikelHandle row, int line, int col
 bool MatGetCellDouble(double& out, MatNode table, ArtikelHandle row, int line, int column);
 bool MatGetCellArtikel(ArtikelHandle& out, MatNode table, ArtikelHandle row, int line, int column);
 
-/// "Catalog\KEY" is looked up in that catalog, a bare key in the current one first. 0 when unknown.
-ArtikelHandle MatGetArtikelHandle(std::string_view key);
+/// "Catalog\KEY" is looked up in that catalog; a bare key first in the catalog that holds `near`, by default
+/// the current one. The key's case is ignored. 0 when unknown.
+ArtikelHandle MatGetArtikelHandle(std::string_view key, MatNode near = 0);
 /// The bare key; empty for 0.
 const std::string& MatGetArtikelKey(ArtikelHandle article);
 const std::string& MatGetArtikelText(ArtikelHandle article);

@@ -14,4 +14,23 @@ using MengenMap = std::map<ArtikelHandle, double>;
 /// The article chosen from each group of alternatives in a set, by group number.
 using AuswahlMap = std::map<int, ArtikelHandle>;
 
+/// The tables below "Klassifizierung". An article may stand in several; none stands in `Keine`.
+enum class Klasse {
+  Kanal,
+  Bogen,
+  Verteiler,
+  Durchlass,
+  Zentralgeraet,
+  Bedienelement,
+  Drossel,
+  Materialuebergang,
+  TStueck,
+  Blinddeckel,
+  AussenFortluftBauteil,
+  AussenFortluft,
+  Schalldaempfer,
+  Kreuzungsstueck,
+  Keine,
+};
+
 }  // namespace ravo
