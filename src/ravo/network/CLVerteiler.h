@@ -1,0 +1,319 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ravo/network/CLDrosselelement.h"
+#include "ravo/network/Kanallaengen.h"
+#include "ravo/network/Leitungselement.h"
+#include "ravo/network/Stuecklistenzeilen.h"
+
+namespace ravo {
+
+class CLDurchlass;
+class CRAVOZentralgeraetSettingsElex;
+
+/// The answer to "is there room for one more connection?".
+struct FreieAnschluesse {
+  bool vorhanden = false;
+  /// Below 0 when the set is overloaded.
+  int anzahl = 0;
+
+  explicit operator bool() const { return vorhanden; }
+};
+
+/// The box from which the single ducts of one side leave. It hangs under an outlet, under a T-piece or, as a
+/// sub-distributor, under another distributor. In decentral distribution several stand in a row under one
+/// outlet, each fed by the one before. A terminal child without a room is a blanking cover.
+///
+/// Its own part is the distributor set, its duct part the feed duct. The `set` of each part is the stored
+/// choice only; getVerteilersetId() and getZuleitungsKanalsetId() give the sets in force. A set names two
+/// kinds of outlet: kind 2 passes the air on to a further distributor, kind 4 takes the single ducts.
+/// Flows are in m³/h, losses in Pa, lengths in m.
+class CLVerteiler : public Leitungselement {
+ public:
+  static constexpr enProType kType = Typ::Verteiler;
+  static constexpr std::string_view kKey = "RAVOVERTEILER";
+  // Indices of GetValue() and SetValue().
+  static constexpr int kWertVolumenstrom = 0;
+  static constexpr int kWertDruckverlust = 2;
+
+  CLVerteiler();
+
+  // Place in the tree.
+
+  /// The neighbours in the row; null for a sub-distributor.
+  CLVerteiler* getVorherigerVerteiler() const;
+  CLVerteiler* getNaechsterVerteiler() const;
+  /// No distributor precedes it in a row. That also holds for every sub-distributor.
+  bool istZentralverteiler() const { return getVorherigerVerteiler() == nullptr; }
+  bool istUnterverteiler() const;
+  /// The last of the next run of siblings at the same location, else this one. Null unless it is a
+  /// sub-distributor.
+  CLVerteiler* getVerteilerGleicherLage();
+  /// True when the location is NOT valid.
+  bool pruefeRaumzuordnung() const;
+
+  // Sets.
+
+  ArtikelHandle getVerteilersetId();
+  void setVerteilersetId(ArtikelHandle set) { eigenTeil().set = set; }
+  ArtikelHandle getZuleitungsKanalsetId() const;
+  /// The feed set of a sub-distributor; 0 follows the zone.
+  void setKanalsetId(ArtikelHandle set);
+  bool hatManuellesKanalset() const { return kanalTeil().set != 0 && istUnterverteiler(); }
+  /// Whether the user has chosen the module article by hand.
+  bool istManuellGeaendert() const { return manuellGeaendert_; }
+  void setManuellGeaendert(bool geaendert) { manuellGeaendert_ = geaendert; }
+
+  /// Reads the three connection articles from the set; 0 stands for the set in force.
+  void leseVerteilersetDaten(ArtikelHandle set = 0);
+  ArtikelHandle getZuleitungsArtikel() const { return eingang_; }  ///< The inlet, column 1.
+  ArtikelHandle getAusgangsartikel2() const { return ausgang2_; }
+  ArtikelHandle getAusgangsartikel4() const { return ausgang4_; }
+  ArtikelHandle getVerteilersetSpalte4();
+  /// Whether the set throttles its outlets itself, so that the ducts leaving it get no throttles.
+  bool hatSetflagDruckverlustAusgang2();
+  /// Brings this distributor and everything below it in line with the zone's sets.
+  void aktualisiereVerteilerUndDurchlaesse();
+
+  /// Chooses the feed set of a chained distributor for that flow, by default its own.
+  void ermittleZuleitungsKanalset(std::optional<double> volumenstrom = std::nullopt);
+  /// Rebuilds the connection lists; a chained distributor then chooses both its sets again.
+  void pruefeFolgeVerteiler();
+
+  /// Keeps the set in force while it has room for the connection, else looks for a larger one.
+  FreieAnschluesse ermittleVerteilerset(ArtikelHandle anschluss, double zusatzVolumenstrom = 0.0,
+                                        int zusatzAnschluesse = 0);
+  /// Whether the set in force, at its largest, has room for one more connection of that article.
+  FreieAnschluesse pruefeVerteilerset(ArtikelHandle anschluss);
+  /// Goes back to the smallest set that holds what is connected now.
+  void pruefeSetWechsel();
+  /// Drops or replaces stored sets that no longer fit the zone's ducts.
+  void pruefeManuelleSets();
+  /// The distributor sets that the user may choose here, in catalog order.
+  std::vector<ArtikelHandle> sammleVerteilersetKandidaten();
+  /// The feed sets that the user may choose for a sub-distributor.
+  std::vector<ArtikelHandle> sammleKanalsetKandidaten() const;
+
+  // Connections.
+
+  /// The number of parallel feed ducts that the module article takes.
+  int getAnzahlZuleitungen() const { return anzahlZuleitungen_; }
+  void setAnzahlZuleitungen(int anzahl) { anzahlZuleitungen_ = anzahl; }
+  /// Stands in for that number in getAnzahlAnschluesse() unless it is 0. Not saved.
+  void setManuelleAnschlussanzahl(int anzahl) { manuelleAnschlussanzahl_ = anzahl; }
+  /// The outlets that it occupies at the element that feeds it; a double duct counts twice if asked.
+  int getAnzahlAnschluesse(bool mitKanalStatus);
+  /// 2 for a double feed duct, else 1. Kept until it is reset.
+  int getKanalStatus();
+  void setzeKanalStatusZurueck() { kanalStatus_.reset(); }
+
+  /// Refreshes the children, the module article and the connection counts.
+  void aktualisiereAbgeleiteteDaten();
+  int getAnschluesseArt2() const { return anschluesseArt2_; }
+  int zaehleAnschluesseZweiterArt();  ///< The outlets of kind 4 in use.
+  int zaehleBlinddeckel() const;
+  int summeDurchlassAnschluesse() const;
+
+  // Articles.
+
+  /// Chooses the module article for the flow, and with it the number of feed ducts.
+  void berechneVerteilerArtikel();
+  /// The modules needed for the connections and the flow. `inhalt` is the content table of the set.
+  double getAnzahlModule(MatNode inhalt);
+  /// The most modules that the set allows; -1 when that is not known.
+  double getVerteilerKapazitaet();
+  /// What the catalog's quantity rules are given for both sets.
+  Kalkulationswerte getKalkulationswerte(MatNode inhalt, double kanallaenge);
+
+  /// Evaluates both sets. Without `mitKanallaenge`, quantities that depend on the feed's length see 0 m.
+  Artikellisten ermittleArtikel(bool mitKanallaenge = true);
+  /// Takes the throttles out of a feed list when the distributor above throttles its outlets itself.
+  void entferneZuleitungsdrosseln(CRAVOArtikelliste& zuleitung) const;
+  /// Sets the quantities of the throttle articles to the throttles in use.
+  void uebertrageArtikelmengen();
+
+  // Each evaluates the sets anew. An article is 0 when there is none.
+  struct Module {
+    ArtikelHandle artikel = 0;
+    int anzahl = 0;
+  };
+  Module getArtikelMenge();
+  ArtikelHandle getErsterZuleitungskanal();
+  /// The first article of the class in the distributor set, or else in the feed set.
+  ArtikelHandle hatArtikel(std::string_view klasse, bool imVerteilerset);
+  /// The summed quantity of the feed's articles of that class.
+  double getMengeFuerArtikel(std::string_view klasse);
+
+  // The feed's ducts, at positions 1 and 2.
+
+  double getKanalMenge();  ///< The whole length.
+  const Kanallaengen& kanallaengen() const { return zuleitung_; }
+  ArtikelHandle getZuleitungsartikel(int position) const { return zuleitung_.getArtikelAn(position); }
+  double getZuleitungslaengeAnPosition(int position) const { return zuleitung_.getLaengeAn(position); }
+  bool hatZuleitungslaenge(int position) const { return zuleitung_.getLaengeAn(position) > 0.0; }
+  double getZuleitungslaenge(ArtikelHandle artikel) const { return zuleitung_.getLaenge(artikel); }
+  void setZuleitungslaengeAnPosition(int position, double laenge);
+  void setZuleitungslaenge(ArtikelHandle artikel, double laenge);
+  /// Takes ducts and lengths from the feed set as it evaluates now.
+  void aktualisiereZuleitungsartikel();
+  /// Carries the lengths over to the ducts of the list.
+  void uebernehmeZuleitungsartikel(const CRAVOArtikelliste& zuleitung);
+
+  // Flows. They are computed whenever they are asked for.
+
+  /// Sorts out which children leave through which kind of outlet. A change of the tree is noticed without
+  /// this call, a change of sets is not.
+  void aktualisiereAnschlusslisten();
+  double berechneVolumenstrom();
+  /// What passes through to the next distributor.
+  double getEigenerVolumenstrom();
+  /// What leaves through the single ducts.
+  double summeVolumenstromKinder();
+
+  // Losses and throttles. The results stand in the two parts.
+
+  void berechneDruckverlustDaten(const Artikellisten& listen);
+  void berechneDruckverlusteMitDrosseln(Drosselzustand zustand);
+  /// Counts in place of the own loss, unless it is 0, for strands that only pass through.
+  double getDurchschleifDruckverlust() const { return durchschleifDruckverlust_; }
+  /// Makes the throttles of both lists, with the present flows and connected elements.
+  void uebernehmeDrosselwerte(const Artikellisten& listen);
+  /// Takes the articles of the class "Drossel" out of the quantities.
+  void entferneDrosselArtikel();
+  /// Deletes the throttles of both parts, with their quantities, and forgets the components.
+  void loescheDrosseln();
+  /// Deletes the throttles of the ducts that leave a set which throttles its outlets itself.
+  void loescheDrosselnDerKinder();
+
+  // Balancing. The terminals meant are all below the distributor.
+
+  CLDurchlass* getDurchlassMitKleinsterDruckdifferenz() const;
+  CLDurchlass* getDurchlassMinWert2() const;  ///< By the difference within the distributor.
+  CLDurchlass* getUnguenstigsterDurchlass() const;
+  /// Lets the feed throttles, then the distributor's own, absorb what all strands behind them have to spare.
+  void verteileDurchlassDruckverlust(bool nurZuleitung);
+  struct Abgleichschritt {
+    bool dezentral = false;
+    bool nurZuleitung = false;
+  };
+  /// The same; in decentral distribution only the distributor's own throttles are set.
+  void verteileDruckverlustRekursiv(Abgleichschritt schritt);
+  /// Sets the terminals' throttles so that the children match the distributor's worst strand.
+  void sammleDrosselnDurchlaesse();
+
+  // Balancing against the distributor's own worst strand, as speichereMaxStrangdruckverlust() found it.
+  void speichereMaxStrangdruckverlust();
+  void setzeDurchlassDrosselverluste(Drosselzustand zustand) const;
+  void aktualisiereDurchlassDruckverluste() const;
+  void stelleDurchlassDrosselnEin();
+  void berechneDurchlassDrosseln();
+  /// Strands with nothing to spare give up their throttles; the feed throttles of the row stay candidates.
+  void berechneAlleDurchlaesseNeu() const;
+
+  // Checks and parts list.
+
+  /// True when the flow of the single ducts, with the extra flow, exceeds what the modules admit.
+  bool pruefeMaxVolumenstrom(double zusatzVolumenstrom = 0.0);
+  double getMaxVolumenstrom() const { return maxVolumenstrom_; }
+  /// Whether more single ducts are connected than the set, at its largest, has outlets.
+  bool istKapazitaetUeberschritten();
+  /// Takes an article that a sub-distributor hands up.
+  void addiereStuecklistenMenge(ArtikelHandle artikel, double menge, std::uint32_t flags,
+                                Stuecklistengruppe gruppe);
+
+  std::string getDisplayName() const override;
+  double GetValue(int index) override;
+  bool SetValue(int index, double value) override;
+  bool CanConnectTo(const CProElement& target) const override;
+  bool CanInsertChild(const CProElement& child) const override;
+  /// The child's number decides its place; `position` is not used.
+  CProElement* InsertChild(ElementPtr&& child, int position = kDefaultPosition) override;
+  CProElement* InsertNewChild(int position = kDefaultPosition) override;
+  ElementPtr RemoveChild(CProElement& child) override;
+  void Check(CalcMode mode) override;
+  bool AddToStueckliste() override;
+  void writeAttribute(CProAttBase& record) const override;
+
+ private:
+  /// The elements that the distributor feeds, and the state of the tree that they were found in.
+  struct Anschlusslisten {
+    std::vector<CLVerteiler*> durchgang;
+    std::vector<Leitungselement*> anschluesse;
+    const CProElement* parent = nullptr;
+    std::uint64_t parentRevision = 0;
+    std::uint64_t revision = 0;
+  };
+  struct Belegung;
+  struct Setanfrage;
+  struct Setwahl;
+
+  void leseDatensatz(CProAttBase& record) override;
+  Baumbild getBaumbild() const override { return Baumbild::Verteiler; }
+
+  void uebernimmUnterverteiler(CLVerteiler& unterverteiler, CRAVOZentralgeraetSettingsElex& zone);
+  void uebernimmDurchlass(CLDurchlass& durchlass, CRAVOZentralgeraetSettingsElex& zone);
+  bool findePlatzFuerDurchlass(CRAVOZentralgeraetSettingsElex& zone);
+
+  ArtikelHandle ermittleFolgeVerteilerset();
+  bool stehtInKette(CRAVOZentralgeraetSettingsElex& zone) const;
+  Belegung ermittleBelegung(ArtikelHandle anschluss, CRAVOZentralgeraetSettingsElex& zone);
+  Setwahl waehleVerteilerset(const Setanfrage& anfrage);
+  std::vector<ArtikelHandle> sammleSetsZurWahl(double volumenstrom, CRAVOZentralgeraetSettingsElex& zone);
+  ArtikelHandle getVerlangterEingang(CRAVOZentralgeraetSettingsElex& zone);
+
+  int zaehleAnschluesseFuerArtikel(ArtikelHandle anschluss, bool mitKanalStatus);
+  int summeUnterverteilerAnschluesse(ArtikelHandle anschluss, bool mitKanalStatus);
+  void zaehleAnschluesseArt2();
+  double getModuleNachAnschluessen(MatNode inhalt);
+  Artikellisten werteSetsAus(double kanallaenge, CRAVOZentralgeraetSettingsElex& zone);
+
+  const Anschlusslisten& anschlusslisten();
+  void berechneSetverluste(const CRAVOArtikelliste& liste);
+  void berechneAusgangsverluste(const CRAVOArtikelliste& liste);
+  void berechneZuleitungsverluste(const CRAVOArtikelliste& liste);
+  double getLaengeDerZuleitung(const CRAVOArtikel& kanal, const CRAVOArtikelliste& liste);
+
+  void pruefeGrenzen();
+  void pruefeArtikel();
+  bool pruefeZuleitungsdimension();
+  bool pruefeModulanzahl();
+  void meldeSetWechsel();
+  void schreibeZeilen(const Stuecklistenzeilen& zeilen, const CRAVOArtikelliste& liste,
+                      Stuecklistengruppe gruppe);
+
+  // The connection articles of the set.
+  ArtikelHandle eingang_ = 0;
+  ArtikelHandle ausgang2_ = 0;
+  ArtikelHandle ausgang4_ = 0;
+  /// What the set choice found; it counts while no set is stored.
+  ArtikelHandle berechnetesSet_ = 0;
+  /// Of a chained distributor: the feed set chosen by flow, and the connection that it offers.
+  ArtikelHandle kettenKanalset_ = 0;
+  ArtikelHandle kettenAnschluss_ = 0;
+  bool manuellGeaendert_ = false;
+
+  int anzahlZuleitungen_ = 1;
+  int manuelleAnschlussanzahl_ = 0;
+  int anschluesseArt2_ = 0;
+  std::optional<int> kanalStatus_;
+  Kanallaengen zuleitung_;
+  std::optional<Anschlusslisten> anschlusslisten_;
+
+  double volumenstrom_ = 0.0;
+  double maxVolumenstrom_ = 0.0;
+  double durchschleifDruckverlust_ = 0.0;
+  double maxStrangdruckverlust_ = 0.0;
+  Sammelartikel gesammelt_;
+
+  /// The user is adding a child.
+  bool fragt_ = false;
+  /// The set of a chained distributor depends on its flow, and its flow on its set.
+  bool waehltFolgeset_ = false;
+};
+
+}  // namespace ravo
