@@ -28,7 +28,7 @@ class CLAULFOLBauteil : public Leitungselement {
   Artikellisten ermittleArtikel(bool mitKanallaenge = true);
   ArtikelHandle getKanalArtikel();
   /// The first article of the class among the component's own articles, or among those of its duct.
-  ArtikelHandle getArtikelDerGruppe(std::string_view klasse, bool eigen);
+  ArtikelHandle getArtikelDerGruppe(Klasse klasse, bool eigen);
   /// The duct length in m.
   double getKanalMenge();
   void setKanalMenge(double laenge);

@@ -60,8 +60,8 @@ class CLZentralgeraet : public Netzelement {
   Geraetelisten ermittleArtikel();
   ArtikelHandle getKanalArtikel(bool aussenluft);
   /// The first article of the class in the device's set, or in the duct set of a side; 0 when there is none.
-  ArtikelHandle getGeraeteArtikel(std::string_view klasse);
-  ArtikelHandle getArtikelFuerSeite(std::string_view klasse, bool aussenluft);
+  ArtikelHandle getGeraeteArtikel(Klasse klasse);
+  ArtikelHandle getArtikelFuerSeite(Klasse klasse, bool aussenluft);
 
   /// Computes the losses of the unit's own articles.
   void sammleArtikel(const Geraetelisten& listen);
@@ -73,7 +73,7 @@ class CLZentralgeraet : public Netzelement {
 
   void setModus(Stuecklistenmodus modus) { modus_ = modus; }
   /// Takes an article that a distributor hands up. It is listed, once, with the unit's accessories.
-  void addiereVerteilerArtikel(ArtikelHandle artikel, double menge, std::uint32_t flags,
+  void addiereVerteilerArtikel(ArtikelHandle artikel, double menge, ArtikelFlags flags,
                                Stuecklistengruppe gruppe);
 
   bool CanInsertChild(const CProElement& child) const override;

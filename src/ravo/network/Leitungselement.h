@@ -22,8 +22,14 @@ class Leitungselement : public Netzelement {
   using Netzelement::Netzelement;
 
   // The four maps as every record holds them: both quantity maps, then both choice maps.
-  void schreibeMaps(CProAttBase& record) const;
-  void leseMaps(CProAttBase& record);
+  static void setFelder(auto& element, auto& satz) {
+    satz.mengen(element.eigenTeil().mengen);
+    satz.mengen(element.kanalTeil().mengen);
+    satz.auswahl(element.eigenTeil().auswahl);
+    satz.auswahl(element.kanalTeil().auswahl);
+  }
+  void seitenFeld(DatensatzSchreiber& satz) const;
+  void seitenFeld(DatensatzLeser& satz);
 
  private:
   SetTeil eigenTeil_;

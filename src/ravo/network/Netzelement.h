@@ -6,8 +6,12 @@
 
 #include "platform/host/CProElement.h"
 #include "ravo/module/Kennungen.h"
+#include "ravo/settings/Ortsverweis.h"
 
 namespace ravo {
+
+class DatensatzLeser;
+class DatensatzSchreiber;
 
 /// Offsets into the module's strip of tree images.
 enum class Baumbild {
@@ -32,9 +36,10 @@ class Netzelement : public CProElement {
   bool readAttribute(std::string_view key, CProAttBase& record) final;
   int getImageIndex() const final;
 
-  /// The building part to which the element and its parts-list rows belong; 0 when unset.
-  ElementId getOrtId() const { return ortId_; }
-  void setOrtId(ElementId ort) { ortId_ = ort; }
+  /// The building part to which the element and its parts-list rows belong: a unit's zone, a terminal's
+  /// room. 0 when unset.
+  ElementId getOrtId() const { return ort_.id(); }
+  void setOrtId(ElementId ort) { ort_.setze(ort); }
 
   /// What the checks have found since the last reset, as pages and dialogs show it.
   const std::vector<std::string>& getMeldungen() const { return meldungen_; }
@@ -62,12 +67,18 @@ class Netzelement : public CProElement {
   virtual void leseDatensatz(CProAttBase& record) = 0;
   virtual Baumbild getBaumbild() const = 0;
 
+  // For a class that lists its fields once for both directions; see Datensatzfelder.h.
+  void namensFeld(DatensatzSchreiber& satz) const;
+  void namensFeld(DatensatzLeser& satz);
+  void ortsFeld(DatensatzSchreiber& satz) const;
+  void ortsFeld(DatensatzLeser& satz);
+
   /// CanDelete() of the elements that go only together with their parent: outlet, T-piece and component.
   bool darfMitgeloeschtWerden(const CProElement* deletionRoot) const;
 
  private:
   std::string_view key_;
-  ElementId ortId_ = 0;
+  Ortsverweis ort_{*this};
   std::vector<std::string> meldungen_;
 };
 

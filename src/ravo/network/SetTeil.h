@@ -1,16 +1,12 @@
 #pragma once
 
-#include <string_view>
-
+#include "ravo/catalog/Mengentabellen.h"
 #include "ravo/catalog/Typen.h"
 #include "ravo/design/CRAVOArtikelliste.h"
 #include "ravo/network/CLDrosselelement.h"
 #include "ravo/network/CRAVOBautMitDruckverl.h"
 
 namespace ravo {
-
-struct Kalkulationswerte;
-struct Setbedingungen;
 
 /// The part of an element that comes from one article set: the element itself, or the duct that feeds it.
 /// It holds what outlasts an evaluation; the article list is made anew whenever it is needed.
@@ -27,15 +23,14 @@ struct SetTeil {
   double druckverlust = 0.0;
   double druckverlustMitDrosseln = 0.0;
 
-  /// Applies the catalog's quantity rules, then evaluates the set whose content table is `inhalt`. Without
-  /// a table the list is empty and nothing changes.
-  CRAVOArtikelliste werteAus(MatNode inhalt, const Kalkulationswerte& werte,
-                             const Setbedingungen& bedingungen);
+  /// Applies the catalog's quantity rules, then evaluates the set. Without a content table the list is
+  /// empty and nothing changes.
+  CRAVOArtikelliste werteAus(const Setauswertung& auswertung, const Kalkulationsgroessen& groessen);
   /// The same without the quantity rules.
-  CRAVOArtikelliste werteAus(MatNode inhalt, const Setbedingungen& bedingungen);
+  CRAVOArtikelliste werteAus(const Setauswertung& auswertung);
 
   /// The quantity held here for the article, else its own.
-  double menge(const CRAVOArtikel& artikel) const;
+  double menge(const CRAVOArtikel& artikel) const { return artikel.mengeIn(mengen); }
 
   /// Forgets the components and sets both losses to 0.
   void leereVerluste();
@@ -55,14 +50,10 @@ struct Artikellisten {
   void entferneUngelistete();
 };
 
-/// The map's quantity for the article, else its own.
-double mengeVon(const CRAVOArtikel& artikel, const MengenMap& mengen);
 /// Whether the article counts in a pressure loss: it is marked so and is no alternative article.
 bool istDruckverlustrelevant(const CRAVOArtikel& artikel);
 /// The first article of the catalog class; 0 when there is none.
-ArtikelHandle ersterArtikelDerKlasse(const CRAVOArtikelliste& liste, std::string_view klasse);
-/// The first duct among the quantities; 0 when there is none.
-ArtikelHandle ersterKanal(const MengenMap& mengen);
+ArtikelHandle ersterArtikelDerKlasse(const CRAVOArtikelliste& liste, Klasse klasse);
 
 /// One component per throttle in use, at its current setting. A copy stands for its source.
 Bauteilliste sammleDrosselArtikel(const Drosselliste& drosseln);

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <map>
 #include <string>
 
 #include "platform/host/PartsList.h"
+#include "ravo/catalog/Flags.h"
 #include "ravo/catalog/Typen.h"
 
 namespace ravo {
 
-class CRAVOArtikel;
+struct CRAVOArtikel;
 class CRAVOArtikelliste;
 
 /// The two headings: "Geräte und Zubehör" and "Luftverteilsystem".
@@ -21,7 +21,7 @@ enum class Stuecklistengruppe { Geraete, Luftverteilung };
 class Sammelartikel {
  public:
   /// Takes the real article and its flag word. Ignores article 0 and a quantity that is not above 0.
-  void addiere(ArtikelHandle artikel, double menge, std::uint32_t flags, Stuecklistengruppe gruppe);
+  void addiere(ArtikelHandle artikel, double menge, ArtikelFlags flags, Stuecklistengruppe gruppe);
   void leere() { gruppen_ = {}; }
 
  private:

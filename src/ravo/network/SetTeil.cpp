@@ -1,0 +1,59 @@
+#include "ravo/network/SetTeil.h"
+
+namespace ravo {
+
+CRAVOArtikelliste SetTeil::werteAus(const Setauswertung& auswertung, const Kalkulationsgroessen& groessen) {
+  berechneKalkulation(auswertung.inhalt, mengen, groessen);
+  return werteAus(auswertung);
+}
+
+CRAVOArtikelliste SetTeil::werteAus(const Setauswertung& auswertung) {
+  CRAVOArtikelliste liste;
+  liste.werteArtikelsetAusOhneTrace(auswertung, mengen, auswahl);
+  return liste;
+}
+
+void SetTeil::leereVerluste() {
+  bauteile.clear();
+  druckverlust = 0.0;
+  druckverlustMitDrosseln = 0.0;
+}
+
+void SetTeil::addiereVerlust(CRAVOBautMitDruckverl bauteil) {
+  druckverlust += bauteil.druckverlust;
+  druckverlustMitDrosseln += bauteil.druckverlust;
+  bauteile.push_back(std::move(bauteil));
+}
+
+void Artikellisten::setzeAbhaengigkeiten(SetTeil& eigenTeil, MatNode eigenInhalt, MatNode kanalInhalt) {
+  if (!eigenInhalt || !kanalInhalt) return;
+  eigen.setzeSetabhaengigkeiten(MatGetNodeName(eigenInhalt), kanal, MatGetNodeName(kanalInhalt),
+                                eigenTeil.mengen, eigenTeil.auswahl);
+}
+
+void Artikellisten::entferneUngelistete() {
+  eigen.entferneMitFlag22();
+  kanal.entferneMitFlag22();
+}
+
+bool istDruckverlustrelevant(const CRAVOArtikel& artikel) {
+  return artikel.hat(ArtikelFlag::Druckverlustrelevant) && !artikel.hat(ArtikelFlag::Alternativartikel);
+}
+
+ArtikelHandle ersterArtikelDerKlasse(const CRAVOArtikelliste& liste, Klasse klasse) {
+  const CRAVOArtikel* artikel = liste.findeArtikelDerGruppe(klasse);
+  return artikel ? artikel->handle : 0;
+}
+
+Bauteilliste sammleDrosselArtikel(const Drosselliste& drosseln) {
+  Bauteilliste bauteile;
+  for (const auto& drossel : drosseln) {
+    if (!drossel->istImEinsatz()) continue;
+    const CLDrosselelement& wirksam = drossel->aktiv ? *drossel : *drossel->quelle;
+    bauteile.push_back(
+        erzeugeBautMitDruckverl(wirksam.getArtikel(), wirksam.getDruckverlust(), wirksam.volumenstrom));
+  }
+  return bauteile;
+}
+
+}  // namespace ravo
