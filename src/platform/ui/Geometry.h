@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ravo {
+
+/// In device-independent pixels.
+struct CPoint {
+  int x = 0;
+  int y = 0;
+
+  bool operator==(const CPoint&) const = default;
+};
+
+/// `right` and `bottom` lie just outside.
+struct CRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+};
+
+/// 0xBBGGRR.
+using Color = std::uint32_t;
+
+// The mouse pointer, in screen coordinates.
+CPoint GetCursorPos();
+void SetCursorPos(CPoint point);
+
+}  // namespace ravo
