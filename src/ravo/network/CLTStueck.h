@@ -34,7 +34,7 @@ class CLTStueck : public Leitungselement {
   Artikellisten ermittleArtikel();
   ArtikelHandle getKanalArtikel();
   /// The first article of the class in the T-piece's set, or else in the duct set; 0 when there is none.
-  ArtikelHandle getArtikelFuerSeite(std::string_view klasse, bool imTStueckset);
+  ArtikelHandle getArtikelFuerSeite(Klasse klasse, bool imTStueckset);
 
   /// The length of the duct that leads to the T-piece.
   double getKanalMenge();

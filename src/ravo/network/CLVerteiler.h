@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +14,9 @@ namespace ravo {
 
 class CLDurchlass;
 class CRAVOZentralgeraetSettingsElex;
+enum class Anschlussart;
+struct Formteilstroeme;
+struct Kalkulationsgroessen;
 
 /// The answer to "is there room for one more connection?".
 struct FreieAnschluesse {
@@ -82,7 +84,7 @@ class CLVerteiler : public Leitungselement {
 
   /// Chooses the feed set of a chained distributor for that flow, by default its own.
   void ermittleZuleitungsKanalset(std::optional<double> volumenstrom = std::nullopt);
-  /// Rebuilds the connection lists; a chained distributor then chooses both its sets again.
+  /// A chained distributor chooses its feed set again, and its own set unless one is stored.
   void pruefeFolgeVerteiler();
 
   /// Keeps the set in force while it has room for the connection, else looks for a larger one.
@@ -112,9 +114,9 @@ class CLVerteiler : public Leitungselement {
   int getKanalStatus();
   void setzeKanalStatusZurueck() { kanalStatus_.reset(); }
 
-  /// Refreshes the children, the module article and the connection counts.
+  /// Refreshes the connections of the children, then the module article. The counts below rely on that.
   void aktualisiereAbgeleiteteDaten();
-  int getAnschluesseArt2() const { return anschluesseArt2_; }
+  int zaehleAnschluesseArt2();
   int zaehleAnschluesseZweiterArt();  ///< The outlets of kind 4 in use.
   int zaehleBlinddeckel() const;
   int summeDurchlassAnschluesse() const;
@@ -128,7 +130,7 @@ class CLVerteiler : public Leitungselement {
   /// The most modules that the set allows; -1 when that is not known.
   double getVerteilerKapazitaet();
   /// What the catalog's quantity rules are given for both sets.
-  Kalkulationswerte getKalkulationswerte(MatNode inhalt, double kanallaenge);
+  Kalkulationsgroessen getKalkulationswerte(MatNode inhalt, double kanallaenge);
 
   /// Evaluates both sets. Without `mitKanallaenge`, quantities that depend on the feed's length see 0 m.
   Artikellisten ermittleArtikel(bool mitKanallaenge = true);
@@ -145,9 +147,9 @@ class CLVerteiler : public Leitungselement {
   Module getArtikelMenge();
   ArtikelHandle getErsterZuleitungskanal();
   /// The first article of the class in the distributor set, or else in the feed set.
-  ArtikelHandle hatArtikel(std::string_view klasse, bool imVerteilerset);
+  ArtikelHandle hatArtikel(Klasse klasse, bool imVerteilerset);
   /// The summed quantity of the feed's articles of that class.
-  double getMengeFuerArtikel(std::string_view klasse);
+  double getMengeFuerArtikel(Klasse klasse);
 
   // The feed's ducts, at positions 1 and 2.
 
@@ -164,11 +166,9 @@ class CLVerteiler : public Leitungselement {
   /// Carries the lengths over to the ducts of the list.
   void uebernehmeZuleitungsartikel(const CRAVOArtikelliste& zuleitung);
 
-  // Flows. They are computed whenever they are asked for.
+  // Flows. They, and the lists of connected elements behind them, are derived from the tree on each call;
+  // there is nothing to refresh after a change.
 
-  /// Sorts out which children leave through which kind of outlet. A change of the tree is noticed without
-  /// this call, a change of sets is not.
-  void aktualisiereAnschlusslisten();
   double berechneVolumenstrom();
   /// What passes through to the next distributor.
   double getEigenerVolumenstrom();
@@ -220,10 +220,10 @@ class CLVerteiler : public Leitungselement {
   /// True when the flow of the single ducts, with the extra flow, exceeds what the modules admit.
   bool pruefeMaxVolumenstrom(double zusatzVolumenstrom = 0.0);
   double getMaxVolumenstrom() const { return maxVolumenstrom_; }
-  /// Whether more single ducts are connected than the set, at its largest, has outlets.
-  bool istKapazitaetUeberschritten();
+  /// Whether more outlets of the kind are in use than the set has at its largest.
+  bool istKapazitaetUeberschritten(Anschlussart art);
   /// Takes an article that a sub-distributor hands up.
-  void addiereStuecklistenMenge(ArtikelHandle artikel, double menge, std::uint32_t flags,
+  void addiereStuecklistenMenge(ArtikelHandle artikel, double menge, ArtikelFlags flags,
                                 Stuecklistengruppe gruppe);
 
   std::string getDisplayName() const override;
@@ -240,14 +240,14 @@ class CLVerteiler : public Leitungselement {
   void writeAttribute(CProAttBase& record) const override;
 
  private:
-  /// The elements that the distributor feeds, and the state of the tree that they were found in.
+  /// The elements that the distributor feeds.
   struct Anschlusslisten {
-    std::vector<CLVerteiler*> durchgang;
+    /// Through outlets of kind 2, and the next distributor of a chain.
+    std::vector<Leitungselement*> durchgang;
+    /// Through outlets of kind 4: those with two ducts first, distributors before terminals.
     std::vector<Leitungselement*> anschluesse;
-    const CProElement* parent = nullptr;
-    std::uint64_t parentRevision = 0;
-    std::uint64_t revision = 0;
   };
+  using Zone = CRAVOZentralgeraetSettingsElex;
   struct Belegung;
   struct Setanfrage;
   struct Setwahl;
@@ -255,34 +255,36 @@ class CLVerteiler : public Leitungselement {
   void leseDatensatz(CProAttBase& record) override;
   Baumbild getBaumbild() const override { return Baumbild::Verteiler; }
 
-  void uebernimmUnterverteiler(CLVerteiler& unterverteiler, CRAVOZentralgeraetSettingsElex& zone);
-  void uebernimmDurchlass(CLDurchlass& durchlass, CRAVOZentralgeraetSettingsElex& zone);
-  bool findePlatzFuerDurchlass(CRAVOZentralgeraetSettingsElex& zone);
+  bool findePlatzFuerDurchlass(const Zone& zone);
 
+  CLVerteiler* getFolgeverteiler() const;
   ArtikelHandle ermittleFolgeVerteilerset();
-  bool stehtInKette(CRAVOZentralgeraetSettingsElex& zone) const;
-  Belegung ermittleBelegung(ArtikelHandle anschluss, CRAVOZentralgeraetSettingsElex& zone);
+  bool stehtInKette(const Zone& zone) const;
+  Belegung ermittleBelegung(Anschlussart art, const Zone& zone);
+  Anschlussart getAnschlussartFuer(ArtikelHandle anschluss, const Zone& zone) const;
   Setwahl waehleVerteilerset(const Setanfrage& anfrage);
-  std::vector<ArtikelHandle> sammleSetsZurWahl(double volumenstrom, CRAVOZentralgeraetSettingsElex& zone);
-  ArtikelHandle getVerlangterEingang(CRAVOZentralgeraetSettingsElex& zone);
+  std::vector<ArtikelHandle> sammleSetsZurWahl(double volumenstrom, const Zone& zone);
+  ArtikelHandle getVerlangterEingang(const Zone& zone);
 
   int zaehleAnschluesseFuerArtikel(ArtikelHandle anschluss, bool mitKanalStatus);
   int summeUnterverteilerAnschluesse(ArtikelHandle anschluss, bool mitKanalStatus);
-  void zaehleAnschluesseArt2();
   double getModuleNachAnschluessen(MatNode inhalt);
-  Artikellisten werteSetsAus(double kanallaenge, CRAVOZentralgeraetSettingsElex& zone);
+  Artikellisten werteSetsAus(double kanallaenge, const Zone& zone);
 
-  const Anschlusslisten& anschlusslisten();
-  void berechneSetverluste(const CRAVOArtikelliste& liste);
+  Anschlusslisten ermittleAnschlusslisten();
+  Formteilstroeme ermittleStroeme();
+  void berechneSetverluste(const CRAVOArtikelliste& liste, const Formteilstroeme& stroeme);
+  void berechneDurchschleifverlust(const CRAVOArtikel& artikel, double volumenstrom);
   void berechneAusgangsverluste(const CRAVOArtikelliste& liste);
-  void berechneZuleitungsverluste(const CRAVOArtikelliste& liste);
-  double getLaengeDerZuleitung(const CRAVOArtikel& kanal, const CRAVOArtikelliste& liste);
+  void berechneZuleitungsverluste(const CRAVOArtikelliste& liste, double volumenstrom);
+  double getLaengeDerZuleitung(const CRAVOArtikel& kanal) const;
 
   void pruefeGrenzen();
   void pruefeArtikel();
   bool pruefeZuleitungsdimension();
   bool pruefeModulanzahl();
   void meldeSetWechsel();
+  void gibNachOben(const CRAVOArtikel& artikel, double menge, Stuecklistengruppe gruppe) const;
   void schreibeZeilen(const Stuecklistenzeilen& zeilen, const CRAVOArtikelliste& liste,
                       Stuecklistengruppe gruppe);
 
@@ -299,10 +301,8 @@ class CLVerteiler : public Leitungselement {
 
   int anzahlZuleitungen_ = 1;
   int manuelleAnschlussanzahl_ = 0;
-  int anschluesseArt2_ = 0;
   std::optional<int> kanalStatus_;
   Kanallaengen zuleitung_;
-  std::optional<Anschlusslisten> anschlusslisten_;
 
   double volumenstrom_ = 0.0;
   double maxVolumenstrom_ = 0.0;
