@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/common/Status.h"
-
 namespace ravo {
 
 /// A fault in a file that is being read: "Zeile 12, \"flow\": reason". It never leaves the platform.

@@ -82,11 +82,16 @@ class Raum : public CProElement {
 };
 
 bool isBuildingLevel(enProType type);
+/// The type of the children that the host itself puts below `type`; ProType::Any when there is none.
+enProType levelBelow(enProType type);
 
 /// A new element of one of the host's own types, with its settings objects; null for any other type.
 ElementPtr rkCreateElement(enProType type);
 /// Creates, numbers and appends an element of the level below `parent`; null when there is no such level.
 CProElement* rkAppendElement(CProElement& parent, std::string name);
+
+/// Fills the template folder with the rooms of an ordinary home.
+void addStandardTemplates(CProElement& folder);
 
 /// Asks the user, and the element's own rule, then deletes it.
 bool rkDeleteElement(CProElement& element);

@@ -141,6 +141,8 @@ class CProElement {
   virtual void writeAttribute(CProAttBase& /*record*/) const {}
   /// The element's own record and those of its settings objects.
   std::vector<CProAttribut> getNode() const;
+  /// Hands a record to the element or to the settings object of that key.
+  void applyRecord(std::string_view key, CProAttBase& record);
   /// Takes over the name and all data of `source`, but not its id, number and children.
   virtual void applyAttributes(const CProElement& source);
 
@@ -182,6 +184,7 @@ class CProElement {
 
   void joinProject(CProjekt* project);
   void touchSubtree();
+  void renumberChildrenFrom(int index);
 
   enProType type_;
   ElementId id_ = 0;
@@ -194,6 +197,8 @@ class CProElement {
   CProjekt* project_ = nullptr;
   std::string name_;
   std::vector<std::unique_ptr<CProElex>> elexes_;
+  /// Records that no loaded module knows. They are kept, so that saving loses nothing.
+  std::vector<CProAttribut> foreignRecords_;
   std::vector<ElementPtr> children_;
 };
 

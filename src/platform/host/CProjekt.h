@@ -35,7 +35,11 @@ class CProjekt {
   CProElement* getAnlagenElement() const { return plant_.get(); }
   /// Holds the folder of the room templates.
   CProElement* getVorlagenElement() const { return templates_.get(); }
+  CProElement& getRaumvorlagenordner() const { return *templates_->getChild(0); }
   CProElement* getElementById(ElementId id) const;
+
+  /// The highest id ever given. Ids are not used again, as a record may still name a deleted element.
+  ElementId getLastId() const { return lastId_; }
 
   CAllgProdaten& getAllgProdaten() { return general_; }
   const CAllgProdaten& getAllgProdaten() const { return general_; }

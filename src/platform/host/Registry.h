@@ -108,6 +108,8 @@ void rkAttachElexes(CProElement& element);
 
 void rkDefineChildClass(ChildClass rule);
 const ChildClass* rkGetChildClass(enProType parentType, enProType childType);
+/// The first rule for that type of child, whatever its parent.
+const ChildClass* rkGetElementClass(enProType type);
 std::vector<ChildClass> rkGetChildClasses(enProType parentType);
 /// What the user calls an element of that type.
 std::string rkGetClassDescription(enProType type);

@@ -1,0 +1,212 @@
+#include "platform/common/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/common/Files.h"
+
+namespace ravo {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n\f\v";
+constexpr auto npos = std::string_view::npos;
+
+bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+/// The byte at `index` in lower case. In UTF-8 the Latin-1 letters differ in their second byte only.
+char foldedByte(std::string_view text, std::size_t index) {
+  const auto byte = static_cast<unsigned char>(text[index]);
+  const bool ascii = byte >= 'A' && byte <= 'Z';
+  const bool latin1 = index > 0 && text[index - 1] == '\xC3' && byte >= 0x80 && byte <= 0x9E && byte != 0x97;
+  return static_cast<char>(ascii || latin1 ? byte + 0x20 : byte);
+}
+
+/// The length of the character that the text begins with; 0 when XML cannot hold it.
+std::size_t xmlCharacterLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  if (lead < 0x80) return lead >= 0x20 && lead != 0x7F ? 1 : 0;
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  if (lead < 0xC2 || lead > 0xF4 || text.size() < length) return 0;
+  char32_t code = lead & (0x7FU >> length);
+  for (const char byte : text.substr(1, length - 1)) {
+    if (!isContinuation(byte)) return 0;
+    code = code << 6U | (static_cast<unsigned char>(byte) & 0x3FU);
+  }
+  constexpr std::array<char32_t, 5> kLowest{0, 0, 0xA0, 0x800, 0x10000};
+  const bool excluded = (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF;
+  return code >= kLowest[length] && code <= 0x10FFFF && !excluded ? length : 0;
+}
+
+/// from_chars takes neither leading blanks nor a plus sign.
+std::string_view numberStart(std::string_view text) {
+  text = trimLeft(text);
+  return text.starts_with('+') && !text.starts_with("+-") ? text.substr(1) : text;
+}
+
+}  // namespace
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != npos; }
+
+std::string_view trimLeft(std::string_view text) {
+  return text.substr(std::min(text.find_first_not_of(kBlanks), text.size()));
+}
+
+std::string_view trim(std::string_view text) {
+  text = trimLeft(text);
+  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+std::string toLower(std::string_view text) {
+  std::string lower(text);
+  for (std::size_t i = 0; i < text.size(); ++i) lower[i] = foldedByte(text, i);
+  return lower;
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (foldedByte(a, i) != foldedByte(b, i)) return false;
+  }
+  return true;
+}
+
+std::string replaceAll(std::string_view text, std::string_view search, std::string_view replacement) {
+  if (search.empty()) return std::string(text);
+  std::string result;
+  for (std::size_t found = text.find(search); found != npos; found = text.find(search)) {
+    result.append(text.substr(0, found)).append(replacement);
+    text.remove_prefix(found + search.size());
+  }
+  return result.append(text);
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> fields;
+  for (std::size_t found = text.find(separator); found != npos; found = text.find(separator)) {
+    fields.emplace_back(text.substr(0, found));
+    text.remove_prefix(found + 1);
+  }
+  fields.emplace_back(text);
+  return fields;
+}
+
+std::string join(std::span<const std::string> parts, std::string_view separator) {
+  std::string result;
+  for (const std::string& part : parts) {
+    if (&part != parts.data()) result += separator;
+    result += part;
+  }
+  return result;
+}
+
+std::size_t characterCount(std::string_view text) {
+  return text.size() - static_cast<std::size_t>(std::ranges::count_if(text, isContinuation));
+}
+
+std::string_view firstCharacters(std::string_view text, std::size_t count) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!isContinuation(text[i]) && count-- == 0) return text.substr(0, i);
+  }
+  return text;
+}
+
+std::string escapeXml(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  while (!text.empty()) {
+    const std::size_t length = xmlCharacterLength(text);
+    switch (text.front()) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '"': escaped += "&quot;"; break;
+      case '\'': escaped += "&#39;"; break;
+      default: escaped += text.substr(0, length);
+    }
+    text.remove_prefix(std::max<std::size_t>(length, 1));
+  }
+  return escaped;
+}
+
+std::string csvText(std::string_view text) {
+  const bool formula = trimLeft(text).find_first_of("=+-@") == 0;
+  const std::string field = (formula ? "'" : "") + std::string(text);
+  if (field.find_first_of(";\"\r\n") == npos) return field;
+  return '"' + replaceAll(field, "\"", "\"\"") + '"';
+}
+
+int toInt(std::string_view text) {
+  text = numberStart(text);
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+double toDouble(std::string_view text) {
+  text = numberStart(text);
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return std::isfinite(value) ? value : 0.0;
+}
+
+std::optional<double> parseDouble(std::string_view text) {
+  text = numberStart(trim(text));
+  double value = 0.0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::string toText(double value) {
+  constexpr double kLargestExactInteger = 9e15;
+  if (value == std::trunc(value) && std::abs(value) < kLargestExactInteger) {
+    return std::to_string(static_cast<long long>(value));
+  }
+  std::array<char, 32> digits{};
+  return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr};
+}
+
+int truncateToInt(double value) {
+  using Limits = std::numeric_limits<int>;
+  return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+namespace telStrUtil {
+
+std::string GetSubStr(std::string_view text, int index, char separator) {
+  if (index < 1) return {};
+  for (; index > 1; --index) {
+    const std::size_t found = text.find(separator);
+    if (found == npos) return {};
+    text.remove_prefix(found + 1);
+  }
+  return SubStrLeftFromFirstOccurence(text, separator);
+}
+
+std::string SubStrLeftFromFirstOccurence(std::string_view text, char character) {
+  return std::string(text.substr(0, text.find(character)));
+}
+
+std::string SubStrLeftFromLastOccurence(std::string_view text, char character) {
+  return std::string(text.substr(0, text.rfind(character)));
+}
+
+// npos + 1 is 0.
+std::string SubStrRightFromFirstOccurence(std::string_view text, char character) {
+  return std::string(text.substr(text.find(character) + 1));
+}
+
+std::string SubStrRightFromLastOccurence(std::string_view text, char character) {
+  return std::string(text.substr(text.rfind(character) + 1));
+}
+
+bool writeStringlistToFile(std::span<const std::string> lines, std::string_view path) {
+  return static_cast<bool>(writeFile(path, lines.empty() ? std::string() : join(lines, "\n") + '\n'));
+}
+
+}  // namespace telStrUtil
+}  // namespace ravo
