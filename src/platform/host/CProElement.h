@@ -125,6 +125,9 @@ class CProElement {
   virtual bool CanConnectTo(const CProElement& /*target*/) const { return false; }
   /// Whether the element may go when `deletionRoot` is deleted. The base asks the children.
   virtual bool CanDelete(const CProElement* deletionRoot) const;
+  /// The element that depends on this one, such as a drawing object of another module; 0 for none. Not saved.
+  ElementId getBenutzerId() const { return userId_; }
+  void setBenutzerId(ElementId user) { userId_ = user; }
   /// Above 0 when this element belongs after `other`. The base has no opinion.
   virtual int compareForSort(const CProElement& /*other*/) const { return 0; }
 
@@ -188,6 +191,7 @@ class CProElement {
 
   enProType type_;
   ElementId id_ = 0;
+  ElementId userId_ = 0;
   int number_ = 0;
   int errorCount_ = 0;
   std::uint32_t flags_ = 0;

@@ -92,6 +92,10 @@ template <class T>
 T* rkGetElementById(ElementId id) {
   return elementCast<T>(rkGetElementById(id));
 }
+/// The element that uses this one; null when there is none.
+inline CProElement* rkGetBenutzer(const CProElement& element) {
+  return rkGetElementById(element.getBenutzerId());
+}
 
 // These only mark, as they are called in the middle of edits.
 void rkSetModified();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "ravo/network/Leitungselement.h"
 
 namespace ravo {
@@ -25,6 +27,8 @@ class CLAULFOLBauteil : public Leitungselement {
   /// The flow in m³/h: that of the unit's indoor outlet of the same side.
   double getWertVomZentralgeraet() const;
 
+  /// How the component's own set, or that of its duct, is evaluated.
+  Setauswertung getSetauswertung(bool eigen) const;
   Artikellisten ermittleArtikel(bool mitKanallaenge = true);
   ArtikelHandle getKanalArtikel();
   /// The first article of the class among the component's own articles, or among those of its duct.
@@ -46,6 +50,11 @@ class CLAULFOLBauteil : public Leitungselement {
  private:
   void leseDatensatz(CProAttBase& record) override;
   Baumbild getBaumbild() const override { return istZuluft() ? Baumbild::Einlass : Baumbild::Auslass; }
+  static void felder(auto& bauteil, auto& satz);
+
+  Artikellisten werteSetsAus(const Setauswertung& eigen, const Setauswertung& kanal, double kanallaenge);
+  /// The duct article and its length; article 0 when the duct set has no duct.
+  std::pair<ArtikelHandle, double> findeKanal();
 
   Bauteilart art_ = Bauteilart::Erdwaerme;
 };

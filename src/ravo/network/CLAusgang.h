@@ -44,6 +44,7 @@ class CLAusgang : public Netzelement {
   bool CanDelete(const CProElement* deletionRoot) const override {
     return darfMitgeloeschtWerden(deletionRoot);
   }
+  void OnChanged() override;
   void writeAttribute(CProAttBase& record) const override;
 
  private:
@@ -53,10 +54,12 @@ class CLAusgang : public Netzelement {
   Baumbild getBaumbild() const override;
 
   Anschluss ermittleAnschluss(const CProElement& child) const;
+  const CProElement* getKettenende(const CProElement& ohne) const;
   int getSortierPosition(const CProElement& child) const;
   std::unique_ptr<CLTStueck> erzeugeTStueck() const;
   void setzeTStueckVor(CProElement& verteiler);
   void loeseTStueckAuf(CLTStueck& tstueck);
+  void setzeFlags();
 
   bool zuluft_ = false;
   bool innen_ = false;

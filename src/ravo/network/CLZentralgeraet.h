@@ -3,6 +3,7 @@
 #include "ravo/network/Netzelement.h"
 #include "ravo/network/SetTeil.h"
 #include "ravo/network/Stuecklistenzeilen.h"
+#include "ravo/settings/Begriffe.h"
 
 namespace ravo {
 
@@ -57,6 +58,8 @@ class CLZentralgeraet : public Netzelement {
   /// Whether the unit, or a distributor or terminal below it, has a message.
   bool hatFehler() const;
 
+  /// How one of the unit's sets is evaluated at that flow. Without zone settings it names no table.
+  Setauswertung getSetauswertung(Geraeteteil teil, double volumenstrom) const;
   Geraetelisten ermittleArtikel();
   ArtikelHandle getKanalArtikel(bool aussenluft);
   /// The first article of the class in the device's set, or in the duct set of a side; 0 when there is none.
@@ -78,7 +81,6 @@ class CLZentralgeraet : public Netzelement {
 
   bool CanInsertChild(const CProElement& child) const override;
   CProElement* InsertChild(ElementPtr&& child, int position = kDefaultPosition) override;
-  void OnChanged() override;
   void Check(CalcMode mode) override;
   bool AddToStueckliste() override;
   void writeAttribute(CProAttBase& record) const override;
@@ -86,12 +88,14 @@ class CLZentralgeraet : public Netzelement {
  private:
   void leseDatensatz(CProAttBase& record) override;
   Baumbild getBaumbild() const override { return Baumbild::Zentralgeraet; }
+  static void felder(auto& geraet, auto& satz);
 
   bool hatVierAusgaenge() const;
   void bestimmeAusgangsart(CLAusgang& neuer) const;
   void sortiereVerteilerDerAusgaenge();
   bool weichtVomLueftungskonzeptAb() const;
   void pruefeLueftungskonzept();
+  bool pruefeMaxVolumenstrom() const;
   void pruefeVolumenstroeme();
 
   /// Only carried through the record.
@@ -104,8 +108,5 @@ class CLZentralgeraet : public Netzelement {
   Sammelartikel gesammelt_;
   Stuecklistenmodus modus_ = Stuecklistenmodus::Alles;
 };
-
-/// Rebuilds the connection lists of all distributors of the unit, then their flow maps.
-void aktualisiereAlleVerteiler(CLZentralgeraet& geraet);
 
 }  // namespace ravo

@@ -1,5 +1,8 @@
 #include "ravo/network/SetTeil.h"
 
+#include "ravo/catalog/Druckverluste.h"
+#include "ravo/catalog/Klassen.h"
+
 namespace ravo {
 
 CRAVOArtikelliste SetTeil::werteAus(const Setauswertung& auswertung, const Kalkulationsgroessen& groessen) {
@@ -23,6 +26,20 @@ void SetTeil::addiereVerlust(CRAVOBautMitDruckverl bauteil) {
   druckverlust += bauteil.druckverlust;
   druckverlustMitDrosseln += bauteil.druckverlust;
   bauteile.push_back(std::move(bauteil));
+}
+
+void SetTeil::addiereStueckverluste(const CRAVOArtikelliste& liste, const MengenMap& stueckzahlen,
+                                    double volumenstrom, bool zuluft, const CProElement& element) {
+  for (const CRAVOArtikel& artikel : liste) {
+    const double stueckzahl = artikel.mengeIn(stueckzahlen);
+    if (!istDruckverlustrelevant(artikel) || stueckzahl == 0.0) continue;
+    const ArtikelHandle echter = getEchterArtikel(artikel.handle);
+    const double verlust = getDruckverlustArtikel(echter, 0, volumenstrom, zuluft, Verlustart::Einfach);
+    if (verlust == kKeineDaten) continue;
+    druckverlust += verlust * stueckzahl;
+    druckverlustMitDrosseln += verlust * stueckzahl;
+    bauteile.push_back(erzeugeBautMitDruckverl(echter, verlust, volumenstrom, {&element}));
+  }
 }
 
 void Artikellisten::setzeAbhaengigkeiten(SetTeil& eigenTeil, MatNode eigenInhalt, MatNode kanalInhalt) {

@@ -36,6 +36,10 @@ struct SetTeil {
   void leereVerluste();
   /// Records a component and adds its loss to both sums.
   void addiereVerlust(CRAVOBautMitDruckverl bauteil);
+  /// Adds the losses of a list whose articles all carry the same flow, with the quantities of
+  /// `stueckzahlen`. Each component keeps the loss of a single piece.
+  void addiereStueckverluste(const CRAVOArtikelliste& liste, const MengenMap& stueckzahlen,
+                             double volumenstrom, bool zuluft, const CProElement& element);
 };
 
 /// The evaluated sets of an element that has two parts.
