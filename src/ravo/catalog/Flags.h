@@ -41,6 +41,10 @@ enum class enRAVOFlagsArtikeluebersicht : std::uint32_t {
   VolumenstromAusgang1 = 0x4000000,
   VolumenstromAusgang2 = 0x8000000,
   ErpLabel = 0x10000000,
+  /// Listed by the element above, where fractions of a piece add up before they are rounded.
+  NachObenGeben = 0x20000000,
+  /// A duct that takes two outlets of its distributor.
+  Doppelkanal = 0x40000000,
 };
 
 /// What a set can be used for (SetSpalte::Flags).

@@ -139,9 +139,9 @@ class CLDurchlass : public Leitungselement {
   bool hatTStueckArtikel();
   ArtikelHandle getKanalArtikel();
   /// The first article of the class that is built in: of the terminal set, or of the duct set.
-  ArtikelHandle findeArtikelDerGruppe(std::string_view klasse, bool eigen);
+  ArtikelHandle findeArtikelDerGruppe(Klasse klasse, bool eigen);
   /// The summed quantity of the class in the duct list.
-  double getMengeDerGruppe(std::string_view klasse);
+  double getMengeDerGruppe(Klasse klasse);
 
   // Duct lengths. A port is one of the ducts that the run is made of, from 1.
 

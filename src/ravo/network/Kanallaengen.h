@@ -55,7 +55,9 @@ class Kanallaengen {
 
  private:
   bool enthaelt(ArtikelHandle echterArtikel) const;
+  double gespeichert(ArtikelHandle echterArtikel) const;
   void haengeAn(ArtikelHandle echterArtikel, double laenge);
+  void gleicheMengenAn(MengenMap& mengen) const;
 
   std::vector<ArtikelHandle> artikel_;
   MengenMap laengen_;

@@ -14,6 +14,7 @@
 namespace ravo {
 
 class CLZentralgeraet;
+struct Drosselzustand;
 
 /// The settings of one ventilation zone: the device and the article set of each part of the network, how the
 /// air is distributed, and the results of the last calculation. Every building part above the rooms carries
@@ -191,6 +192,7 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   /// With `csv` each balancing stage is written to a file.
   void berechneDruckverlusteUndAbgleich(bool csv);
   void ermittleArtikelDesNetzes();
+  void berechneStrangdruckverluste(Drosselzustand zustand);
   void aktualisiereDruckdifferenzen(bool zuluft);
   bool pruefeExternenDruck(bool zuluft);
   /// What the device admits at the design flow, in Pa.

@@ -1,0 +1,199 @@
+#include "ravo/network/CLDurchlass.h"
+
+#include <algorithm>
+
+#include "platform/common/Translation.h"
+#include "platform/host/Building.h"
+#include "platform/host/CProjekt.h"
+#include "ravo/network/CLVerteiler.h"
+#include "ravo/settings/CRAVORaumdatenElex.h"
+#include "ravo/settings/Datensatzfelder.h"
+#include "ravo/settings/Zonen.h"
+
+namespace ravo {
+namespace {
+
+std::uint64_t raumRevision = 0;
+
+/// The throttles that the balancing has put in are a result. Saved with a quantity, they would come back as
+/// the user's own choice.
+MengenMap mengenOhneAbgleich(const SetTeil& teil) {
+  MengenMap mengen = teil.mengen;
+  for (const auto& drossel : teil.drosseln) {
+    if (!drossel->gelistet) mengen.erase(drossel->artikel);
+  }
+  return mengen;
+}
+
+}  // namespace
+
+CLDurchlass::CLDurchlass() : Leitungselement(kType, kKey, tr("Durchlass")), zusatzText_(getName()) {
+  addFlags(ElementFlag::Copyable | ElementFlag::HasPage);
+  eigenTeil().druckverlustMitDrosseln = -1.0;
+}
+
+void CLDurchlass::setRaumId(ElementId raum) {
+  if (raum == getRaumId()) return;
+  setOrtId(raum);
+  if (getParent()) ++raumRevision;
+}
+
+Raum* CLDurchlass::getRaum() const { return rkGetElementById<Raum>(getRaumId()); }
+
+std::uint64_t CLDurchlass::getRaumRevision() { return raumRevision; }
+
+double CLDurchlass::getEigenenVolumenstrom() const {
+  if (istVolumenstromFest()) return volumenstrom_;
+  const Raum* raum = getRaum();
+  const CRAVORaumdatenElex* raumdaten = getRaumdaten(raum);
+  if (!raumdaten) return 0.0;
+
+  double rest = raumdaten->getVolumenstrom();
+  int automatische = 0;
+  for (const CLDurchlass* durchlass : sammleDurchlaesseDesRaums(raum)) {
+    if (durchlass->istVolumenstromFest()) {
+      rest -= durchlass->getVolumenstrom();
+    } else {
+      ++automatische;
+    }
+  }
+  return rest / std::max(automatische, 1);
+}
+
+double CLDurchlass::getVolumenstrom(bool mitKind) const {
+  if (!hatRaum()) return 0.0;
+  return std::max(getEigenenVolumenstrom(), 0.0) + (mitKind ? getVolumenstromUntergeordnet() : 0.0);
+}
+
+double CLDurchlass::getVolumenstromUntergeordnet() const {
+  const auto* kind = firstChild<CLDurchlass>();
+  return kind ? kind->getVolumenstrom() : 0.0;
+}
+
+bool CLDurchlass::istUntergeordnet() const { return elementCast<CLDurchlass>(getParent()) != nullptr; }
+
+CLVerteiler* CLDurchlass::getObersterVerteiler() const {
+  CLVerteiler* oberster = nullptr;
+  for (auto* verteiler = ancestor<CLVerteiler>(); verteiler; verteiler = verteiler->ancestor<CLVerteiler>()) {
+    oberster = verteiler;
+  }
+  return oberster;
+}
+
+bool CLDurchlass::haengtAnDrosselVerteiler() const {
+  if (istUntergeordnet()) return true;
+  auto* verteiler = ancestor<CLVerteiler>();
+  return verteiler && verteiler->hatSetflagDruckverlustAusgang2();
+}
+
+bool CLDurchlass::CanConnectTo(const CProElement& target) const {
+  // Both tests evaluate the target's sets, which brings its quantities up to date.
+  CProElement* ziel = rkGetElementById(target.getId());
+  if (auto* verteiler = elementCast<CLVerteiler>(ziel)) {
+    return verteiler->istZuluft() == istZuluft() && verteiler->getVerteilersetId() != 0 &&
+           verteiler->ermittleVerteilerset(anschlussartikel_.eingang, 0.0, anschluesse_).vorhanden;
+  }
+  auto* durchlass = elementCast<CLDurchlass>(ziel);
+  return durchlass && elementCast<CLVerteiler>(durchlass->getParent()) && !durchlass->hatKinder() &&
+         durchlass->CanInsertChild(*this) && durchlass->istZuluft() == istZuluft() &&
+         durchlass->getRaumId() == getRaumId() && durchlass->hatTStueckArtikel();
+}
+
+// A run serves two terminals at most: the flow of any further one would reach no distributor.
+bool CLDurchlass::CanInsertChild(const CProElement& child) const {
+  if (child.getType() != kType || &child == this || istUntergeordnet() || child.getChildCount() > 0) {
+    return false;
+  }
+  return !hatKinder() || child.getParent() == this;
+}
+
+CProElement* CLDurchlass::InsertChild(ElementPtr&& child, int /*position*/) {
+  if (!child || !CanInsertChild(*child)) return nullptr;
+  auto& kind = static_cast<CLDurchlass&>(*child);
+  kind.setRaumId(getRaumId());
+  kind.setZuluft(istZuluft());
+  return Leitungselement::InsertChild(std::move(child));
+}
+
+void CLDurchlass::loeseUntergeordnetenDurchlass() {
+  auto* kind = firstChild<CLDurchlass>();
+  CProElement* eltern = getParent();
+  if (kind && eltern && !hatTStueckArtikel()) eltern->MoveChild(*kind, eltern->getChildIndex(this) + 1);
+}
+
+void CLDurchlass::OnUpdate() {
+  if (istUntergeordnet()) {
+    setDurchlassset(0);
+    setSet(0);
+    entferneMaterialuebergaenge();
+    if (const Raum* raum = getRaum()) waehleArtikel(*raum);
+    rkSetModified();
+    rkGetAktProjekt()->UpdateViews();
+  }
+}
+
+void CLDurchlass::OnChanged() {
+  Leitungselement::OnChanged();
+  aktualisiereSets();
+}
+
+void CLDurchlass::writeAttribute(CProAttBase& record) const {
+  DatensatzSchreiber satz(record);
+  satz.feld(volumenstrom_);
+  satz.feld(eigenTeil().druckverlustMitDrosseln);
+  satz.feld(0.0);  // Reserved.
+  satz.feld(getRaumId());
+  satz.feld(getName());
+  seitenFeld(satz);
+  satz.artikel(getDurchlassset());
+  satz.feld(zusatzText_);
+  satz.mengen(mengenOhneAbgleich(eigenTeil()));
+  satz.mengen(mengenOhneAbgleich(kanalTeil()));
+  satz.auswahl(eigenTeil().auswahl);
+  satz.auswahl(kanalTeil().auswahl);
+  satz.feld(maxVolumenstrom_);
+  satz.artikel(anschlussartikel_.eingang);
+  satz.artikel(anschlussartikel_.ausgang1);
+  satz.artikel(anschlussartikel_.ausgang2);
+  satz.feld(hatPortLaengen_);
+  satz.feld(festeKanallaenge_);
+  satz.liste(laengen_.artikel(), [&](ArtikelHandle artikel) { satz.artikel(artikel); });
+  satz.mengen(laengen_.laengen());
+  satz.feld(hatKanalset() ? artikelAlsText(kanalTeil().set) : std::string("0"));
+}
+
+void CLDurchlass::leseDatensatz(CProAttBase& record) {
+  double reserviert = 0.0;
+  ElementId raum = getRaumId();
+  std::string name = getName();
+  std::vector<ArtikelHandle> portArtikel;
+  MengenMap portLaengen;
+
+  DatensatzLeser satz(record);
+  satz.feld(volumenstrom_);
+  satz.feld(eigenTeil().druckverlustMitDrosseln);
+  satz.feld(reserviert);
+  satz.feld(raum);
+  satz.feld(name);
+  seitenFeld(satz);
+  satz.artikel(eigenTeil().set);
+  satz.feld(zusatzText_);
+  setFelder(*this, satz);
+  satz.feld(maxVolumenstrom_);
+  satz.artikel(anschlussartikel_.eingang);
+  satz.artikel(anschlussartikel_.ausgang1);
+  satz.artikel(anschlussartikel_.ausgang2);
+  satz.feld(hatPortLaengen_);
+  satz.feld(festeKanallaenge_);
+  satz.liste(portArtikel, [&](ArtikelHandle& artikel) { satz.artikel(artikel); });
+  satz.mengen(portLaengen);
+  satz.artikel(kanalTeil().set);
+
+  setRaumId(raum);
+  setName(std::move(name));
+  festeKanallaenge_ = std::max(festeKanallaenge_, 0.0);
+  laengen_ = Kanallaengen(std::move(portArtikel), std::move(portLaengen));
+  setzeKanalfaktorZurueck();
+}
+
+}  // namespace ravo

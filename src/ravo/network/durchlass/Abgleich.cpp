@@ -1,0 +1,198 @@
+// The terminal's throttles, and its steps of the balancing.
+
+#include <algorithm>
+
+#include "ravo/catalog/Klassen.h"
+#include "ravo/catalog/Zahlen.h"
+#include "ravo/network/CLDurchlass.h"
+#include "ravo/network/CLVerteiler.h"
+#include "ravo/settings/CRAVOGlobalSettingsElex.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
+#include "ravo/settings/Zonen.h"
+
+namespace ravo {
+namespace {
+
+/// What becomes of a valve whose normal range does not reach the target.
+enum class Verfahren {
+  /// It stays closed when its further settings would reach the target, else it opens for the next throttle.
+  Einstellen,
+  /// The same, and the throttle's tolerance counts towards the target.
+  EinstellenMitToleranz,
+  /// Settings build on the present ones, and the valve stays where it is.
+  Nachstellen,
+};
+
+/// The loss that the throttle adds to what the strand's figures contain already.
+double zusatzverlust(const CLDrosselelement& drossel, bool warInaktiv) {
+  return drossel.getDruckverlust() - (warInaktiv ? 0.0 : drossel.getDruckverlust(kDrosselnOffen));
+}
+
+/// For a valve that has missed the target: whether it takes the difference all the same. If not, it opens.
+bool behaeltVentilDieDifferenz(CLDrosselelement& ventil, double differenz, bool warInaktiv,
+                               Verfahren verfahren) {
+  const double hoechsterVerlust = ventil.ermittleMaxZulaessigenDruckverlust();
+  if (!ventil.erweiterterBereich || ventil.stellung >= ventil.anzahlStellungen) {
+    const double toleranz = verfahren == Verfahren::EinstellenMitToleranz ? ventil.getDruckToleranz(false) : 0.0;
+    ventil.erweiterterBereich =
+        differenz <= hoechsterVerlust - ventil.getDruckverlust(kDrosselnOffen) + toleranz;
+    if (ventil.erweiterterBereich) ventil.stelleAufHoechsteStellung();
+  } else {
+    ventil.erweiterterBereich =
+        differenz - zusatzverlust(ventil, warInaktiv) <= hoechsterVerlust - ventil.getDruckverlust();
+  }
+  if (!ventil.erweiterterBereich) ventil.stelleAufNiedrigsteStellung();
+  return ventil.erweiterterBereich;
+}
+
+/// True when no further throttle is needed.
+bool stelleKandidatEin(CLDrosselelement& drossel, double differenz, bool warInaktiv, Verfahren verfahren) {
+  if (verfahren == Verfahren::Nachstellen) return drossel.stelleNach(differenz, warInaktiv);
+  const bool getroffen = drossel.stelleEin(differenz, warInaktiv);
+  if (drossel.istVentil && !getroffen) {
+    return behaeltVentilDieDifferenz(drossel, differenz, warInaktiv, verfahren);
+  }
+  if (!drossel.erweiterterBereich) drossel.stelleAufHoechsteStellung();
+  return getroffen;
+}
+
+void gleicheRestAmVentilAb(const Drosselliste& drosseln, double differenz) {
+  if (differenz <= 0.0) return;
+  const auto ventil = std::ranges::find_if(
+      drosseln, [](const auto& drossel) { return drossel->istVentil && !drossel->erweiterterBereich; });
+  if (ventil == drosseln.end()) return;
+  (*ventil)->stelleEin(differenz, false);
+  if (!(*ventil)->erweiterterBereich) (*ventil)->stelleAufHoechsteStellung();
+}
+
+void gleicheAb(const Drosselliste& drosseln, double differenz, Drosselwahl wahl, Verfahren verfahren) {
+  if (wahl == Drosselwahl::Restabgleich) return gleicheRestAmVentilAb(drosseln, differenz);
+  for (const auto& drossel : drosseln) {
+    const bool gewaehlt = wahl == Drosselwahl::Alle || drossel->istVentil == (wahl == Drosselwahl::Ventil);
+    if (!gewaehlt || !drossel->markiert) continue;
+    if (differenz == 0.0) return;
+    const bool warInaktiv = drossel->aktiviere();
+    if (stelleKandidatEin(*drossel, differenz, warInaktiv, verfahren)) return;
+    differenz -= zusatzverlust(*drossel, warInaktiv);
+    if (differenz < 0.0) return;
+  }
+}
+
+}  // namespace
+
+void CLDurchlass::erzeugeDrosseln(const Artikellisten& listen) {
+  if (getDurchlassset() == 0 || !hatRaum() || (listen.eigen.empty() && listen.kanal.empty())) return;
+  const auto erzeuge = [&](const CRAVOArtikelliste& liste, int anzahl, double volumenstrom) {
+    Drosselliste drosseln;
+    for (const CRAVOArtikel& artikel : liste) {
+      if (!istEinzubauendeDrossel(artikel)) continue;
+      for (int i = 0; i < anzahl; ++i) {
+        drosseln.push_back(std::make_unique<CLDrosselelement>(artikel, *this, volumenstrom, istZuluft()));
+        drosseln.back()->fuegeElementHinzu(*this);
+      }
+    }
+    sortiereDrosseln(drosseln);
+    return drosseln;
+  };
+
+  Drosselliste eigene = erzeuge(listen.eigen, 1, getVolumenstrom());
+  for (const auto& drossel : eigene) {
+    if (istArtikelInKlasse(drossel->artikel, Klasse::Durchlass)) {
+      drossel->istVentil = drossel->aktiv = drossel->gelistet = true;
+    }
+  }
+  erneuereDrosseln(eigenTeil().drosseln, std::move(eigene));
+  erneuereDrosseln(kanalTeil().drosseln, erzeuge(listen.kanal, anschluesse_, getVolumenstrom(true)));
+}
+
+void CLDurchlass::loescheDrosseln() {
+  for (SetTeil* teil : {&eigenTeil(), &kanalTeil()}) loescheDrosselListe(teil->drosseln, teil->mengen);
+}
+
+void CLDurchlass::loescheVerteilerDrosseln() {
+  for (auto* verteiler = ancestor<CLVerteiler>(); verteiler; verteiler = verteiler->ancestor<CLVerteiler>()) {
+    verteiler->loescheDrosseln();
+  }
+}
+
+void CLDurchlass::aktualisiereDrosselMengen() {
+  for (SetTeil* teil : {&eigenTeil(), &kanalTeil()}) {
+    zaehleDrosseln(teil->drosseln, teil->mengen, Drosselzaehlung::OhneGelistete);
+  }
+}
+
+void CLDurchlass::setzeDrosselMarkenZurueck() {
+  if (strang_.differenz > 0.0) return;
+  for (CLDrosselelement* drossel : getStrangdrosseln()) drossel->markiert = false;
+}
+
+CLDrosselelement* CLDurchlass::getVentil() const {
+  const Drosselliste& drosseln = eigenTeil().drosseln;
+  const auto ventil = std::ranges::find_if(drosseln, &CLDrosselelement::istVentil);
+  return ventil != drosseln.end() ? ventil->get() : nullptr;
+}
+
+bool CLDurchlass::istDurchlassDrosselAktiv() const {
+  const CLDrosselelement* ventil = getVentil();
+  return ventil && ventil->erweiterterBereich;
+}
+
+double CLDurchlass::getAbgleichToleranz() const {
+  const CRAVOGlobalSettingsElex* global = getGlobalSettings();
+  if (!global || global->getDatensatzName().empty()) return 0.0;
+  if (global->istDruckverlustToleranzAktiv1()) return global->getDruckverlustToleranzAbsolut1();
+  return global->getDruckverlustToleranzProzent1() * (strang_.differenz + strang_.mitDrosseln);
+}
+
+CLDurchlass::Drosselbereich CLDurchlass::pruefeDrosselBereich() const {
+  Drosselbereich bereich;
+  if (!hatRaum() || !getGlobalSettings()) return bereich;
+  if (const CLDrosselelement* ventil = getVentil()) {
+    bereich.reserve = std::max(ventil->ermittleMaxZulaessigenDruckverlust() - ventil->getDruckverlust(), 0.0);
+  }
+  bereich.reicht = strang_.differenz - getAbgleichToleranz() <= bereich.reserve.value_or(0.0);
+  return bereich;
+}
+
+void CLDurchlass::stelleDrosselnEin() {
+  auto* zone = getZentralgeraetSettings(this, true);
+  if (!hatRaum() || !zone || istDurchlassDrosselAktiv()) return;
+  for (const auto& drossel : kanalTeil().drosseln) {
+    if (!drossel->markiert) continue;
+    if (strang_.differenz == 0.0) return;
+    drossel->stelleEin(strang_.differenz, drossel->aktiviere());
+    zone->berechneStrangdruckverluste(kNachAbgleich);
+    zone->aktualisiereDruckdifferenzen(istZuluft());
+    if (strang_.differenz <= 0.0) return;
+  }
+}
+
+void CLDurchlass::schliesseAbgleichAb() {
+  aktualisiereStrangdruckverlust();
+  aktualisiereDruckdifferenz();
+}
+
+void CLDurchlass::abgleichDrosseln1(bool nurVentil) {
+  gleicheAb(eigenTeil().drosseln, strang_.differenz, nurVentil ? Drosselwahl::Restabgleich : Drosselwahl::Alle,
+            Verfahren::Einstellen);
+  schliesseAbgleichAb();
+}
+
+void CLDurchlass::abgleichDrosseln2(Drosselwahl wahl) {
+  gleicheAb(eigenTeil().drosseln, strang_.differenz, wahl, Verfahren::EinstellenMitToleranz);
+  schliesseAbgleichAb();
+}
+
+void CLDurchlass::abgleichDrosseln3(double ziel, Drosselwahl wahl) {
+  if (ziel <= kToleranz) return;
+  gleicheAb(eigenTeil().drosseln, strang_.verteilerDifferenz, wahl, Verfahren::Einstellen);
+  aktualisiereStrangdruckverlust();
+  strang_.differenz = ziel - strang_.mitDrosseln;
+}
+
+void CLDurchlass::abgleichDrosseln4(double differenz, Drosselwahl wahl) {
+  gleicheAb(eigenTeil().drosseln, differenz, wahl, Verfahren::Nachstellen);
+  schliesseAbgleichAb();
+}
+
+}  // namespace ravo

@@ -1,0 +1,153 @@
+// The article lists of both sets, and the duct lengths that go with them.
+
+#include <algorithm>
+#include <utility>
+
+#include "ravo/catalog/KatalogWahl.h"
+#include "ravo/catalog/Klassen.h"
+#include "ravo/catalog/Mengentabellen.h"
+#include "ravo/catalog/Tabellen.h"
+#include "ravo/catalog/Zahlen.h"
+#include "ravo/network/CLDurchlass.h"
+#include "ravo/network/Netzsuche.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
+#include "ravo/settings/Zonen.h"
+
+namespace ravo {
+
+Artikellisten CLDurchlass::ermittleArtikel(bool mitKanallaenge) {
+  if (getDurchlassset() == 0) return {};
+  return werteSetsAus(Auswertung::Rechnung, mitKanallaenge ? getKanallaenge() : 0.0);
+}
+
+Artikellisten CLDurchlass::werteSetsAus(Auswertung zweck, double kanallaenge) {
+  const MatNode katalog = projektKatalog();
+  const auto* zone = getZentralgeraetSettings(this, true);
+  if (!hatRaum() || !katalog || !zone) return {};
+
+  const MatNode eigenInhalt = getArtikelTabelleSetsDurchlaesse(katalog, getDurchlassset());
+  const MatNode kanalInhalt = getArtikelTabelleSetsLuftkanaele(katalog, getSet());
+  const int kinder = hatKinder() ? 1 : 0;
+  const auto groessen = [&] {
+    return Kalkulationsgroessen{.anschluesseAusgang1 = static_cast<double>(kinder),
+                                .anschluesseAusgang2 = static_cast<double>(kinder),
+                                .module = static_cast<double>(anschluesse_),
+                                .kanallaenge = kanallaenge};
+  };
+  const Setauswertung gemeinsam{.pflichtFlags = artikelFlagDerSeite(istZuluft()),
+                                .anpassungsfaktor = zone->getAnpassungsfaktor(),
+                                .volumenstrom = getVolumenstrom(true)};
+
+  // Articles may depend on a throttle's quantity, which must not be that of an earlier balancing.
+  aktualisiereDrosselMengen();
+  aktualisiereRekursiv();
+  Setauswertung eigen = gemeinsam;
+  eigen.inhalt = eigenInhalt;
+  eigen.klasse = Klasse::Durchlass;
+  eigen.volumenstromAusgang1 = getVolumenstromUntergeordnet();
+  if (zweck == Auswertung::Stueckliste) {
+    eigen.anschluesseEingang = anschluesse_;
+    eigen.anschluesseAusgang = kinder;
+  }
+  Artikellisten listen;
+  listen.eigen = eigenTeil().werteAus(eigen, groessen());
+
+  // The evaluation may have replaced the valve.
+  aktualisiereAnschlussanzahl();
+  if (kanalInhalt) {
+    Setauswertung kanal = gemeinsam;
+    kanal.inhalt = kanalInhalt;
+    kanal.klasse = Klasse::Kanal;
+    kanal.anschluesseEingang = anschluesse_;
+    listen.kanal = kanalTeil().werteAus(kanal, groessen());
+    verteileKanallaenge(listen.kanal);
+    if (zweck == Auswertung::Rechnung) {
+      entferneDrosselArtikel(listen.kanal);
+      setzeKanalArtikel(listen.kanal, kanalTeil().mengen, laengen_.laengen());
+    }
+  }
+
+  listen.setzeAbhaengigkeiten(eigenTeil(), eigenInhalt, kanalInhalt);
+  aktualisiereDrosselMengen();
+  return listen;
+}
+
+void CLDurchlass::entferneDrosselArtikel(CRAVOArtikelliste& kanalliste) const {
+  if (haengtAnDrosselVerteiler()) kanalliste.entferneMitFlag20();
+}
+
+void CLDurchlass::entferneMaterialuebergaenge() {
+  if (!istUntergeordnet()) return;
+  std::erase_if(kanalTeil().mengen,
+                [](const auto& menge) { return istArtikelInKlasse(menge.first, Klasse::Materialuebergang); });
+}
+
+bool CLDurchlass::hatTStueckArtikel() {
+  return ermittleArtikel().eigen.findeArtikelDerGruppe(Klasse::TStueck) != nullptr;
+}
+
+ArtikelHandle CLDurchlass::getKanalArtikel() {
+  return ersterArtikelDerKlasse(ermittleArtikel().kanal, Klasse::Kanal);
+}
+
+ArtikelHandle CLDurchlass::findeArtikelDerGruppe(Klasse klasse, bool eigen) {
+  const Artikellisten listen = ermittleArtikel();
+  const MengenMap& mengen = (eigen ? eigenTeil() : kanalTeil()).mengen;
+  // Of two ducts in a row, the first counts only when it has a length.
+  bool brauchtLaenge = klasse == Klasse::Kanal && istKanalZweifach(listen.kanal);
+  for (const CRAVOArtikel& artikel : eigen ? listen.eigen : listen.kanal) {
+    if (!istArtikelInKlasse(artikel.handle, klasse)) continue;
+    const bool ohneLaenge = std::exchange(brauchtLaenge, false) && getArtikelMenge(artikel) <= kToleranz;
+    const bool abgewaehlt = artikel.menge == 0.0 && mengen.contains(artikel.handle);
+    if (!ohneLaenge && !abgewaehlt) return artikel.handle;
+  }
+  return 0;
+}
+
+double CLDurchlass::getMengeDerGruppe(Klasse klasse) {
+  const Artikellisten listen = ermittleArtikel();
+  double summe = 0.0;
+  for (const CRAVOArtikel& artikel : listen.kanal) {
+    if (istArtikelInKlasse(artikel.handle, klasse)) summe += artikel.mengeIn(kanalTeil().mengen);
+  }
+  return summe;
+}
+
+double CLDurchlass::getKanallaenge() const {
+  if (hatPortLaengen_) return laengen_.getGesamtlaenge();
+  return summeKanalMengen(kanalTeil().mengen).value_or(festeKanallaenge_);
+}
+
+void CLDurchlass::setKanallaenge(double laenge) {
+  if (laenge < 0.0 || !getZentralgeraetSettings(this, true)) return;
+  if (!getArtikelTabelleSetsLuftkanaele(projektKatalog(), getSet())) return;
+  if (hatPortLaengen_ && laengen_.size() > 1) {
+    const double zweiter = std::min(getPortLaenge(2), laenge);
+    setPortLaenge(2, zweiter);
+    laenge -= zweiter;
+  }
+  setPortLaenge(1, laenge);
+}
+
+void CLDurchlass::setPortLaenge(int port, double laenge) {
+  laengen_.setLaengeAn(port, laenge, kanalTeil().mengen, getSet(), anschluesse_);
+}
+
+double CLDurchlass::getArtikelMenge(const CRAVOArtikel& kanal) const { return laengen_.getLaenge(kanal.handle); }
+
+void CLDurchlass::setArtikelMenge(ArtikelHandle kanal, double laenge) {
+  laengen_.setLaenge(kanal, laenge, kanalTeil().mengen);
+}
+
+void CLDurchlass::verteileKanallaenge(const CRAVOArtikelliste& kanalliste) {
+  laengen_.verteileGleichmaessig(kanalliste, getKanallaenge(), kanalTeil().mengen);
+  if (!laengen_.empty()) hatPortLaengen_ = true;
+}
+
+void CLDurchlass::uebernehmeKanaele(const CRAVOArtikelliste& kanalliste) {
+  laengen_.uebernimmMitVorgabe(kanalliste, festeKanallaenge_, kanalTeil().mengen);
+}
+
+void CLDurchlass::aktualisiereKanaele() { uebernehmeKanaele(ermittleArtikel().kanal); }
+
+}  // namespace ravo
