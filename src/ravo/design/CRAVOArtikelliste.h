@@ -60,7 +60,28 @@ class CRAVOArtikelliste {
   void uebernehmeKanalArtikel(MengenMap& mengen);
 
  private:
+  // The steps of an evaluation (artikelliste/Auswertung.cpp).
+  void werteAus(const Setauswertung& auswertung, MengenMap& mengen, AuswahlMap& auswahl, AnzeigetextMap* texte);
+  void AddArtikelset(const Setauswertung& auswertung);
+  void entferneNachVolumenstromUngueltigeArtikel(const Setauswertung& auswertung);
+  void entferneArtikelMitNullmenge();
+
+  // Lead articles (artikelliste/Relationen.cpp).
+  enum class Relationen { DerVerteiler, Alle };
+  void setRelations(Relationen welche, const MengenMap& mengen);
   void entferneNachRelationUngueltigeArtikel();
+
+  // Groups of alternatives (artikelliste/Gruppen.cpp).
+  void setGruppenauswahl(AuswahlMap& auswahl) const;
+  void gruppiereArtikelset(const MengenMap& mengen, AuswahlMap& auswahl, bool mengenUeberschreiben);
+  void entferneAlternativenOhneLeitartikel(MatNode inhalt);
+  void vereinfacheGruppentexte();
+
+  // Quantities (artikelliste/Mengen.cpp).
+  void cleanBenutzerdefinierteMengen(MatNode inhalt, MengenMap& mengen, const AuswahlMap& auswahl) const;
+  void berechneMengenAusLeitartikeln(MengenMap& mengen);
+  void berechneMengenAusKanalUndBoegen(MengenMap& mengen);
+  void bereinigeVerteilerMengen(MengenMap& mengen) const;
 
   std::vector<CRAVOArtikel> artikel_;
   /// Those whose lead articles are absent. A set dependency may bring them back.

@@ -1,0 +1,169 @@
+#include "ravo/catalog/Druckverluste.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "platform/common/CNumString.h"
+#include "platform/common/Format.h"
+#include "platform/common/Text.h"
+#include "ravo/catalog/KatalogWahl.h"
+#include "ravo/catalog/Klassen.h"
+#include "ravo/catalog/Merker.h"
+#include "ravo/catalog/Zeile.h"
+
+namespace ravo {
+namespace {
+
+/// In kg/m³, at 20 °C.
+constexpr double kLuftdichte = 1.2041;
+constexpr double kSekundenProStunde = 3600.0;
+constexpr double kCm2ProM2 = 1e4;
+
+constexpr int kMethodeDurchgang = 0x1;
+constexpr int kMethodeAnschluss = 0x2;
+constexpr int kMethodeGesamt = kMethodeDurchgang | kMethodeAnschluss;
+
+constexpr double kKurvenende = -1.0;
+constexpr int kMaxKurvenpunkte = 1000;
+
+constexpr std::size_t kMaxGemerkteVerluste = 100'000;
+
+Zeile eigeneZeileSonstEchte(MatNode tabelle, ArtikelHandle artikel, MatNode katalog = projektKatalog()) {
+  const Zeile eigene(tabelle, artikel);
+  return eigene ? eigene : Zeile(tabelle, getEchterArtikelImKatalog(katalog, artikel));
+}
+
+Zeile echteZeileSonstEigene(MatNode tabelle, ArtikelHandle artikel) {
+  const Zeile echte(tabelle, getEchterArtikel(artikel));
+  return echte ? echte : Zeile(tabelle, artikel);
+}
+
+MatNode mehrfachTabelle(bool zuluft) { return getTabelleDruckverlusteSeite(projektKatalog(), Verlustart::Mehrfach, zuluft); }
+
+int methodeIn(const Zeile& zeile, bool zuluft) { return zeile.ganzzahl(zuluft ? MethodeSpalte::Zuluft : MethodeSpalte::Abluft); }
+
+double werteFormelAus(std::string_view formel, double volumenstrom) {
+  return std::max(0.0, CNumString(replaceAll(formel, "V", formatText("%.2f", volumenstrom))).Value());
+}
+
+/// Balancing asks for the same few losses over and over, and parsing a formula is slow.
+double formelverlust(const Zeile& zeile, int linie, double volumenstrom, Verlustart art) {
+  if (volumenstrom == 0.0 || !std::isfinite(volumenstrom)) return 0.0;
+
+  static Merker<std::map<std::tuple<MatNode, ArtikelHandle, int, double>, double>> merker;
+  auto& verluste = merker.get();
+  if (verluste.size() >= kMaxGemerkteVerluste) verluste.clear();
+
+  const auto [eintrag, neu] = verluste.try_emplace({zeile.tabelle(), zeile.handle(), linie, volumenstrom});
+  if (neu) {
+    const int spalte = art == Verlustart::Mehrfach ? DruckverlustSpalte::FormelMehrfach : DruckverlustSpalte::FormelEinfach;
+    eintrag->second = werteFormelAus(zeile.linie(linie).text(spalte), volumenstrom);
+  }
+  return eintrag->second;
+}
+
+}  // namespace
+
+double getDruckverlustArtikel(ArtikelHandle artikel, int linie, double volumenstrom, bool zuluft, Verlustart art) {
+  const MatNode tabelle = getTabelleDruckverlusteSeite(projektKatalog(), art, zuluft);
+  if (tabelle == 0) return kKeineDaten;
+  const Zeile zeile = eigeneZeileSonstEchte(tabelle, artikel);
+  return zeile ? formelverlust(zeile, std::max(linie, 0), volumenstrom, art) : getZetaDruckverlust(artikel, volumenstrom, zuluft);
+}
+
+double berechneDruckverlustAusFormel(ArtikelHandle zeile, int linie, double volumenstrom, bool zuluft, Verlustart art) {
+  return formelverlust({getTabelleDruckverlusteSeite(projektKatalog(), art, zuluft), zeile}, linie, volumenstrom, art);
+}
+
+double getZetaDruckverlust(ArtikelHandle artikel, double volumenstrom, bool zuluft) {
+  const Zeile formteil = echteZeileSonstEigene(getTabelleZetaArt(projektKatalog(), Zetaart::Formteile), artikel);
+  if (!formteil) return kKeineDaten;
+  const double querschnittM2 = formteil.zahl(FormteilSpalte::QuerschnittCm2) / kCm2ProM2;
+  if (querschnittM2 <= 0.0) return 0.0;
+  const double zeta = formteil.zahl(zuluft ? FormteilSpalte::ZetaZuluft : FormteilSpalte::ZetaAbluft);
+  const double geschwindigkeit = volumenstrom / kSekundenProStunde / querschnittM2;
+  return 0.5 * kLuftdichte * zeta * geschwindigkeit * geschwindigkeit;
+}
+
+int getDruckverlustMethode(ArtikelHandle artikel, bool zuluft, Verlustart art) {
+  const MatNode tabelle = getTabelleDruckverlusteArt(projektKatalog(), art);
+  if (tabelle == 0) return 0;
+  const Zeile zeile = echteZeileSonstEigene(tabelle, artikel);
+  return zeile ? methodeIn(zeile, zuluft) : getZetaMethode(artikel, zuluft);
+}
+
+int getZetaMethode(ArtikelHandle artikel, bool zuluft) {
+  const MatNode katalog = projektKatalog();
+  if (const Zeile zeile = echteZeileSonstEigene(getTabelleZeta(katalog), artikel)) return methodeIn(zeile, zuluft);
+  for (const Zetaart art : {Zetaart::Formteile, Zetaart::Abzweige}) {
+    const MatNode tabelle = getTabelleZetaArt(katalog, art);
+    if (tabelle == 0) break;
+    if (echteZeileSonstEigene(tabelle, artikel)) return kMethodeGesamt;
+  }
+  return 0;
+}
+
+double getFormteilWert(ArtikelHandle artikel, const Formteilstroeme& stroeme, bool zuluft, Verlustart art) {
+  const int methode = getDruckverlustMethode(artikel, zuluft, art);
+  if (methode == 0) return kKeineDaten;
+  switch (methode & kMethodeGesamt) {
+    case kMethodeGesamt: return stroeme.gesamt;
+    case kMethodeDurchgang: return stroeme.durchgang;
+    case kMethodeAnschluss: return stroeme.anschluss;
+    default: return 0.0;
+  }
+}
+
+int findeDruckverlustSpalte(ArtikelHandle artikel, ArtikelHandle partner, bool zuluft) {
+  const Zeile zeile(mehrfachTabelle(zuluft), artikel);
+  const std::string gesucht = getArtikelSchluessel(partner);
+  for (int i = 0; i < zeile.anzahlLinien(); ++i) {
+    if (equalsIgnoreCase(zeile.linie(i).text(DruckverlustSpalte::Bezeichnung), gesucht)) return i;
+  }
+  return 0;
+}
+
+bool hatDruckverlustdaten(ArtikelHandle artikel) {
+  return MatHasRow(mehrfachTabelle(true), artikel) || MatHasRow(mehrfachTabelle(false), artikel);
+}
+
+int getAnzahlDruckverlustwerte(ArtikelHandle artikel, bool zuluft) {
+  return eigeneZeileSonstEchte(mehrfachTabelle(zuluft), artikel).anzahlLinien();
+}
+
+double getMaxDruckverlust(MatNode katalog, ArtikelHandle artikel, double volumenstrom, Verlustart art, bool zuluft) {
+  const Zeile zeile = eigeneZeileSonstEchte(getTabelleMaxDruckverlust(katalog, art, zuluft), artikel, katalog);
+  for (int i = 0; i < zeile.anzahlLinien(); ++i) {
+    const Zeile band = zeile.linie(i);
+    if (volumenstrom <= band.zahl(SchallSpalte::BisVolumenstrom)) return werteFormelAus(band.text(SchallSpalte::Formel), volumenstrom);
+  }
+  return kKeineDaten;
+}
+
+double interpoliereKurve(MatNode tabelle, ArtikelHandle zeile, double x) {
+  const Zeile xWerte(tabelle, zeile);
+  const Zeile yWerte = xWerte.linie(1);
+  double xVorher = 0.0;
+  double yVorher = 0.0;
+  for (int i = 0; i < kMaxKurvenpunkte; ++i) {
+    const std::optional<double> xPunkt = xWerte.leseZahl(i);
+    if (!xPunkt) break;
+    if (*xPunkt == kKurvenende) return yVorher;
+    const double yPunkt = yWerte.zahl(i);
+    if (*xPunkt == x) return yPunkt;
+    if (i > 0 && xVorher < x && x < *xPunkt) return std::lerp(yVorher, yPunkt, (x - xVorher) / (*xPunkt - xVorher));
+    xVorher = *xPunkt;
+    yVorher = yPunkt;
+  }
+  return 0.0;
+}
+
+double getZentralgeraetKennwert(ArtikelHandle geraet, double volumenstrom) {
+  const MatNode katalog = projektKatalog();
+  const ArtikelHandle artikel = findeArtikelDerKlasse(getArtikelTabelleSetsZentralgeraete(katalog, geraet), Klasse::Zentralgeraet);
+  return interpoliereKurve(getTabelleDruckverlustEmpfohlenSeite(katalog, geraet, true), artikel, volumenstrom);
+}
+
+}  // namespace ravo

@@ -1,0 +1,49 @@
+#include "ravo/catalog/Zeile.h"
+
+#include "ravo/catalog/Artikeltexte.h"
+
+namespace ravo {
+
+Zeile Zeile::benannt(MatNode tabelle, std::string_view schluessel) {
+  return {tabelle, MatGetArtikelHandle(schluessel, tabelle)};
+}
+
+Zeile Zeile::linie(int index) const {
+  Zeile andere = *this;
+  andere.linie_ = index;
+  return andere;
+}
+
+std::string Zeile::text(int spalte) const {
+  std::string wert;
+  MatGetCellText(wert, tabelle_, handle_, linie_, spalte);
+  return wert;
+}
+
+ArtikelHandle Zeile::artikel(int spalte) const {
+  ArtikelHandle wert = 0;
+  MatGetCellArtikel(wert, tabelle_, handle_, linie_, spalte);
+  return wert;
+}
+
+std::vector<ArtikelHandle> Zeile::artikelliste(int spalte) const {
+  return uebernehmeArtikelAusText(text(spalte), tabelle_);
+}
+
+std::optional<double> Zeile::leseZahl(int spalte) const {
+  double wert = 0.0;
+  return MatGetCellDouble(wert, tabelle_, handle_, linie_, spalte) ? std::optional(wert) : std::nullopt;
+}
+
+std::optional<int> Zeile::leseGanzzahl(int spalte) const {
+  int wert = 0;
+  return MatGetCellInt(wert, tabelle_, handle_, linie_, spalte) ? std::optional(wert) : std::nullopt;
+}
+
+SetFlags Zeile::setFlags() const { return SetFlags(static_cast<std::uint32_t>(ganzzahl(SetSpalte::Flags))); }
+
+ArtikelFlags Zeile::artikelFlags() const {
+  return ArtikelFlags(static_cast<std::uint32_t>(ganzzahl(SetArtikelSpalte::Flags)));
+}
+
+}  // namespace ravo
