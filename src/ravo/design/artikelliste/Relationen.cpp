@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "ravo/catalog/Klassen.h"
 #include "ravo/design/CRAVOArtikelliste.h"
@@ -13,7 +15,8 @@ struct Frage {
 };
 
 /// One question for each of the given articles, and for every article with lead articles that they rest on.
-std::vector<Frage> stelleFragen(const CRAVOArtikelliste& liste, std::vector<int> offene, std::vector<bool>& fraglich) {
+std::vector<Frage> stelleFragen(const CRAVOArtikelliste& liste, std::vector<int> offene,
+                                std::vector<bool>& fraglich) {
   std::vector<Frage> fragen;
   while (!offene.empty()) {
     const int index = offene.back();
@@ -24,7 +27,8 @@ std::vector<Frage> stelleFragen(const CRAVOArtikelliste& liste, std::vector<int>
     fraglich[index] = true;
     Frage& frage = fragen.emplace_back(Frage{.index = index});
     for (const ArtikelHandle fuehrender : fuehrende) {
-      if (const int stelle = liste.findeArtikelIndex(fuehrender); stelle >= 0) frage.fuehrende.push_back(stelle);
+      if (const int stelle = liste.findeArtikelIndex(fuehrender); stelle >= 0)
+        frage.fuehrende.push_back(stelle);
     }
     offene.insert(offene.end(), frage.fuehrende.begin(), frage.fuehrende.end());
   }
@@ -33,10 +37,13 @@ std::vector<Frage> stelleFragen(const CRAVOArtikelliste& liste, std::vector<int>
 
 /// Which articles have no lead article that is itself needed and has a quantity. Being needed spreads from
 /// the articles that stand by themselves, so a ring of lead articles cannot hold itself up.
-std::vector<bool> findeUngueltige(const CRAVOArtikelliste& liste, std::vector<int> zuPruefende, const MengenMap& mengen) {
+std::vector<bool> findeUngueltige(const CRAVOArtikelliste& liste, std::vector<int> zuPruefende,
+                                  const MengenMap& mengen) {
   std::vector<bool> fraglich(liste.GetCount());
   const std::vector<Frage> fragen = stelleFragen(liste, std::move(zuPruefende), fraglich);
-  const auto vorhanden = [&](int index) { return !fraglich[index] && liste.GetAt(index)->mengeIn(mengen) != 0.0; };
+  const auto vorhanden = [&](int index) {
+    return !fraglich[index] && liste.GetAt(index)->mengeIn(mengen) != 0.0;
+  };
   for (bool weiter = true; weiter;) {
     weiter = false;
     for (const Frage& frage : fragen) {
@@ -55,7 +62,8 @@ void CRAVOArtikelliste::setRelations(Relationen welche, const MengenMap& mengen)
   for (int i = 0; i < GetCount(); ++i) {
     const CRAVOArtikel& artikel = artikel_[i];
     if (artikel.fuehrungsartikel.empty()) continue;
-    if (welche == Relationen::Alle || istArtikelInKlasse(artikel.handle, Klasse::Verteiler)) zuPruefende.push_back(i);
+    if (welche == Relationen::Alle || istArtikelInKlasse(artikel.handle, Klasse::Verteiler))
+      zuPruefende.push_back(i);
   }
   if (zuPruefende.empty()) return;
 
@@ -68,9 +76,10 @@ void CRAVOArtikelliste::setRelations(Relationen welche, const MengenMap& mengen)
 }
 
 void CRAVOArtikelliste::entferneNachRelationUngueltigeArtikel() {
-  const auto ungueltige = std::ranges::stable_partition(artikel_, &CRAVOArtikel::gueltig);
-  std::ranges::move(ungueltige, std::back_inserter(entfernte_));
-  artikel_.erase(ungueltige.begin(), ungueltige.end());
+  const auto ungueltige =
+      std::stable_partition(artikel_.begin(), artikel_.end(), std::mem_fn(&CRAVOArtikel::gueltig));
+  std::move(ungueltige, artikel_.end(), std::back_inserter(entfernte_));
+  artikel_.erase(ungueltige, artikel_.end());
 }
 
 }  // namespace ravo
