@@ -3,12 +3,13 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/host/Registry.h"
 
 namespace ravo {
 
-/// The category under which the catalog manager lists the module's catalogs, and the name of their top node.
+/// The category under which the catalog manager lists the module's catalogs.
 inline constexpr std::string_view kKatalogKategorie = "Lueftung";
 
 /// The module as the host sees it. There is one; see ravoApp().
@@ -39,6 +40,9 @@ class CRavoApp final : public CRkExtensionModule {
 };
 
 CRavoApp& ravoApp();
+
+/// The files of the installed catalogs, in the order of their names.
+std::vector<std::string> getKatalogDateien();
 
 /// Whether the suite is sold in one of the editions that call the module "Ventilation".
 bool istVentilationEdition();

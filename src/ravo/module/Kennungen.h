@@ -7,6 +7,11 @@ namespace ravo {
 /// Identifies the module to the host: its pages, settings objects and messages carry it.
 inline constexpr int kModulId = 592;
 
+// The module's icon, and its strip of tree images.
+inline constexpr int kModulBitmap = 9616;
+inline constexpr int kBaumBitmap = 5500;
+inline constexpr int kAnzahlBaumbilder = 20;
+
 /// The type codes of the network elements.
 namespace Typ {
 inline constexpr enProType Zentralgeraet{4606};

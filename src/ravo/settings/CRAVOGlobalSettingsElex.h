@@ -36,6 +36,8 @@ class CRAVOGlobalSettingsElex : public KatalogWahl {
 
   // The data set.
 
+  /// What stands before every stored article key; empty while no catalog is open.
+  std::string getKatalogName() const;
   /// The manufacturer's name as the user sees it.
   const std::string& getDatensatzName() const { return datensatzName_; }
   void setDatensatzName(std::string name) { datensatzName_ = std::move(name); }
@@ -92,10 +94,8 @@ class CRAVOGlobalSettingsElex : public KatalogWahl {
   static bool hatVerteilerDrosselnImErweitertenBereich();
 
  private:
-  static void entferneVerwaisteElemente();
   void pruefeKonzept();
   void uebernehmeKonzeptZone();
-  static void pruefeBezeichnungen();
   void macheAuslegungRueckgaengig();
 
   Zonenebene zonenebene_ = Zonenebene::Projekt;
@@ -108,5 +108,8 @@ class CRAVOGlobalSettingsElex : public KatalogWahl {
 };
 
 bool istPlanVersion2();
+
+/// The manufacturer's name in the catalog that has this root node.
+std::string getHerstellerName(MatNode katalogWurzel);
 
 }  // namespace ravo

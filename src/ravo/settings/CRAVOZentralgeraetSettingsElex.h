@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/host/CProElex.h"
+#include "ravo/catalog/Flags.h"
 #include "ravo/catalog/Typen.h"
 #include "ravo/settings/Begriffe.h"
 
@@ -15,6 +16,7 @@ namespace ravo {
 
 class CLZentralgeraet;
 struct Drosselzustand;
+class Zeile;
 
 /// The settings of one ventilation zone: the device and the article set of each part of the network, how the
 /// air is distributed, and the results of the last calculation. Every building part above the rooms carries
@@ -77,7 +79,7 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   bool getFortluftFlachdach() const { return system_.fortluft.flachdach; }
   void setFortluftFlachdach(bool an) { system_.fortluft.flachdach = an; }
   /// The set flag of the side's component: a ground heat exchanger goes before wall and roof.
-  std::uint32_t getDurchfuehrungsFlag(bool aussenluft) const;
+  SetFlag getDurchfuehrungsFlag(bool aussenluft) const;
 
   /// Supply terminals sit in the floor or low in the wall, not at the ceiling.
   bool getZuluftFussbodenWanddurchlass() const { return daten_.zuluftFussbodenWanddurchlass; }
@@ -122,12 +124,12 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   ArtikelHandle getSetEigenschaft(Abschnitt abschnitt, MatNode katalog, int spalte) const;
   ArtikelHandle getSetZeilenEigenschaft(Abschnitt abschnitt, MatNode tabelle, int spalte) const;
   ArtikelHandle getGeraeteEigenschaft(int spalte) const;
-  std::uint32_t getSetZeilenFlags(MatNode tabelle, Abschnitt abschnitt) const;
-  bool hatSetFlag(MatNode tabelle, Abschnitt abschnitt, std::uint32_t maske) const;
+  SetFlags getSetZeilenFlags(MatNode tabelle, Abschnitt abschnitt) const;
+  bool hatSetFlag(MatNode tabelle, Abschnitt abschnitt, SetFlags maske) const;
   /// Whether any duct set of the catalog has one of the flags.
-  static bool hatSetMitFlag(std::uint32_t maske);
+  static bool hatSetMitFlag(SetFlags maske);
   /// The first set for the section that has the article in the column, and one of the flags.
-  static ArtikelHandle findeSetZeile(ArtikelHandle artikel, Abschnitt abschnitt, std::uint32_t maske,
+  static ArtikelHandle findeSetZeile(ArtikelHandle artikel, Abschnitt abschnitt, SetFlags maske,
                                      int spalte);
   ArtikelHandle getDezentralesHauptkanalset() const;
   /// The T-piece set that fits the main distribution duct.
@@ -268,11 +270,15 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
 
   static void felder(auto& system, auto& daten, auto& satz);
 
+  /// The row of the section's set in the project's catalog.
+  Zeile setZeile(Abschnitt abschnitt) const;
   Uebernahmestand uebernahmestand() const;
   void uebernehmeGeraet();
-  void uebernehmePresetzeile(MatNode presetTabelle);
+  void uebernehmePreset();
   void merkeDezentraleVerteilung() const;
-  void waehleZentralverteilerset(MatNode kanalsets);
+  void passeAussenkanalAn(bool aussenluft);
+  void passeVerteilungAn();
+  void waehleZentralverteilerset();
   void meldeSetfehler(const std::string& text);
   void passeEbenenAn();
   void pruefeZone();

@@ -1,0 +1,39 @@
+#include "ravo/module/entry/Fenster.h"
+
+#include <vector>
+
+#include "platform/common/Translation.h"
+#include "platform/host/Registry.h"
+#include "ravo/module/Kennungen.h"
+
+namespace ravo {
+namespace {
+
+struct Seite {
+  /// Building levels (ProType::Any for the project) or element types.
+  std::vector<enProType> typen;
+  /// Not yet translated.
+  std::string_view titel;
+  PageClass klasse;
+};
+
+/// The pages of one type appear in this order. The room list comes before the plan: the plan pages are
+/// found again by the title of the first page of their group.
+std::vector<Seite> seiten() { return {}; }
+
+}  // namespace
+
+void Fenster::installiere() {
+  static Fenster fenster;
+  setOberflaeche(&fenster);
+}
+
+void Fenster::registriereSeiten() {
+  for (const Seite& seite : seiten()) {
+    for (const enProType typ : seite.typen) {
+      rkAddPage({.moduleId = kModulId, .type = typ, .title = tr(seite.titel), .pageClass = seite.klasse});
+    }
+  }
+}
+
+}  // namespace ravo

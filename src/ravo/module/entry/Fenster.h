@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ravo/module/Oberflaeche.h"
+
+namespace ravo {
+
+/// The module with its pages, dialogs and prints.
+class Fenster final : public Oberflaeche {
+ public:
+  /// Makes the engine use the windows. Call it before CRavoApp::initModul().
+  static void installiere();
+
+  void registriereSeiten() override;
+};
+
+}  // namespace ravo

@@ -1,0 +1,114 @@
+#include <algorithm>
+#include <utility>
+
+#include "platform/common/Translation.h"
+#include "platform/host/CProjekt.h"
+#include "platform/host/Concept.h"
+#include "platform/host/Messages.h"
+#include "ravo/catalog/Artikeltexte.h"
+#include "ravo/design/Netzauslegung.h"
+#include "ravo/module/CRavoApp.h"
+#include "ravo/network/CLVerteiler.h"
+#include "ravo/network/CLZentralgeraet.h"
+#include "ravo/settings/CRAVOGlobalSettingsElex.h"
+#include "ravo/settings/Zonen.h"
+
+namespace ravo {
+namespace {
+
+CProElement& anlagen() { return *rkGetAktProjekt()->getAnlagenElement(); }
+
+bool istVerwaist(const CProElement& element) {
+  const ElementId ort = static_cast<const Netzelement&>(element).getOrtId();
+  if (rkGetElementById(ort)) return false;
+  if (element.getType() == Typ::Zentralgeraet) return true;
+  // Without a room a terminal is a blanking cover. A central distributor may serve other parts as well.
+  return ort != 0 && (element.getType() == Typ::Durchlass || element.getParent()->getType() == Typ::Verteiler);
+}
+
+/// Deletes the terminals, sub-distributors and units whose building part is gone.
+void entferneVerwaisteElemente() {
+  // Ids, because deleting one element takes those below it along.
+  std::vector<ElementId> verwaiste;
+  for (const enProType typ : {Typ::Durchlass, Typ::Verteiler, Typ::Zentralgeraet}) {
+    for (const CProElement& element : anlagen().descendants(typ)) {
+      if (istVerwaist(element)) verwaiste.push_back(element.getId());
+    }
+  }
+  for (const ElementId id : verwaiste) {
+    if (CProElement* element = rkGetElementById(id)) element->getParent()->RemoveChild(*element);
+  }
+}
+
+void pruefeBezeichnungen(CProElement& wurzel) {
+  const std::string text =
+      tr("Die Bezeichnung enthält Sonderzeichen, die einen Einfluss auf die Darstellung des Luftmengenplans "
+         "haben! Für die Anzeige im Luftmengenplan werden die Sonderzeichen ersetzt.");
+  if (enthaeltSonderzeichen(wurzel.getDisplayName())) rkAddWarnung(&wurzel, kModulId, text);
+
+  for (const enProType ebene : {ProType::Section, ProType::Floor, ProType::Dwelling, ProType::Room}) {
+    for (CProElement& element : wurzel.descendants(ebene)) {
+      const std::string name = element.getDisplayName();
+      if (!enthaeltSonderzeichen(name)) continue;
+      rkAddWarnung(&element, kModulId, text);
+      if (CLZentralgeraet* geraet = getZentralgeraetDerZone(&element)) {
+        geraet->merkeMeldung(Netzelement::alsWarnung(element.getTypBezeichnung() + " " + name + ": " + text));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void CRAVOGlobalSettingsElex::Calc(CalcMode mode) {
+  if (!ravoApp().istAktiv()) return;
+  if (mode == CalcMode::Reset) {
+    leseEinstellung0();
+    entferneVerwaisteElemente();
+    uebernehmeKonzeptZone();
+    pruefeKonzept();
+    pruefeBezeichnungen(*getOwner());
+  } else if (mode == CalcMode::Check) {
+    setzeLuftmengenplanView();
+  }
+}
+
+void CRAVOGlobalSettingsElex::uebernehmeKonzeptZone() {
+  const Zonenebene neu = getZonenebene(rkGetAktProjekt()->getAllgProdaten().getLueftungszonenEinstellung());
+  if (zoneAus_ || neu == zonenebene_) return;
+  // Stored first: the design finds its zones through the level, and would find none for the terminals.
+  const Zonenebene alt = std::exchange(zonenebene_, neu);
+  netzAuslegen(alt, neu, Auslegungsanlass::EbeneGeaendert);
+}
+
+void CRAVOGlobalSettingsElex::pruefeKonzept() {
+  CProElex* konzept = getOwner()->getElex(ConceptUnit::kKey);
+  if (!dinUebernahme_ || !konzept) return;
+
+  int nutzungseinheit = 0;
+  const bool einheitlich = konzept->getAktivStatus(ConceptRequest::UsageUnitLevel, nutzungseinheit);
+  if (nutzungseinheit == -1) return;
+  const enProType typ{nutzungseinheit};
+  if (!einheitlich) {
+    rkAddFehler(nullptr, kModulId,
+                tr("Im Lüftungskonzept wurden unterschiedliche Gebäudeelemente als Nutzungseinheiten "
+                   "eingestellt!\r\nDies wird von der Lüftungssystemauslegung nicht unterstützt!"));
+  } else if (!zoneAus_ && typ <= ProType::Dwelling && getZonenebene(typ) != zonenebene_) {
+    rkAddFehler(nullptr, kModulId,
+                tr("Die Einstellung der Nutzungseinheit stimmt nicht mit der Einstellung der Nutzungseinheit "
+                   "aus dem Modul Lüftungskonzept überein!"));
+  }
+}
+
+bool CRAVOGlobalSettingsElex::hatVerteilerDrosselnImErweitertenBereich() {
+  const auto hatEingestellte = [](const SetTeil& teil) {
+    return std::ranges::any_of(teil.drosseln,
+                               [](const auto& drossel) { return drossel->aktiv && drossel->erweiterterBereich; });
+  };
+  for (const CLVerteiler& verteiler : anlagen().descendants<CLVerteiler>()) {
+    if (hatEingestellte(verteiler.eigenTeil()) || hatEingestellte(verteiler.kanalTeil())) return true;
+  }
+  return false;
+}
+
+}  // namespace ravo

@@ -1,0 +1,120 @@
+#include "ravo/catalog/Sets.h"
+
+#include "ravo/catalog/KatalogWahl.h"
+#include "ravo/catalog/Klassen.h"
+#include "ravo/catalog/Tabellen.h"
+#include "ravo/network/CLAusgang.h"
+#include "ravo/network/CLVerteiler.h"
+#include "ravo/network/CLZentralgeraet.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
+
+namespace ravo {
+namespace {
+
+MatNode kanalsets() { return getTabelleSetsLuftkanaele(projektKatalog()); }
+MatNode verteilersets() { return getTabelleSetsVerteiler(projektKatalog()); }
+
+/// The set table of a section of the air path.
+MatNode setTabelle(Abschnitt abschnitt) {
+  if (abschnitt <= Abschnitt::Raumversorgung) return kanalsets();
+  if (abschnitt <= Abschnitt::Unterverteiler) return verteilersets();
+  return abschnitt == Abschnitt::Geraet ? getTabelleSetsZentralgeraete(projektKatalog()) : 0;
+}
+
+}  // namespace
+
+Zeile CRAVOZentralgeraetSettingsElex::setZeile(Abschnitt abschnitt) const {
+  return {setTabelle(abschnitt), system_.set(abschnitt)};
+}
+
+ArtikelHandle CRAVOZentralgeraetSettingsElex::leseSetEigenschaft(ArtikelHandle set, MatNode katalog,
+                                                                 int spalte) {
+  return Zeile(getTabelleSetsLuftkanaele(katalog), set).artikel(spalte);
+}
+
+ArtikelHandle CRAVOZentralgeraetSettingsElex::getSetEigenschaft(Abschnitt abschnitt, MatNode katalog,
+                                                                int spalte) const {
+  return leseSetEigenschaft(getArtikelsetId(abschnitt), katalog, spalte);
+}
+
+ArtikelHandle CRAVOZentralgeraetSettingsElex::getSetZeilenEigenschaft(Abschnitt abschnitt, MatNode tabelle,
+                                                                      int spalte) const {
+  return Zeile(tabelle, getArtikelsetId(abschnitt)).artikel(spalte);
+}
+
+ArtikelHandle CRAVOZentralgeraetSettingsElex::getGeraeteEigenschaft(int spalte) const {
+  return setZeile(Abschnitt::Geraet).artikel(spalte);
+}
+
+SetFlags CRAVOZentralgeraetSettingsElex::getSetZeilenFlags(MatNode tabelle, Abschnitt abschnitt) const {
+  return Zeile(tabelle, getArtikelsetId(abschnitt)).setFlags();
+}
+
+bool CRAVOZentralgeraetSettingsElex::hatSetFlag(MatNode tabelle, Abschnitt abschnitt, SetFlags maske) const {
+  return getSetZeilenFlags(tabelle, abschnitt).hatEines(maske);
+}
+
+bool CRAVOZentralgeraetSettingsElex::hatSetMitFlag(SetFlags maske) {
+  return findeZeile(kanalsets(), [&](const Zeile& set) { return set.setFlags().hatEines(maske); }).handle() != 0;
+}
+
+ArtikelHandle CRAVOZentralgeraetSettingsElex::findeSetZeile(ArtikelHandle artikel, Abschnitt abschnitt,
+                                                            SetFlags maske, int spalte) {
+  if (artikel == 0 || abschnitt > Abschnitt::Unterverteiler) return 0;
+  const auto passt = [&](const Zeile& set) {
+    return set.artikel(spalte) == artikel && set.setFlags().hatEines(maske);
+  };
+  return findeZeile(setTabelle(abschnitt), passt).handle();
+}
+
+ArtikelHandle CRAVOZentralgeraetSettingsElex::getDezentralesHauptkanalset() const {
+  return findeSetZeile(setZeile(Abschnitt::Hauptverteilung).artikel(SetSpalte::Ausgang1),
+                       Abschnitt::Hauptverteilung, SetFlag::DezentraleVerteilung, SetSpalte::Eingang);
+}
+
+ArtikelHandle CRAVOZentralgeraetSettingsElex::getTStueckSetZeile() const {
+  return findeTStueckSetZeile(setZeile(Abschnitt::Hauptverteilung).artikel(SetSpalte::Ausgang1));
+}
+
+bool CRAVOZentralgeraetSettingsElex::istZentralverteilerDezentral() const {
+  return setZeile(Abschnitt::Zentralverteiler).setFlags().hat(SetFlag::DezentraleVerteilung);
+}
+
+bool CRAVOZentralgeraetSettingsElex::istSetVerfuegbar() const {
+  return system_.dezentralErlaubt && istZentralverteilerDezentral();
+}
+
+bool CRAVOZentralgeraetSettingsElex::istDezentralFuerSeite(bool zuluft) const {
+  if (!istZentralverteilerDezentral()) return false;
+  const CLZentralgeraet* geraet = getZentralgeraet();
+  if (!geraet) return true;
+  const CLAusgang* ausgang = geraet->getAusgang(zuluft);
+  if (!ausgang) return false;
+  auto* erster = ausgang->firstChild<CLVerteiler>();
+  return !erster || hatFlags(verteilersets(), erster->getVerteilersetId(), SetFlag::DezentraleVerteilung);
+}
+
+bool CRAVOZentralgeraetSettingsElex::istSetVerfuegbarFuer(bool zuluft) const {
+  return system_.dezentralErlaubt && istDezentralFuerSeite(zuluft);
+}
+
+bool CRAVOZentralgeraetSettingsElex::pruefeZentralverteilerSet() const {
+  if (system_.set(Abschnitt::Zentralverteiler) == 0) return true;
+  return findeSetZeile(setZeile(Abschnitt::Zentralverteiler).artikel(SetSpalte::Ausgang2),
+                       Abschnitt::Unterverteilung, SetFlag::Unterverteilung, SetSpalte::Eingang) != 0;
+}
+
+void CRAVOZentralgeraetSettingsElex::aktualisiereArtikellisten() {
+  const auto bereinige = [this](Geraeteteil teil, MatNode inhalt) {
+    if (inhalt == 0) return;
+    const auto fehlt = [inhalt](ArtikelHandle artikel) { return !istArtikelInTabelle(inhalt, artikel, true); };
+    std::erase_if(auswahl(teil), [&](const auto& eintrag) { return fehlt(eintrag.second); });
+    std::erase_if(mengen(teil), [&](const auto& eintrag) { return fehlt(eintrag.first); });
+  };
+  const MatNode katalog = projektKatalog();
+  bereinige(Geraeteteil::Geraet, getArtikelTabelleSetsZentralgeraete(katalog, system_.set(Abschnitt::Geraet)));
+  bereinige(Geraeteteil::Aussenluft, getArtikelTabelleSetsLuftkanaele(katalog, system_.set(Abschnitt::Aussenluft)));
+  bereinige(Geraeteteil::Fortluft, getArtikelTabelleSetsLuftkanaele(katalog, system_.set(Abschnitt::Fortluft)));
+}
+
+}  // namespace ravo
