@@ -23,7 +23,8 @@ bool istVerwaist(const CProElement& element) {
   if (rkGetElementById(ort)) return false;
   if (element.getType() == Typ::Zentralgeraet) return true;
   // Without a room a terminal is a blanking cover. A central distributor may serve other parts as well.
-  return ort != 0 && (element.getType() == Typ::Durchlass || element.getParent()->getType() == Typ::Verteiler);
+  return ort != 0 &&
+         (element.getType() == Typ::Durchlass || element.getParent()->getType() == Typ::Verteiler);
 }
 
 /// Deletes the terminals, sub-distributors and units whose building part is gone.
@@ -78,7 +79,7 @@ void CRAVOGlobalSettingsElex::uebernehmeKonzeptZone() {
   if (zoneAus_ || neu == zonenebene_) return;
   // Stored first: the design finds its zones through the level, and would find none for the terminals.
   const Zonenebene alt = std::exchange(zonenebene_, neu);
-  netzAuslegen(alt, neu, Auslegungsanlass::EbeneGeaendert);
+  netzAuslegen(static_cast<int>(alt), static_cast<int>(neu), Auslegungsanlass::EbeneGeaendert);
 }
 
 void CRAVOGlobalSettingsElex::pruefeKonzept() {
@@ -93,7 +94,7 @@ void CRAVOGlobalSettingsElex::pruefeKonzept() {
     rkAddFehler(nullptr, kModulId,
                 tr("Im Lüftungskonzept wurden unterschiedliche Gebäudeelemente als Nutzungseinheiten "
                    "eingestellt!\r\nDies wird von der Lüftungssystemauslegung nicht unterstützt!"));
-  } else if (!zoneAus_ && typ <= ProType::Dwelling && getZonenebene(typ) != zonenebene_) {
+  } else if (typ <= ProType::Dwelling && getZonenebene(typ) != zonenebene_) {
     rkAddFehler(nullptr, kModulId,
                 tr("Die Einstellung der Nutzungseinheit stimmt nicht mit der Einstellung der Nutzungseinheit "
                    "aus dem Modul Lüftungskonzept überein!"));
@@ -102,8 +103,8 @@ void CRAVOGlobalSettingsElex::pruefeKonzept() {
 
 bool CRAVOGlobalSettingsElex::hatVerteilerDrosselnImErweitertenBereich() {
   const auto hatEingestellte = [](const SetTeil& teil) {
-    return std::ranges::any_of(teil.drosseln,
-                               [](const auto& drossel) { return drossel->aktiv && drossel->erweiterterBereich; });
+    return std::ranges::any_of(
+        teil.drosseln, [](const auto& drossel) { return drossel->aktiv && drossel->erweiterterBereich; });
   };
   for (const CLVerteiler& verteiler : anlagen().descendants<CLVerteiler>()) {
     if (hatEingestellte(verteiler.eigenTeil()) || hatEingestellte(verteiler.kanalTeil())) return true;
