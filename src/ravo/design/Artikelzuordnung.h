@@ -2,9 +2,9 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 
 #include "ravo/catalog/Typen.h"
+#include "ravo/settings/Begriffe.h"
 
 // Keeps articles, devices and zone settings in step with each other.
 
@@ -13,6 +13,9 @@ namespace ravo {
 class CLDurchlass;
 class CLVerteiler;
 class CRAVOZentralgeraetSettingsElex;
+
+/// The share of its maximum flow that a device may deliver at nominal ventilation.
+inline constexpr double kMaxGeraeteauslastung = 0.7;
 
 /// The valves of a terminal set that the user may choose from.
 struct DurchlassArtikelAuswahl {
@@ -24,7 +27,7 @@ struct DurchlassArtikelAuswahl {
 /// `anschluesse` 0 stands for any number of connections.
 DurchlassArtikelAuswahl fuelleDurchlassArtikelAuswahl(ArtikelHandle set, int anschluesse, bool zuluft);
 /// Replaces the first chosen article that belongs to the class.
-void setzeArtikelDerKlasse(ArtikelHandle artikel, std::string_view klasse, AuswahlMap& auswahl);
+void setzeArtikelDerKlasse(ArtikelHandle artikel, Klasse klasse, AuswahlMap& auswahl);
 
 /// Drops the terminal's set and chooses set and valve for its room and flow. A chained terminal that the
 /// new set cannot carry moves to the distributor.
@@ -37,7 +40,7 @@ void weiseVerteilerArtikelZu(CLVerteiler& verteiler);
 /// Replaces every device that the current preset does not list by one of the preset that covers the demand.
 void waehleGeraeteNachPreset();
 /// Copies the settings of the first zone of the old level that has a device to all zones of the new level.
-void uebernehmeSettingsInNeueZonenebene(int alteEbene, int neueEbene);
+void uebernehmeSettingsInNeueZonenebene(Zonenebene alteEbene, Zonenebene neueEbene);
 /// Gives the device of `quelle`, with what was chosen along with it, to every zone that has none.
 void uebernehmeSettingsFuerZentralgeraet(const CRAVOZentralgeraetSettingsElex& quelle);
 

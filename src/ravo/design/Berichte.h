@@ -1,11 +1,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/host/ProType.h"
 #include "ravo/catalog/Typen.h"
+#include "ravo/network/CLDrosselelement.h"
 
 // The results of the calculation, in words.
 
@@ -20,17 +20,20 @@ struct Bericht {
 };
 
 /// Empty for a room without terminals.
-Bericht sammleStrangBericht(CProElement& raum);
+Bericht sammleStrangBericht(const CProElement& raum);
 /// The reports of all rooms below the element, in columns of equal length.
 Bericht sammleRaumBerichte(const CProElement& element);
 
-void zeigeDruckverlustBericht(CProElement& raum);
+void zeigeDruckverlustBericht(const CProElement& raum);
 /// Of a room, or of all rooms below any other building element.
-void zeigeDruckverlustBerichtGeschoss(CProElement& element);
+void zeigeDruckverlustBerichtGeschoss(const CProElement& element);
+
+/// The number of throttles in use.
+int zaehleMarkierte(const Drosselliste& drosseln);
 
 // For the zone of the element; empty when it has no central unit. Every line ends with "\r\n".
-std::string getDruckverlustZusammenfassung(CProElement* element);
-std::string getDruckverlustFehlertext(CProElement* element);
+std::string getDruckverlustZusammenfassung(const CProElement* element);
+std::string getDruckverlustFehlertext(const CProElement* element);
 
 /// Empty when the required flow is reached.
 std::string getNennlueftungWarnung(double gefordert, double erreicht);
@@ -41,7 +44,7 @@ struct MengenAusserhalb {
   std::vector<std::string> ueberMaximum;
 };
 
-/// `klasse` tells the kind of set: "Durchlass", "Verteiler", "Zentralgeraet" or "Kanal".
-MengenAusserhalb getArtikelMengenText(ArtikelHandle set, std::string_view klasse, const MengenMap& mengen);
+/// `klasse` tells the kind of set: of a terminal, distributor, device or duct.
+MengenAusserhalb getArtikelMengenText(ArtikelHandle set, Klasse klasse, const MengenMap& mengen);
 
 }  // namespace ravo

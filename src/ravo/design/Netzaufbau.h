@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/host/ProType.h"
+#include "ravo/settings/Begriffe.h"
 
 // Creates the elements of a network and finds each terminal its distributor. A location ("Lage") is the
-// building part that a distributor serves; `ebene` is a zone level, 0 to 3.
+// building part that a distributor serves.
 
 namespace ravo {
 
@@ -23,10 +24,10 @@ CLVerteiler* erzeugeVerteiler(const CProElement& lage, CLVerteiler& zentralverte
 /// A further sub-distributor for the building part that holds the room.
 CLVerteiler* erzeugeUnterverteilerFuerRaum(const CProElement& raum, CLVerteiler& zentralverteiler);
 /// A new unit with empty distributors for every zone, also for a zone that has one.
-void erzeugeZentralgeraeteUndVerteiler(int ebene);
+void erzeugeZentralgeraeteUndVerteiler(Zonenebene ebene);
 
 /// The kind of building part that has a central distributor of its own.
-enProType getLageTyp(const CRAVOZentralgeraetSettingsElex& zone, int ebene);
+enProType getLageTyp(const CRAVOZentralgeraetSettingsElex& zone, Zonenebene ebene);
 /// Whether the main duct has a T-piece for that flow, by which a further distributor can be connected.
 bool erlaubtTStueck(const CRAVOZentralgeraetSettingsElex& zone, double volumenstrom, double zuschlag = 0.0);
 
@@ -36,6 +37,6 @@ CLDurchlass* erzeugeDurchlassFuerRaum(CProElement& raum);
 
 /// Hangs a detached terminal at a free outlet of its side, adding distributors where the catalog allows.
 /// When there is none the user is told, the terminal is deleted and the result is null.
-CLDurchlass* verbindeDurchlassMitVerteiler(ElementPtr durchlass, int ebene);
+CLDurchlass* verbindeDurchlassMitVerteiler(ElementPtr durchlass, Zonenebene ebene);
 
 }  // namespace ravo

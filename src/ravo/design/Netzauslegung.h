@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ravo/settings/Begriffe.h"
+
 namespace ravo {
 
 /// Why the networks are designed anew.
@@ -12,6 +14,6 @@ enum class Auslegungsanlass {
 
 /// Rebuilds the networks of all zones around the terminals that exist. The global settings must hold the
 /// new zone level already. A terminal that finds no outlet is deleted, and the user is told.
-void netzAuslegen(int alteEbene, int neueEbene, Auslegungsanlass anlass);
+void netzAuslegen(Zonenebene alteEbene, Zonenebene neueEbene, Auslegungsanlass anlass);
 
 }  // namespace ravo

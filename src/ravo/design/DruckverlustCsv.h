@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace ravo {
+
+class CLAusgang;
+
+/// Writes every strand behind an indoor outlet, with all its flows and losses, to a ";"-separated file in the
+/// temporary folder and opens it. A file that cannot be written is reported and not opened.
+void schreibeDruckverlustCsv(const CLAusgang& ausgang, std::string_view dateiname = {});
+
+}  // namespace ravo
