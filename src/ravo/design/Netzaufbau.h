@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "platform/host/ProType.h"
 #include "ravo/settings/Begriffe.h"
 
@@ -21,8 +25,9 @@ CLZentralgeraet* findeOderErzeugeZentralgeraet(CProElement& zone);
 CLVerteiler* erzeugeVerteilerAnAusgang(const CProElement& lage, CLZentralgeraet& geraet, bool zuluft);
 /// One sub-distributor for each part of `lage` on the level of sub-distribution. Returns the last.
 CLVerteiler* erzeugeVerteiler(const CProElement& lage, CLVerteiler& zentralverteiler, bool zuluft);
-/// A further sub-distributor for the building part that holds the room.
-CLVerteiler* erzeugeUnterverteilerFuerRaum(const CProElement& raum, CLVerteiler& zentralverteiler);
+/// A sub-distributor for the room beside a full one, if the central distributor can take it and its flow.
+CLVerteiler* erzeugeWeiterenUnterverteiler(const CProElement& raum, const CLVerteiler& voller,
+                                           double volumenstrom = 0.0);
 /// A new unit with empty distributors for every zone, also for a zone that has one.
 void erzeugeZentralgeraeteUndVerteiler(Zonenebene ebene);
 
@@ -33,10 +38,16 @@ bool erlaubtTStueck(const CRAVOZentralgeraetSettingsElex& zone, double volumenst
 
 /// A terminal without articles at the distributor that serves the room, whether that has a free outlet or
 /// not. Null for a room that is not ventilated mechanically.
-CLDurchlass* erzeugeDurchlassFuerRaum(CProElement& raum);
+CLDurchlass* erzeugeDurchlassFuerRaum(const CProElement& raum);
 
 /// Hangs a detached terminal at a free outlet of its side, adding distributors where the catalog allows.
 /// When there is none the user is told, the terminal is deleted and the result is null.
-CLDurchlass* verbindeDurchlassMitVerteiler(ElementPtr durchlass, Zonenebene ebene);
+CLDurchlass* verbindeDurchlassMitVerteiler(ElementPtr element, Zonenebene ebene);
+
+/// True when a room of that kind gets supply terminals, false for extract terminals, nothing for none.
+std::optional<bool> getSeiteDerRaumart(Raumart art);
+
+std::string getVerteilerVollText(std::string_view verteiler, bool zuluft);
+void meldeRaumNichtVersorgt(const CProElement& raum);
 
 }  // namespace ravo

@@ -4,7 +4,7 @@
 #include "ravo/settings/Begriffe.h"
 
 // What becomes of a room's terminals when the room changes its kind. A terminal that finds no place on its
-// new side is deleted, together with one that is chained to it, and the user is told.
+// new side is deleted, and the user is told.
 
 namespace ravo {
 
@@ -14,7 +14,7 @@ class CLDurchlass;
 void loescheDurchlaesseDesRaums(const CProElement& raum);
 
 /// Moves a terminal of the wrong side to the distributor that has the same location on the other side.
-/// As terminals may be deleted, a caller that goes through several holds their ids.
+/// As it may be deleted, and a chained terminal with it, a caller that goes through several holds their ids.
 void uebernehmeAuswahlDurchlass(CLDurchlass& durchlass, const CProElement& raum, Raumart art);
 
 /// Lets the user edit the room in the ventilation concept. If its kind changes, its terminals follow.

@@ -1,0 +1,229 @@
+#include "ravo/design/Abgleich.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "platform/common/Format.h"
+#include "platform/common/Translation.h"
+#include "platform/host/Messages.h"
+#include "ravo/design/DruckverlustCsv.h"
+#include "ravo/network/CLAusgang.h"
+#include "ravo/network/CLDurchlass.h"
+#include "ravo/network/CLTStueck.h"
+#include "ravo/network/CLVerteiler.h"
+#include "ravo/network/CLZentralgeraet.h"
+#include "ravo/settings/CRAVOGlobalSettingsElex.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
+#include "ravo/settings/Zonen.h"
+
+namespace ravo {
+namespace {
+
+using Zone = CRAVOZentralgeraetSettingsElex;
+
+/// The values by which a catalog chooses its method. Any other leaves the throttles open.
+enum class Abgleichmethode { DurchlaesseZuerst = 1, VerteilerZuerst = 2, VentileZuerst = 3 };
+
+const CLAusgang* ausgangDerZone(const Zone& zone, bool zuluft) {
+  const CLZentralgeraet* geraet = zone.getZentralgeraet();
+  return geraet ? geraet->getAusgang(zuluft) : nullptr;
+}
+
+/// The balancing of one side. Each method is a fixed sequence of stages, each stage one pass over its
+/// elements; how far a throttle is turned is the element's business.
+class Seitenabgleich {
+ public:
+  Seitenabgleich(Zone& zone, const CLAusgang& ausgang, bool csv) : zone_(zone), ausgang_(ausgang), csv_(csv) {}
+
+  void abgleichModus1() {
+    // With several levels of distributors, these must take their share before the terminals take it all.
+    if (zone_.ermittleUnterverteilung() || zone_.istSetVerfuegbar()) return abgleichModus2();
+
+    abgleichDurchlaesse(/*nurVentil=*/false);
+    schreibeStufe("Abgleich_Stufe1_DurchlaesseUndVordrosseln_%s.csv");
+    abgleichVerteiler(/*dezentral=*/false);
+    schreibeStufe("Abgleich_Stufe2_Verteiler_%s.csv");
+    abgleichDurchlaesse(/*nurVentil=*/true);
+    schreibeStufe("Abgleich_Stufe3_DurchlaesseUndVordrosseln_%s.csv");
+  }
+
+  void abgleichModus2() {
+    abgleichVerteiler(/*dezentral=*/false);
+    schreibeStufe("Abgleich_Stufe1_Verteiler_%s.csv");
+    abgleichDurchlaesse(/*nurVentil=*/false);
+    schreibeStufe("Abgleich_Stufe2_DurchlaesseUndVordrosseln_%s.csv");
+    abgleichDurchlaesse(/*nurVentil=*/true);
+    schreibeStufe("Abgleich_Stufe3_Durchlaesse_%s.csv");
+  }
+
+  void abgleichModus3() {
+    constexpr std::string_view kVentilstufe = "Abgleich_Stufe1_Durchlaesse_%s.csv";
+    const bool dezentral = zone_.hatDezentraleVerteiler(ausgang_.istZuluft());
+
+    abgleichOffeneDurchlaesse(Drosselwahl::Ventil);
+    schreibeStufe(kVentilstufe);
+    abgleichVerteiler(dezentral);
+    schreibeStufe("Abgleich_Stufe2_Verteiler_%s.csv");
+    abgleichOffeneDurchlaesse(Drosselwahl::Ventil);
+    schreibeStufe(kVentilstufe);
+    abgleichOffeneDurchlaesse(Drosselwahl::Vordrosseln);
+    schreibeStufe("Abgleich_Stufe3_Vordrosseln_%s.csv");
+    abgleichOffeneDurchlaesse(Drosselwahl::Restabgleich);
+    schreibeStufe("Abgleich_Stufe4_Durchlaesse_%s.csv");
+    if (!dezentral) return;
+
+    abgleichVerteilerDezentral();
+    schreibeStufe("Abgleich_Stufe5_Durchlaesse_dezentral_%s.csv");
+    abgleichVerteiler(/*dezentral=*/false);
+    schreibeStufe("Abgleich_Stufe6_Verteiler_dezentral_%s.csv");
+  }
+
+ private:
+  void abgleichDurchlaesse(bool nurVentil) {
+    for (CLDurchlass& durchlass : ausgang_.descendants<CLDurchlass>()) {
+      if (durchlass.hatRaum()) durchlass.abgleichDrosseln1(nurVentil);
+    }
+    rechneNach();
+  }
+
+  /// Only the terminals whose valve is not settled yet.
+  void abgleichOffeneDurchlaesse(Drosselwahl wahl) {
+    for (CLDurchlass& durchlass : ausgang_.descendants<CLDurchlass>()) {
+      if (durchlass.hatRaum() && !durchlass.istDurchlassDrosselAktiv()) durchlass.abgleichDrosseln2(wahl);
+    }
+    rechneNach();
+  }
+
+  /// The central distributors, then the ducts that leave them. Those that leave a distributor at a T-piece
+  /// take no part.
+  void abgleichVerteiler(bool dezentral) {
+    abgleichKinder(ausgang_, {.dezentral = dezentral});
+    for (const CLTStueck& tstueck : ausgang_.children<CLTStueck>()) abgleichKinder(tstueck, {.dezentral = dezentral});
+
+    for (const CLVerteiler& verteiler : ausgang_.children<CLVerteiler>()) {
+      abgleichKinder(verteiler, {.nurZuleitung = true});
+      for (CLDurchlass& durchlass : verteiler.children<CLDurchlass>()) {
+        durchlass.stelleDrosselnEin();
+        rechneNach();
+      }
+    }
+  }
+
+  void abgleichKinder(const CProElement& eltern, CLVerteiler::Abgleichschritt schritt) {
+    for (CLVerteiler& verteiler : eltern.children<CLVerteiler>()) {
+      verteiler.verteileDruckverlustRekursiv(schritt);
+      rechneNach();
+    }
+  }
+
+  void abgleichVerteilerDezentral() {
+    for (CLVerteiler& verteiler : ausgang_.children<CLVerteiler>()) {
+      verteiler.sammleDrosselnDurchlaesse();
+      rechneNach();
+    }
+  }
+
+  /// Lets the next element see what the last one has done.
+  void rechneNach() {
+    zone_.berechneStrangdruckverluste(kNachAbgleich);
+    zone_.aktualisiereDruckdifferenzen(ausgang_.istZuluft());
+  }
+
+  void schreibeStufe(std::string_view dateiname) const {
+    if (csv_) schreibeDruckverlustCsv(ausgang_, formatText(dateiname, getSeitenname(ausgang_.istZuluft())));
+  }
+
+  Zone& zone_;
+  const CLAusgang& ausgang_;
+  bool csv_;
+};
+
+std::string getRestdruckText(const CLDurchlass& durchlass, std::optional<double> reserve) {
+  if (!reserve) {
+    return formatText(tr("Am Strang des Durchlasses %s (%s) sind keine einstellbaren Bauteile im Durchlass "
+                         "verbaut,\r\n  mit denen man den Restdruckverlust von %.2f Pa nachregulieren könnte."),
+                      durchlass.getName(), tr(getSeitenname(durchlass.istZuluft())), durchlass.getDruckdifferenz());
+  }
+  return formatText(tr("Am Strang des Durchlasses %s kann der Restdruckverlust von %.2f Pa\r\n  nicht mit dem "
+                       "eingebauten einstellbaren Bauteil nachreguliert werden,\r\n  da nur noch %.2f Pa "
+                       "Differenzdruck aufgebaut werden können."),
+                    durchlass.getName(), durchlass.getDruckdifferenz(), *reserve);
+}
+
+/// Gives every terminal that cannot absorb its residual difference an error. False when there is any.
+bool pruefeRestdruecke(const CLZentralgeraet& geraet) {
+  bool ausfuehrbar = true;
+  for (CLDurchlass& durchlass : geraet.descendants<CLDurchlass>()) {
+    const CLDurchlass::Drosselbereich bereich = durchlass.pruefeDrosselBereich();
+    if (bereich.reicht) continue;
+    if (ausfuehrbar) {
+      rkAddFehler(nullptr, kModulId,
+                  tr("Das Lüftungssystem ist nicht ausführbar!\r\nBei folgenden Durchlässen können die "
+                     "Strangdruckverluste nicht nachreguliert werden:"));
+    }
+    ausfuehrbar = false;
+    durchlass.meldeFehler(getRestdruckText(durchlass, bereich.reserve));
+  }
+  return ausfuehrbar;
+}
+
+double maxStrangOhneDrosseln(const CLVerteiler& verteiler) {
+  double maximum = 0.0;
+  for (const CLDurchlass& durchlass : verteiler.descendants<CLDurchlass>()) {
+    maximum = std::max(maximum, durchlass.getStrangdruckverlustOhneDrosseln());
+  }
+  return maximum;
+}
+
+/// Whether the worst strand of a row of distributors leaves the first of them.
+bool pruefeMaxStrangSeite(const CLAusgang* ausgang) {
+  const CLVerteiler* erster = ausgang ? ausgang->firstChild<CLVerteiler>() : nullptr;
+  if (!erster) return true;
+  const double grenze = maxStrangOhneDrosseln(*erster);
+  for (const CLVerteiler& verteiler : ausgang->children<CLVerteiler>()) {
+    if (maxStrangOhneDrosseln(verteiler) > grenze) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void abgleichen(Zone& zone, bool zuluft, bool csv) {
+  const CRAVOGlobalSettingsElex* global = getGlobalSettings();
+  const CLAusgang* ausgang = ausgangDerZone(zone, zuluft);
+  if (!global || !ausgang) return;
+
+  Seitenabgleich abgleich(zone, *ausgang, csv);
+  switch (static_cast<Abgleichmethode>(global->getAbgleichmethode())) {
+    case Abgleichmethode::DurchlaesseZuerst: return abgleich.abgleichModus1();
+    case Abgleichmethode::VerteilerZuerst: return abgleich.abgleichModus2();
+    case Abgleichmethode::VentileZuerst: return abgleich.abgleichModus3();
+  }
+}
+
+bool Zone::hatDezentraleVerteiler(bool zuluft) const {
+  const CLAusgang* ausgang = ausgangDerZone(*this, zuluft);
+  return ausgang && ausgang->children<CLVerteiler>().count() > 1;
+}
+
+void Zone::pruefeAbgleich() {
+  const CLZentralgeraet* geraet = getZentralgeraet();
+  if (!geraet) return;
+  CProElement* zonenelement = getOwner();
+  if (!pruefeRestdruecke(*geraet)) zonenelement->setErrorCount(zonenelement->getErrorCount() + 1);
+  if (!istSetVerfuegbar()) return;
+
+  if (!pruefeMaxStrangSeite(geraet->getAusgang(true))) {
+    rkAddWarnung(zonenelement, kModulId,
+                 tr("Das Lüftungssystem muss zuluftseitig überarbeitet werden!\r\nDer maximale "
+                    "Strangdruckverlust liegt nicht am untersten Zentralverteiler an!"));
+  }
+  if (!pruefeMaxStrangSeite(geraet->getAusgang(false))) {
+    rkAddWarnung(zonenelement, kModulId,
+                 tr("Das Lüftungssystem muss abluftseitig überarbeitet werden!\r\nDer maximale "
+                    "Strangdruckverlust liegt nicht am untersten Zentralverteiler an!"));
+  }
+}
+
+}  // namespace ravo

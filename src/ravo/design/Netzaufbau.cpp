@@ -1,0 +1,265 @@
+#include "ravo/design/Netzaufbau.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/common/Format.h"
+#include "platform/common/Prompts.h"
+#include "platform/common/Translation.h"
+#include "platform/host/Building.h"
+#include "platform/host/CProjekt.h"
+#include "ravo/catalog/Sets.h"
+#include "ravo/network/CLAusgang.h"
+#include "ravo/network/CLDurchlass.h"
+#include "ravo/network/CLVerteiler.h"
+#include "ravo/network/CLZentralgeraet.h"
+#include "ravo/network/Netzsuche.h"
+#include "ravo/settings/CRAVOGlobalSettingsElex.h"
+#include "ravo/settings/CRAVORaumdatenElex.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
+#include "ravo/settings/Zonen.h"
+
+namespace ravo {
+namespace {
+
+/// The building parts of a type that `teil` is, lies in or is made of.
+std::vector<const CProElement*> gebaeudeteileVon(const CProElement& teil, enProType typ) {
+  if (teil.getType() == typ) return {&teil};
+  if (const CProElement* darueber = teil.getParentOfType(typ)) return {darueber};
+  const std::vector<CProElement*> darunter = teil.getElementList(typ);
+  return {darunter.begin(), darunter.end()};
+}
+
+CLVerteiler* fuegeVerteilerEin(CProElement& eltern, const CProElement& lage, bool zuluft) {
+  auto neu = std::make_unique<CLVerteiler>();
+  neu->setOrtId(lage.getId());
+  neu->setZuluft(zuluft);
+  auto* verteiler = elementCast<CLVerteiler>(eltern.InsertChild(std::move(neu)));
+  if (verteiler) verteiler->leseVerteilersetDaten();
+  return verteiler;
+}
+
+/// Finds the distributor for a terminal of one room and side, creating what is missing on the way from the
+/// central unit to it.
+class Verteilersuche {
+ public:
+  /// With `durchlass`, which is detached, only a distributor with a free outlet will do.
+  Verteilersuche(const CProElement& raum, bool zuluft, const CLDurchlass* durchlass)
+      : raum_(raum), zuluft_(zuluft), durchlass_(durchlass) {}
+
+  CLVerteiler* findeVerteilerFuerDurchlass(Zonenebene ebene) {
+    CProElement* zonenelement = raum_.getParentOfType(getZonenElementTyp(ebene));
+    zone_ = getZentralgeraetSettings(&raum_, true);
+    if (!zonenelement || !zone_) return nullptr;
+    geraet_ = findeOderErzeugeZentralgeraet(*zonenelement);
+    const CProElement* lage = raum_.getParentOfType(getLageTyp(*zone_, ebene));
+    if (!geraet_ || !lage) return nullptr;
+
+    CLVerteiler* verteiler = findeZentralverteiler(*lage);
+    if (verteiler && zone_->ermittleUnterverteilung()) verteiler = findeUnterverteiler(*verteiler);
+    return verteiler && durchlass_ ? mitFreiemAusgang(*verteiler) : verteiler;
+  }
+
+  /// Why the search has failed, for the user; empty when no limit of the catalog is to blame.
+  const std::string& hindernis() const { return hindernis_; }
+
+ private:
+  CLVerteiler* findeZentralverteiler(const CProElement& lage) {
+    const CLAusgang* ausgang = geraet_->getAusgang(zuluft_);
+    if (!ausgang) return nullptr;
+
+    // In a chain of T-pieces this is the last distributor, as the others hang below theirs.
+    CLVerteiler* erster = ausgang->firstChild<CLVerteiler>();
+    if (zone_->istSetVerfuegbar()) {
+      if (CLVerteiler* verteiler = findeInDerReihe(*ausgang, lage)) return verteiler;
+    } else if (erster) {
+      if (hatPlatz(*erster)) return erster;
+      if (!erlaubtTStueck(*zone_, erster->berechneVolumenstrom() + durchlass_->getVolumenstrom(true))) {
+        hindernis_ =
+            "Es kann kein weiterer Durchlass erzeugt werden,\r\nda am Zentralverteiler keine Ausgänge mehr "
+            "frei und\r\nVerbindungen über T-Stücke nicht erlaubt sind.";
+        return nullptr;
+      }
+    }
+    return erzeugeVerteilerAnAusgang(lage, *geraet_, zuluft_);
+  }
+
+  /// Where the catalog limits the number of distributors in a row, every second building part shares one
+  /// with the part before it, and the last distributor takes all that are left.
+  static CLVerteiler* findeInDerReihe(const CLAusgang& ausgang, const CProElement& lage) {
+    const int maxVerteiler = getGlobalSettings()->getEinstellung1();
+    const int nummer = maxVerteiler > 0 ? getLaufendeNummer(&lage) : 0;
+    int platz = 0;
+    for (CLVerteiler& verteiler : ausgang.children<CLVerteiler>()) {
+      ++platz;
+      if (verteiler.getOrtId() == lage.getId()) return &verteiler;
+      const bool geteilt = nummer % 2 == 0 && nummer / platz == 2;
+      if (maxVerteiler > 0 && (geteilt || platz >= maxVerteiler)) return &verteiler;
+    }
+    return nullptr;
+  }
+
+  bool hatPlatz(CLVerteiler& verteiler) const {
+    return !durchlass_ || !projektKatalog() || !verteiler.getVerteilersetId() ||
+           verteiler.ermittleVerteilerset(durchlass_->getAnschlussartikel().eingang);
+  }
+
+  CLVerteiler* findeUnterverteiler(CLVerteiler& zentralverteiler) const {
+    const CProElement* lage = raum_.getParentOfType(zone_->getUnterverteilungsEbene());
+    if (!lage) return nullptr;
+    for (CLVerteiler& verteiler : zentralverteiler.descendants<CLVerteiler>()) {
+      if (verteiler.getOrtId() == lage->getId() && verteiler.istZuluft() == zuluft_) {
+        return verteiler.getVerteilerGleicherLage();
+      }
+    }
+    return erzeugeVerteiler(*lage, zentralverteiler, zuluft_);
+  }
+
+  CLVerteiler* mitFreiemAusgang(CLVerteiler& verteiler) {
+    if (!projektKatalog() || verteiler.ermittleVerteilerset(verteiler.getVerteilersetSpalte4())) {
+      return &verteiler;
+    }
+    if (CLVerteiler* weiterer = erzeugeWeiterenUnterverteiler(raum_, verteiler)) return weiterer;
+    hindernis_ = getVerteilerVollText(verteiler.getName(), zuluft_);
+    return nullptr;
+  }
+
+  const CProElement& raum_;
+  bool zuluft_;
+  const CLDurchlass* durchlass_;
+  CRAVOZentralgeraetSettingsElex* zone_ = nullptr;
+  CLZentralgeraet* geraet_ = nullptr;
+  std::string hindernis_;
+};
+
+}  // namespace
+
+CLZentralgeraet* erzeugeZentralgeraet(CProElement& zone) {
+  const CRAVOGlobalSettingsElex* global = getGlobalSettings();
+  if (!global || zone.getType() != getZonenElementTyp(global->getLueftungszonenEbene())) return nullptr;
+
+  auto neu = std::make_unique<CLZentralgeraet>();
+  neu->setOrtId(zone.getId());
+  if (!zone.getName().empty()) {
+    neu->setName(tr("Zentralgerät") + tr(" (") + zone.getName() + " " + zone.getTypBezeichnung() + ")");
+  }
+  auto* geraet = elementCast<CLZentralgeraet>(rkGetAktProjekt()->getAnlagenElement()->InsertChild(std::move(neu)));
+  if (!geraet) return nullptr;
+  geraet->erzeugeAusgaenge();
+  geraet->aktualisiereBeideSeiten();
+  return geraet;
+}
+
+CLZentralgeraet* findeOderErzeugeZentralgeraet(CProElement& zone) {
+  CLZentralgeraet* geraet = findeZentralgeraet(zone.getId());
+  return geraet ? geraet : erzeugeZentralgeraet(zone);
+}
+
+CLVerteiler* erzeugeVerteilerAnAusgang(const CProElement& lage, CLZentralgeraet& geraet, bool zuluft) {
+  CLAusgang* ausgang = geraet.getAusgang(zuluft);
+  return ausgang ? fuegeVerteilerEin(*ausgang, lage, zuluft) : nullptr;
+}
+
+CLVerteiler* erzeugeVerteiler(const CProElement& lage, CLVerteiler& zentralverteiler, bool zuluft) {
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&zentralverteiler, true);
+  if (!zone || lage.getType() == ProType::Room) return nullptr;
+
+  const enProType typ = zone->getUnterverteilungsEbene();
+  if (lage.getType() == typ) return fuegeVerteilerEin(zentralverteiler, lage, zuluft);
+  CLVerteiler* letzter = nullptr;
+  for (const CProElement& teil : lage.descendants(typ)) letzter = fuegeVerteilerEin(zentralverteiler, teil, zuluft);
+  return letzter;
+}
+
+CLVerteiler* erzeugeWeiterenUnterverteiler(const CProElement& raum, const CLVerteiler& voller,
+                                           double volumenstrom) {
+  auto* zentralverteiler = elementCast<CLVerteiler>(voller.getParent());
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&raum, true);
+  if (!zentralverteiler || !zone) return nullptr;
+  if (!zentralverteiler->ermittleVerteilerset(voller.getZuleitungsArtikel(), volumenstrom)) return nullptr;
+
+  const CProElement* lage = raum.getParentOfType(zone->getUnterverteilungsEbene());
+  return lage ? erzeugeVerteiler(*lage, *zentralverteiler, voller.istZuluft()) : nullptr;
+}
+
+void erzeugeZentralgeraeteUndVerteiler(Zonenebene ebene) {
+  for (CProElement* zonenelement : getZonenElemente(ebene)) {
+    CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(zonenelement, true);
+    CLZentralgeraet* geraet = zone ? erzeugeZentralgeraet(*zonenelement) : nullptr;
+    if (!geraet) return;
+
+    for (const CProElement* lage : gebaeudeteileVon(*zonenelement, getLageTyp(*zone, ebene))) {
+      for (const bool zuluft : {true, false}) {
+        CLVerteiler* verteiler = erzeugeVerteilerAnAusgang(*lage, *geraet, zuluft);
+        if (verteiler && zone->ermittleUnterverteilung()) erzeugeVerteiler(*lage, *verteiler, zuluft);
+      }
+    }
+    aktualisiereAlleVerteiler(*geraet);
+  }
+}
+
+enProType getLageTyp(const CRAVOZentralgeraetSettingsElex& zone, Zonenebene ebene) {
+  return getZonenElementTyp(zone.istSetVerfuegbar() ? zone.getLueftungszonenModus() : ebene);
+}
+
+bool erlaubtTStueck(const CRAVOZentralgeraetSettingsElex& zone, double volumenstrom, double zuschlag) {
+  const ArtikelHandle anschluss =
+      zone.getSetEigenschaft(Abschnitt::Hauptverteilung, projektKatalog(), SetSpalte::Ausgang1);
+  return istTStueckFuerVolumenstromGeeignet(volumenstrom, anschluss, zuschlag);
+}
+
+CLDurchlass* erzeugeDurchlassFuerRaum(const CProElement& raum) {
+  const CRAVOGlobalSettingsElex* global = getGlobalSettings();
+  const CRAVORaumdatenElex* daten = getRaumdaten(&raum);
+  const std::optional<bool> zuluft = daten ? getSeiteDerRaumart(daten->getRaumart()) : std::nullopt;
+  if (!global || !zuluft) return nullptr;
+
+  CLVerteiler* verteiler =
+      Verteilersuche(raum, *zuluft, nullptr).findeVerteilerFuerDurchlass(global->getLueftungszonenEbene());
+  if (!verteiler) return nullptr;
+
+  auto durchlass = std::make_unique<CLDurchlass>();
+  durchlass->setRaumId(raum.getId());
+  durchlass->setZuluft(*zuluft);
+  return elementCast<CLDurchlass>(verteiler->InsertChild(std::move(durchlass)));
+}
+
+CLDurchlass* verbindeDurchlassMitVerteiler(ElementPtr element, Zonenebene ebene) {
+  const auto* durchlass = elementCast<CLDurchlass>(element.get());
+  const Raum* raum = durchlass ? durchlass->getRaum() : nullptr;
+  if (!raum || !getGlobalSettings()) return nullptr;
+
+  Verteilersuche suche(*raum, durchlass->istZuluft(), durchlass);
+  if (CLVerteiler* verteiler = suche.findeVerteilerFuerDurchlass(ebene)) {
+    if (CProElement* verbunden = verteiler->InsertChild(std::move(element))) {
+      return elementCast<CLDurchlass>(verbunden);
+    }
+  }
+  if (suche.hindernis().empty()) {
+    meldeRaumNichtVersorgt(*raum);
+  } else {
+    showFailure(suche.hindernis());
+  }
+  return nullptr;
+}
+
+std::optional<bool> getSeiteDerRaumart(Raumart art) {
+  if (art == Raumart::Zuluft || art == Raumart::ZuAbluft) return true;
+  if (art == Raumart::Abluft) return false;
+  return std::nullopt;
+}
+
+std::string getVerteilerVollText(std::string_view verteiler, bool zuluft) {
+  return formatText(tr("Es können keine weiteren Durchlässe an den Verteiler %s %s angehängt werden, da keine "
+                       "freien Ausgänge mehr verfügbar sind!\r\nEine Änderung des Presets könnte Abhilfe "
+                       "verschaffen!"),
+                    verteiler, zuluft ? tr("(Zuluft)") : tr("(Abluft)"));
+}
+
+void meldeRaumNichtVersorgt(const CProElement& raum) {
+  showFailure(formatText(tr("Der Raum %s %s konnte nicht vollständig mit Durchlässen versorgt werden!\r\nBitte "
+                            "den Volumenstrom und die gewählten Sets prüfen!"),
+                         raum.getTypBezeichnung(), raum.getName()));
+}
+
+}  // namespace ravo

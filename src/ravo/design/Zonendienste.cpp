@@ -1,0 +1,103 @@
+// The zone's design flow, the lengths of its outer ducts, and clean-ups of its network.
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/host/CProjekt.h"
+#include "platform/host/Concept.h"
+#include "ravo/catalog/Klassen.h"
+#include "ravo/catalog/Spalten.h"
+#include "ravo/catalog/Tabellen.h"
+#include "ravo/catalog/Zeile.h"
+#include "ravo/network/CLDurchlass.h"
+#include "ravo/network/CLVerteiler.h"
+#include "ravo/network/CLZentralgeraet.h"
+#include "ravo/settings/CRAVOGlobalSettingsElex.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
+#include "ravo/settings/Zonen.h"
+
+namespace ravo {
+namespace {
+
+using Zone = CRAVOZentralgeraetSettingsElex;
+
+/// Intensive over nominal ventilation, after DIN 1946-6.
+constexpr double kIntensivlueftung = 1.3;
+
+Geraeteteil teilDerSeite(bool aussenluft) { return aussenluft ? Geraeteteil::Aussenluft : Geraeteteil::Fortluft; }
+
+MatNode kanalinhalt(const Zone& zone, bool aussenluft) {
+  return getArtikelTabelleSetsLuftkanaele(
+      projektKatalog(), zone.getArtikelsetId(aussenluft ? Abschnitt::Aussenluft : Abschnitt::Fortluft));
+}
+
+void loescheDrosselnVon(Leitungselement& element, bool auchEigene) {
+  loescheDrosselListe(element.kanalTeil().drosseln, element.kanalTeil().mengen);
+  if (auchEigene) loescheDrosselListe(element.eigenTeil().drosseln, element.eigenTeil().mengen);
+}
+
+}  // namespace
+
+double Zone::getAuslegungsVolumenstrom() {
+  const CRAVOGlobalSettingsElex* global = getGlobalSettings();
+  if (!global || !getOwner()) return 0.0;
+
+  // One unit for several of the concept's usage units: the concept has no figure for the whole.
+  const enProType nutzungseinheit = rkGetAktProjekt()->getAllgProdaten().getLueftungszonenEinstellung();
+  if (global->getZoneAus() && getZonenebene(nutzungseinheit) != Zonenebene::Projekt) {
+    return summeRaumdaten() * kIntensivlueftung;
+  }
+  const auto* konzept = getOwner()->getElex<ConceptUnit>();
+  double volumenstrom = 0.0;
+  return konzept && konzept->getWert(ConceptRequest::IntensiveFlow, volumenstrom) ? volumenstrom : 0.0;
+}
+
+double Zone::getKanalMenge(bool aussenluft) const {
+  const Geraeteteil teil = teilDerSeite(aussenluft);
+  if (const ArtikelHandle eingegeben = findeArtikelDerKlasse(mengen(teil), Klasse::Kanal)) {
+    return mengen(teil).at(eingegeben);
+  }
+  const MatNode inhalt = kanalinhalt(*this, aussenluft);
+  const ArtikelHandle gewaehlt = findeArtikelDerKlasse(auswahl(teil), Klasse::Kanal);
+  const Zeile kanal(inhalt, gewaehlt ? gewaehlt : findeArtikelDerKlasse(inhalt, Klasse::Kanal));
+  return kanal.zahl(SetArtikelSpalte::Standardmenge);
+}
+
+void Zone::setzeKanalMenge(bool aussenluft, double laenge) {
+  const Geraeteteil teil = teilDerSeite(aussenluft);
+  const MatNode inhalt = kanalinhalt(*this, aussenluft);
+  const auto gewaehlt = std::ranges::find_if(auswahl(teil), [&](const auto& eintrag) {
+    return istArtikelInKlasse(eintrag.second, Klasse::Kanal) && istArtikelInTabelle(inhalt, eintrag.second);
+  });
+  const Zeile kanal(inhalt,
+                    gewaehlt != auswahl(teil).end() ? gewaehlt->second : findeArtikelDerKlasse(inhalt, Klasse::Kanal));
+  if (kanal.artikelFlags().hat(ArtikelFlag::AnzahlAenderbar)) mengen(teil)[kanal.handle()] = laenge;
+}
+
+void Zone::loescheDrosseln(Elementarten auchEigene) {
+  const CLZentralgeraet* geraet = getZentralgeraet();
+  if (!geraet) return;
+  for (CLVerteiler& verteiler : geraet->descendants<CLVerteiler>()) loescheDrosselnVon(verteiler, auchEigene.verteiler);
+  for (CLDurchlass& durchlass : geraet->descendants<CLDurchlass>()) loescheDrosselnVon(durchlass, auchEigene.durchlaesse);
+}
+
+void Zone::schreibeVerteilerArtikellisten() {
+  const CLZentralgeraet* geraet = getZentralgeraet();
+  if (!geraet) return;
+  for (CLVerteiler& verteiler : geraet->descendants<CLVerteiler>()) {
+    if (!verteiler.getZuleitungsartikel(1)) verteiler.aktualisiereZuleitungsartikel();
+  }
+}
+
+void Zone::entferneDurchlaesseOhneArtikel() {
+  const CLZentralgeraet* geraet = getZentralgeraet();
+  if (!geraet) return;
+  std::vector<CLDurchlass*> durchlaesse = geraet->descendants<CLDurchlass>().toVector();
+  // A chained terminal must be looked at before the one that owns it may go.
+  std::ranges::reverse(durchlaesse);
+  for (CLDurchlass* durchlass : durchlaesse) {
+    if (!durchlass->getDurchlassset()) durchlass->getParent()->RemoveChild(*durchlass);
+  }
+}
+
+}  // namespace ravo
