@@ -52,7 +52,6 @@ void berechneNetz(Zone& zone, CLZentralgeraet& geraet, Netzdurchlauf durchlauf) 
   const bool voll = durchlauf == Netzdurchlauf::VorAbgleich;
   const Drosselzustand zustand{.nurGelistete = voll};
   zone.ermittleArtikelDesNetzes();
-  aktualisiereAlleVerteiler(geraet);
 
   for (CLDurchlass& durchlass : geraet.descendants<CLDurchlass>()) {
     const Artikellisten listen = durchlass.ermittleArtikel();
@@ -124,7 +123,8 @@ void Zone::ermittleArtikelDesNetzes() {
 
   std::unordered_set<const CProElement*> erledigt;
   for (const CLDurchlass& ende : geraet->descendants<CLDurchlass>()) {
-    for (CProElement* element = ende.getParent(); erledigt.insert(element).second; element = element->getParent()) {
+    for (CProElement* element = ende.getParent(); erledigt.insert(element).second;
+         element = element->getParent()) {
       if (auto* verteiler = elementCast<CLVerteiler>(element)) {
         verteiler->ermittleArtikel();
         verteiler->aktualisiereAbgeleiteteDaten();
@@ -146,7 +146,8 @@ void Zone::berechneStrangdruckverluste(Drosselzustand zustand) {
 void Zone::aktualisiereDruckdifferenzen(bool zuluft) {
   const CLZentralgeraet* geraet = getZentralgeraet();
   if (!geraet || getMaxStrangdruckverlust(zuluft) <= 0.0) return;
-  fuerJedenStrang(geraet->getAusgang(zuluft), [](CLDurchlass& durchlass) { durchlass.aktualisiereDruckdifferenz(); });
+  fuerJedenStrang(geraet->getAusgang(zuluft),
+                  [](CLDurchlass& durchlass) { durchlass.aktualisiereDruckdifferenz(); });
 }
 
 bool Zone::pruefeExternenDruck(bool zuluft) {

@@ -143,7 +143,8 @@ CLZentralgeraet* erzeugeZentralgeraet(CProElement& zone) {
   if (!zone.getName().empty()) {
     neu->setName(tr("Zentralgerät") + tr(" (") + zone.getName() + " " + zone.getTypBezeichnung() + ")");
   }
-  auto* geraet = elementCast<CLZentralgeraet>(rkGetAktProjekt()->getAnlagenElement()->InsertChild(std::move(neu)));
+  auto* geraet =
+      elementCast<CLZentralgeraet>(rkGetAktProjekt()->getAnlagenElement()->InsertChild(std::move(neu)));
   if (!geraet) return nullptr;
   geraet->erzeugeAusgaenge();
   geraet->aktualisiereBeideSeiten();
@@ -167,7 +168,8 @@ CLVerteiler* erzeugeVerteiler(const CProElement& lage, CLVerteiler& zentralverte
   const enProType typ = zone->getUnterverteilungsEbene();
   if (lage.getType() == typ) return fuegeVerteilerEin(zentralverteiler, lage, zuluft);
   CLVerteiler* letzter = nullptr;
-  for (const CProElement& teil : lage.descendants(typ)) letzter = fuegeVerteilerEin(zentralverteiler, teil, zuluft);
+  for (const CProElement& teil : lage.descendants(typ))
+    letzter = fuegeVerteilerEin(zentralverteiler, teil, zuluft);
   return letzter;
 }
 
@@ -194,7 +196,6 @@ void erzeugeZentralgeraeteUndVerteiler(Zonenebene ebene) {
         if (verteiler && zone->ermittleUnterverteilung()) erzeugeVerteiler(*lage, *verteiler, zuluft);
       }
     }
-    aktualisiereAlleVerteiler(*geraet);
   }
 }
 
@@ -250,16 +251,18 @@ std::optional<bool> getSeiteDerRaumart(Raumart art) {
 }
 
 std::string getVerteilerVollText(std::string_view verteiler, bool zuluft) {
-  return formatText(tr("Es können keine weiteren Durchlässe an den Verteiler %s %s angehängt werden, da keine "
-                       "freien Ausgänge mehr verfügbar sind!\r\nEine Änderung des Presets könnte Abhilfe "
-                       "verschaffen!"),
-                    verteiler, zuluft ? tr("(Zuluft)") : tr("(Abluft)"));
+  return formatText(
+      tr("Es können keine weiteren Durchlässe an den Verteiler %s %s angehängt werden, da keine "
+         "freien Ausgänge mehr verfügbar sind!\r\nEine Änderung des Presets könnte Abhilfe "
+         "verschaffen!"),
+      verteiler, zuluft ? tr("(Zuluft)") : tr("(Abluft)"));
 }
 
 void meldeRaumNichtVersorgt(const CProElement& raum) {
-  showFailure(formatText(tr("Der Raum %s %s konnte nicht vollständig mit Durchlässen versorgt werden!\r\nBitte "
-                            "den Volumenstrom und die gewählten Sets prüfen!"),
-                         raum.getTypBezeichnung(), raum.getName()));
+  showFailure(
+      formatText(tr("Der Raum %s %s konnte nicht vollständig mit Durchlässen versorgt werden!\r\nBitte "
+                    "den Volumenstrom und die gewählten Sets prüfen!"),
+                 raum.getTypBezeichnung(), raum.getName()));
 }
 
 }  // namespace ravo

@@ -69,7 +69,6 @@ void netzAuslegen(Zonenebene alteEbene, Zonenebene neueEbene, Auslegungsanlass a
   entferneLeere<CLVerteiler>(anlage);
 
   for (CLZentralgeraet& geraet : anlage.children<CLZentralgeraet>()) {
-    aktualisiereAlleVerteiler(geraet);
     geraet.aktualisiereVerteiler();
     if (!ebeneGeaendert) continue;
     for (CLDurchlass* durchlass : geraet.descendants<CLDurchlass>().toVector()) {

@@ -75,9 +75,7 @@ void uebernehmeAuswahlDurchlass(CLDurchlass& durchlass, const CProElement& raum,
   ElementPtr geloest = bisheriger->RemoveChild(durchlass);
   CLVerteiler* ziel = findeGegenstueck(raum, *zone, bisheriger->istUnterverteiler(), *zuluft);
   if (ziel && ziel->InsertChild(std::move(geloest))) {
-    CLZentralgeraet& geraet = *ziel->ancestor<CLZentralgeraet>();
-    aktualisiereAlleVerteiler(geraet);
-    geraet.aktualisiereVerteiler();
+    zone->getZentralgeraet()->aktualisiereVerteiler();
   } else {
     meldeRaumNichtVersorgt(raum);
   }
@@ -98,7 +96,8 @@ void passeDurchlaesseAnRaumartAn(const CProElement& raum) {
   if (istOhneDurchlaesse(art)) {
     loescheDurchlaesseDesRaums(raum);
   } else {
-    verlegeAufSeite(sammleDurchlaesseDesRaums(&raum), art == Raumart::Zuluft, global->getLueftungszonenEbene());
+    verlegeAufSeite(sammleDurchlaesseDesRaums(&raum), art == Raumart::Zuluft,
+                    global->getLueftungszonenEbene());
   }
 }
 
