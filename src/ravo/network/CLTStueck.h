@@ -61,6 +61,7 @@ class CLTStueck : public Leitungselement {
   Artikellisten werteSetsAus(const CRAVOZentralgeraetSettingsElex& zone);
   void berechneEigeneVerluste(const CRAVOArtikelliste& liste);
   void berechneKanalverluste(const CRAVOArtikelliste& liste);
+  double getKanalteilMenge(const CRAVOArtikel& artikel, const CRAVOArtikelliste& liste);
   void schreibeStuecklistenZeilen(const Stuecklistenzeilen& zeilen, const CRAVOArtikelliste& liste,
                                   const MengenMap& mengen);
 };
