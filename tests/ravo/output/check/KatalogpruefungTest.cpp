@@ -1,0 +1,173 @@
+#include "ravo/output/check/Katalogpruefung.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/catalog/Mat.h"
+#include "platform/common/Files.h"
+#include "platform/common/Text.h"
+#include "support/ProjectTest.h"
+
+namespace ravo {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+constexpr int kAbschnitte = 20;
+
+int zaehleInOrdnung(const Pruefprotokoll& protokoll) {
+  return static_cast<int>(std::ranges::count_if(
+      protokoll.eintraege, [](const std::string& eintrag) { return eintrag.starts_with("\r\nOK:"); }));
+}
+
+/// With runs of blanks as one, so that neither the catalog's nor the log's columns matter.
+std::string ohneFuellung(std::string text) {
+  const auto rest = std::ranges::unique(text, [](char a, char b) { return a == ' ' && b == ' '; });
+  text.erase(rest.begin(), rest.end());
+  return text;
+}
+
+class Katalogpruefung : public ProjectTest {
+ protected:
+  ~Katalogpruefung() override { MatUnloadCatalogs(); }
+
+  /// Checks a copy of Musterwerk in which a text is replaced wherever it stands.
+  static Pruefprotokoll pruefeMit(std::string_view alt, std::string_view neu) {
+    const std::string vorlage = dataFolder() + "Lueftung/Kataloge/Musterwerk/";
+    const std::string text = ohneFuellung(fileContent(vorlage + "catalog.json"));
+    EXPECT_TRUE(contains(text, alt));
+    const std::string ordner = scratchFolder() + "Kopie/";
+    EXPECT_TRUE(createFolders(ordner));
+    std::filesystem::create_directory_symlink(vorlage + "BMP", ordner + "BMP");
+    EXPECT_TRUE(writeFile(ordner + "catalog.json", replaceAll(text, alt, neu)));
+
+    MatUnloadCatalogs();
+    EXPECT_EQ(MatLoadCatalogFile(ordner + "catalog.json").reason(), "");
+    MatSelectCatalog(MatGetCatalogRoot(ordner + "catalog.json"));
+    Pruefprotokoll protokoll;
+    pruefeKatalogdaten(protokoll);
+    return protokoll;
+  }
+};
+
+TEST_F(Katalogpruefung, TheShippedCatalogsPassEverySection) {
+  const Pruefprotokoll protokoll = pruefeAlleKataloge();
+
+  const std::string log = join(protokoll.eintraege, "\n");
+  EXPECT_FALSE(protokoll.beanstandet) << log;
+  EXPECT_EQ(zaehleInOrdnung(protokoll), 2 * kAbschnitte);
+  EXPECT_THAT(protokoll.eintraege[0], StartsWith("Prüfung der geladenen MMDs"));
+  EXPECT_EQ(protokoll.eintraege[1], "Hersteller: Musterluft\r\n");
+  EXPECT_THAT(log, HasSubstr("Hersteller: Musterwerk\r\n"));
+
+  zeigePruefprotokoll(protokoll);
+  ASSERT_THAT(user.openedFiles, ElementsAre(tempFolder() + "Strukta_RAVO_LogFile.txt"));
+  EXPECT_THAT(fileContent(user.openedFiles[0]), HasSubstr("OK:       Es fehlen keine Pseudoartikel."));
+}
+
+TEST_F(Katalogpruefung, TheProjectsCatalogStaysTheCurrentOne) {
+  const std::string pfad = dataFolder() + "Lueftung/Kataloge/Musterluft/catalog.json";
+  ASSERT_TRUE(MatLoadCatalogFile(pfad));
+  MatSelectCatalog(MatGetCatalogRoot(pfad));
+
+  pruefeAlleKataloge();
+
+  EXPECT_EQ(MatGetCurrentCatalog(), MatGetCatalogRoot(pfad));
+}
+
+TEST_F(Katalogpruefung, EachPlantedFaultIsReportedInItsSection) {
+  const struct {
+    std::string_view alt;
+    std::string_view neu;
+    std::string_view ueberschrift;
+    std::string_view zeile;
+    int betroffeneAbschnitte = 1;
+  } fehler[] = {
+      {"MW1200", "P_SIPHON", "Fehler: Fehlende Pseudoartikel:", " P_SIPHON WERK_180 Kondensatsiphon"},
+      {"MW1200", "RAVO_SIPHON", "werden noch nicht aufgelöst:", " RAVO_SIPHON WERK_180"},
+      {R"("MW1200": [0, null, 1, 1, 1, 0, 0, 0, 0, "0x0"])", R"("MW1200": {"9": "0x10"})",
+       "Artikel ohne Kalkulationstabelle:", " MW1200 WERK_180"},
+      {R"("RAVO_KAPPE_4": {"rows")", R"("VERWAIST": {}, "RAVO_KAPPE_4": {"rows")",
+       "Fehlende Kalkulationstabellen in der", "\nVERWAIST\n"},
+      {R"("RAVO_KAPPE_4": [0, 0])", R"("MW1200": [0, 0], "RAVO_KAPPE_4": [0, 0])",
+       "ohne entsprechende Tabelle:", "\nMW1200\n"},
+      {R"(-1, 0, 0, 0, 0, "0x9C"])", R"(0, 0, 0, 0, 0, "0xD"])", "Hinweis: Kalkulationstabellen ohne",
+       "\nRAVO_KAPPE_4\nRAVO_KAPPE_10\n"},
+      {R"("HAUPT": {"0")", R"("LEER": {}, "HAUPT": {"0")",
+       "fehlen in Sets_Luftkanaele\r\nArtikelnummer:", "\nLEER\n"},
+      {R"("STANDARD": {"rows")", R"("Standard": {"rows")", "fehlen in der Übersicht zu Presets\n",
+       "\nStandard\n", 2},
+      {R"("KASTEN_4", null])", R"("KASTEN_4", "VERTIPPT"])", "Bei folgenden Presets wurden Vorgaben gemacht",
+       "STANDARD:\nWERK_180:\n Unterverteiler VERTIPPT"},
+      {R"("1": "NW90", "2": "NW90")", R"("1": "NW150", "2": "NW90")",
+       "Preset \"STANDARD\"\n Lüftungsgerät: WERK_180",
+       "der Raumverteilung RAUM paßt nicht zur Ausgangsdimension des Zentralverteilers KASTEN_4!"},
+      {R"("HAUPT", null,)", R"("HAUPT", "HAUPT",)", "Fehler in den Preseteinstellungen:",
+       "der Unterverteilung HAUPT paßt nicht zur Ausgangsdimension des Zentralverteilers KASTEN_4!"},
+      {R"("MW1200": [0, null, 1, 1,)", R"("MW1200": [0, null, 2, 0,)",
+       "Die Defaultmenge von Artikel \t MW1200", "WERK_180 ist kleiner als die minimale Menge.\nFehler:"},
+      {R"("MW1200": [0, null, 1, 1,)", R"("MW1200": [0, null, 0, 0,)", "MW1200",
+       "größer als die maximale Menge."},
+      {R"("MW1200": [0, null, 1, 1, 1,)", R"("MW1200": [0, null, 0, 1, 0,)",
+       "eine Defaultmenge von 0 angegeben", " MW1200 WERK_180"},
+      {R"("0x8024")", R"("0x8020")", "fehlt eine Zuordnung zu Zuluft und/oder Abluft:", " MW4010 ZULUFT"},
+      {R"("0x822C")", R"("0x8220")", "fehlt eine Zuordnung zu Zuluft und/oder Abluft:", " MW2153 AUSSEN"},
+      {R"("0x112024")", R"("0x112824")", "Küchendurchlässe befinden sich in Zuluftsets:", " MW4001 ZULUFT"},
+      {R"("0x112028")", R"("0x111028")", "Fußbodendurchlässe befinden sich in Abluftsets:", " MW4002 ABLUFT"},
+      {R"("RAVO_KAPPE_4": [0, 0])", R"("RAVO_KAPPE_4": [0, 3])",
+       "Probleme mit den Führungsartikeln:", " RAVO_KAPPE_4 KASTEN_4 \tkeine Führungsartikel angegeben."},
+      {"Kondensatsiphon", "", "Warnung: Artikel ohne Kurztext:", " MW1200 WERK_180"},
+      {R"("MW2090": {"1": 1})", R"("MW2091X": {"1": 1})", "Luftkanalsets ohne Luftkanal:", "\nRAUM\n"},
+      {R"("MW1200": [0, null, 1, 1, 1,)", R"("MW1200": [0, null, -1, 1, -1,)",
+       "als Defaultmenge -1 eingetragen", " MW1200 WERK_180"},
+      {R"("MW4010": [0,)", R"("MW4010": [1,)",
+       "vermutlich um nichtklassifizierte Durchlässe:", " MW4010 KUECHE"},
+      {R"("0x9C")", R"("0x1C")", "von welchem Anschluss die Menge abhängig ist:", " RAVO_KAPPE_4 KASTEN_4"},
+      {R"("0x9C")", R"("0x9D")",
+       "wird berechnet und ist zugleich manuell änderbar:", " RAVO_KAPPE_10 KASTEN_10"},
+      {R"("MW2091": [0.4,)", R"("MW2091X": [0.4,)", "keine Druckverlusttabellen zugeordnet:", " MW2091 RAUM"},
+      {R"("0x822C")", R"("0x22C")", "ob sie einstellbar oder nicht einstellbar sind:", " MW2153 AUSSEN"},
+      {"Deckel.png", "Fehlt.png", "Es fehlen die Artikelbilder", "verlinkt).\nMW3090\n\r\n"},
+      {R"("Presets":)", R"("Vorgaben":)", "Die Überprüfung der Presets",
+       "da die Tabelle der Presets nicht gefunden"},
+      {R"("Sets_Durchlaesse":)", R"("Ventile":)", "Es konnte nicht überprüft werden",
+       "Durchlasssets Durchlässe"},
+  };
+  for (const auto& fall : fehler) {
+    SCOPED_TRACE(fall.ueberschrift);
+    const Pruefprotokoll protokoll = pruefeMit(fall.alt, fall.neu);
+
+    const std::string log = ohneFuellung(join(protokoll.eintraege, "\n"));
+    EXPECT_TRUE(protokoll.beanstandet);
+    EXPECT_EQ(zaehleInOrdnung(protokoll), kAbschnitte - fall.betroffeneAbschnitte) << log;
+    EXPECT_THAT(log, HasSubstr(std::string(fall.ueberschrift)));
+    EXPECT_THAT(log, HasSubstr(std::string(fall.zeile)));
+  }
+}
+
+TEST_F(Katalogpruefung, AnArticleInSeveralSetsIsListedOnceWhateverItsKeyLooksLike) {
+  const std::string schluessel = "P_mit Leerzeichen und über dreißig Zeichen";
+
+  const Pruefprotokoll protokoll = pruefeMit("MW1200", schluessel);
+
+  const std::string rand(10, ' ');
+  const auto gefuellt = [](std::string text, std::size_t breite) {
+    return text.append(breite - text.size(), ' ');
+  };
+  EXPECT_EQ(protokoll.eintraege[2],
+            rand + schluessel + gefuellt("WERK_180", 30) + gefuellt("Kondensatsiphon", 100));
+  EXPECT_EQ(protokoll.eintraege[3], rand + gefuellt("", 30) + gefuellt("WERK_320", 30));
+  EXPECT_EQ(protokoll.eintraege[4], "\r\n");
+}
+
+TEST_F(Katalogpruefung, ADistributorMayHaveItsLossesUnderAVariantKey) {
+  EXPECT_FALSE(pruefeMit(R"("MW3004": [[)", R"("MW3004S": [[)").beanstandet);
+  EXPECT_TRUE(pruefeMit(R"("MW3004": [[)", R"("MW3004X": [[)").beanstandet);
+}
+
+}  // namespace
+}  // namespace ravo
