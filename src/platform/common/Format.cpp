@@ -20,14 +20,14 @@ struct Placeholder {
 
 bool isDigit(char character) { return character >= '0' && character <= '9'; }
 
-/// The placeholder at the start of the text. Width and precision have two digits at most.
+/// The placeholder at the start of the text. A width has three digits at most, a precision two.
 std::optional<Placeholder> readPlaceholder(std::string_view text) {
   std::size_t at = 1;
   const auto skip = [&](std::string_view characters, std::size_t most) {
     for (; most > 0 && at < text.size() && characters.find(text[at]) != std::string_view::npos; --most) ++at;
   };
   skip("-+0#", 4);
-  skip("0123456789", 2);
+  skip("0123456789", 3);
   if (text.substr(at).starts_with('.')) {
     ++at;
     skip("0123456789", 2);
@@ -62,7 +62,8 @@ std::string render(const Placeholder& placeholder, const FormatArgument& argumen
 std::string formatArguments(std::string_view format, std::initializer_list<FormatArgument> arguments) {
   std::string result;
   std::size_t next = 0;
-  for (std::size_t percent = format.find('%'); percent != std::string_view::npos; percent = format.find('%')) {
+  for (std::size_t percent = format.find('%'); percent != std::string_view::npos;
+       percent = format.find('%')) {
     const bool numbered = percent >= 2 && format[percent - 1] == '!' && isDigit(format[percent - 2]);
     const std::size_t index = numbered ? static_cast<std::size_t>(format[percent - 2] - '1') : next;
     const std::optional<Placeholder> placeholder = readPlaceholder(format.substr(percent));
