@@ -109,7 +109,4 @@ class CRAVOGlobalSettingsElex : public KatalogWahl {
 
 bool istPlanVersion2();
 
-/// The manufacturer's name in the catalog that has this root node.
-std::string getHerstellerName(MatNode katalogWurzel);
-
 }  // namespace ravo

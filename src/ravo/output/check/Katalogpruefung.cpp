@@ -10,7 +10,7 @@
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/output/check/Befunde.h"
-#include "ravo/settings/CRAVOGlobalSettingsElex.h"
+#include "ravo/settings/Datensaetze.h"
 
 namespace ravo {
 namespace {

@@ -1,15 +1,11 @@
-#include <algorithm>
-
-#include "platform/common/Files.h"
 #include "platform/common/Format.h"
 #include "platform/common/Prompts.h"
 #include "platform/common/Translation.h"
 #include "platform/host/CProjekt.h"
-#include "ravo/catalog/Tabellen.h"
-#include "ravo/catalog/Zeile.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
+#include "ravo/settings/Datensaetze.h"
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {
@@ -17,8 +13,6 @@ namespace {
 
 /// Projects that were designed with the data set of exactly this name do not fit its successor.
 constexpr std::string_view kVeralteterDatensatz = "Dornwerth";
-/// The catalog that the ventilation editions come with.
-constexpr std::string_view kKatalogDerVentilationEdition = "KT20";
 
 void entferne(CLZentralgeraet* geraet) {
   if (geraet) geraet->getParent()->RemoveChild(*geraet);
@@ -64,28 +58,10 @@ void CRAVOGlobalSettingsElex::macheAuslegungRueckgaengig() {
 }
 
 void CRAVOGlobalSettingsElex::waehleErstenDatensatz() {
-  ravoApp().ladeKataloge(false);
-  std::vector<std::string> dateien = getKatalogDateien();
-  if (istVentilationEdition()) {
-    std::stable_partition(dateien.begin(), dateien.end(), [](const std::string& datei) {
-      return fileNameOf(folderOf(datei)) == kKatalogDerVentilationEdition;
-    });
-  }
-  for (const std::string& datei : dateien) {
-    const MatNode wurzel = MatGetCatalogRoot(datei);
-    const MatNode katalog = wurzel != 0 ? MatOpenNode(wurzel, Tabelle::kLueftung) : 0;
-    if (katalog == 0) continue;
-    setKatalog(katalog);
-    datensatzName_ = getHerstellerName(wurzel);
-    return;
-  }
-}
-
-std::string getHerstellerName(MatNode katalogWurzel) {
-  const Zeile zeile = Zeile::benannt(MatOpenNode(katalogWurzel, "StringTable"), "HERSTELLERNAME");
-  std::string name = "Unbenannt";
-  MatGetCellText(name, zeile.tabelle(), zeile.handle(), 0, StringTableSpalte::Text);
-  return name;
+  const std::vector<Datensatz> datensaetze = listeDatensaetze();
+  if (datensaetze.empty()) return;
+  setKatalog(datensaetze.front().katalog);
+  datensatzName_ = datensaetze.front().hersteller;
 }
 
 }  // namespace ravo

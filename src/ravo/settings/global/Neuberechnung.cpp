@@ -79,7 +79,7 @@ void CRAVOGlobalSettingsElex::uebernehmeKonzeptZone() {
   if (zoneAus_ || neu == zonenebene_) return;
   // Stored first: the design finds its zones through the level, and would find none for the terminals.
   const Zonenebene alt = std::exchange(zonenebene_, neu);
-  netzAuslegen(static_cast<int>(alt), static_cast<int>(neu), Auslegungsanlass::EbeneGeaendert);
+  netzAuslegen(alt, neu, Auslegungsanlass::EbeneGeaendert);
 }
 
 void CRAVOGlobalSettingsElex::pruefeKonzept() {

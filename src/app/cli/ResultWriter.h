@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/cli/ConsolePrompts.h"
+#include "platform/common/Status.h"
+#include "platform/host/ProType.h"
+
+namespace ravo {
+
+/// Writes the results of the calculated project into a folder, and one line per zone to standard output.
+class ResultWriter {
+ public:
+  /// `input` is the project file that was read; it is never replaced.
+  ResultWriter(std::string folder, std::string input, ConsolePrompts& prompts)
+      : folder_(std::move(folder)), input_(std::move(input)), prompts_(prompts) {}
+
+  /// Writes all it can, and gives the first failure.
+  Status write();
+
+ private:
+  void writeZone(CProElement& zone, const std::string& subfolder);
+  void put(const std::string& name, std::string_view content);
+  void note(const Status& status);
+
+  std::string folder_;
+  std::string input_;
+  ConsolePrompts& prompts_;
+  Status status_;
+};
+
+/// Whether the last recalculation has found an error. Warnings do not count.
+bool designHasErrors();
+
+}  // namespace ravo

@@ -1,0 +1,82 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "app/cli/ConsolePrompts.h"
+#include "app/cli/ExitStatus.h"
+#include "app/cli/ResultWriter.h"
+#include "platform/common/Text.h"
+#include "platform/host/ProjectFile.h"
+#include "ravo/design/Projektauslegung.h"
+#include "ravo/module/CRavoApp.h"
+#include "ravo/output/check/Katalogpruefung.h"
+
+namespace ravo {
+namespace {
+
+struct Arguments {
+  std::string project;
+  std::string outputFolder;
+  Auslegungsvorgaben choices;
+};
+
+/// Loads the project, designs it when `choices` are given, and writes the results.
+ExitStatus calculate(const Arguments& arguments, const Auslegungsvorgaben* choices, ConsolePrompts& prompts) {
+  Status status = rkLoadProject(arguments.project);
+  if (status && choices) status = legeProjektAus(*choices);
+  if (!status) return refuse(status.reason());
+
+  const bool hasErrors = designHasErrors();
+  status = ResultWriter(arguments.outputFolder, arguments.project, prompts).write();
+  if (!status) return refuse(status.reason());
+  if (hasErrors) std::cerr << "Die Auslegung hat Fehler; siehe messages.txt.\n";
+  return hasErrors ? ExitStatus::HasErrors : ExitStatus::Fine;
+}
+
+ExitStatus checkCatalogs() {
+  const Pruefprotokoll log = pruefeAlleKataloge();
+  for (const std::string& entry : log.eintraege) std::cout << replaceAll(entry, "\r", "") << '\n';
+  return log.beanstandet ? ExitStatus::HasErrors : ExitStatus::Fine;
+}
+
+ExitStatus run(int argc, char** argv) {
+  CLI::App app("Designs, calculates, balances and quotes residential ventilation systems.", "ravo-cli");
+  app.require_subcommand(1);
+  app.footer("Exit status: 0 fine, 1 the design or the catalog has errors, 2 bad input or a failed write.");
+
+  Arguments arguments;
+  const auto projectCommand = [&](const char* name, const char* description) {
+    CLI::App* command = app.add_subcommand(name, description);
+    command->add_option("PROJECT", arguments.project, "The project file; it is never changed")->required();
+    command->add_option("-o,--output", arguments.outputFolder, "The folder to write to")->required();
+    return command;
+  };
+  CLI::App* design = projectCommand("design", "Design the rooms that have no terminals yet, then calculate");
+  design->add_option("--catalog", arguments.choices.katalog, "The catalog's name; default: the first");
+  design->add_option("--preset", arguments.choices.preset, "The preset's key; default: the first");
+  design->add_option("--device", arguments.choices.geraet, "The device's key; default: the first that fits");
+  const CLI::App* recalculate = projectCommand("calculate", "Calculate and balance a designed project");
+  app.add_subcommand("check-catalogs", "Check all installed catalogs");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? ExitStatus::Fine : ExitStatus::Refused;
+  }
+
+  ConsolePrompts prompts;
+  const ScopedPrompts installed(prompts);
+  ravoApp().initModul();
+  ExitStatus status = ExitStatus::Fine;
+  if (*design || *recalculate) {
+    status = calculate(arguments, *design ? &arguments.choices : nullptr, prompts);
+  } else {
+    status = checkCatalogs();
+  }
+  rkShutDown();
+  return status == ExitStatus::Fine && prompts.sawFailure() ? ExitStatus::HasErrors : status;
+}
+
+}  // namespace
+}  // namespace ravo
+
+int main(int argc, char** argv) { return static_cast<int>(ravo::run(argc, argv)); }

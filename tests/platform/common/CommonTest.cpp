@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <cmath>
+#include <csignal>
+
+#include "platform/common/CNumString.h"
+#include "platform/common/CProAttBase.h"
+#include "platform/common/Files.h"
+#include "platform/common/Format.h"
+#include "platform/common/Json.h"
+#include "platform/common/Text.h"
+#include "platform/common/Translation.h"
+#include "support/ProjectTest.h"
+
+namespace ravo {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+TEST(Text, FieldsCountFromOneAndMayBeEmpty) {
+  EXPECT_EQ(telStrUtil::GetSubStr("a;;c", 1, ';'), "a");
+  EXPECT_EQ(telStrUtil::GetSubStr("a;;c", 2, ';'), "");
+  EXPECT_EQ(telStrUtil::GetSubStr("a;;c", 3, ';'), "c");
+  EXPECT_EQ(telStrUtil::GetSubStr("a;;c", 4, ';'), "");
+  EXPECT_EQ(telStrUtil::SubStrRightFromLastOccurence("a-b-3)", '-'), "3)");
+  EXPECT_EQ(telStrUtil::SubStrRightFromLastOccurence("none", '-'), "none");
+  EXPECT_EQ(replaceAll("abc", "", "x"), "abc");
+}
+
+TEST(Text, NumbersAreReadByPrefixOrWhole) {
+  EXPECT_EQ(toInt(" 3)"), 3);
+  EXPECT_EQ(toInt("x3"), 0);
+  EXPECT_EQ(toInt("99999999999"), 0);
+  EXPECT_EQ(toDouble("+2.5 m"), 2.5);
+  for (const char* bad : {"", "2.5 m", "2,5", "nan", "inf", "1e999"}) EXPECT_FALSE(parseDouble(bad)) << bad;
+  EXPECT_EQ(truncateToInt(1e300), INT_MAX);
+  EXPECT_EQ(truncateToInt(NAN), 0);
+}
+
+TEST(Text, CharactersAreNotBytes) {
+  EXPECT_TRUE(equalsIgnoreCase("KREUZUNGSSTÜCK", "Kreuzungsstück"));
+  EXPECT_EQ(characterCount("Küche"), 5U);
+  EXPECT_EQ(firstCharacters("Küche", 2), "Kü");
+}
+
+TEST(Text, NamesCannotBecomeMarkupOrFormulas) {
+  EXPECT_EQ(escapeXml("<b>\"A&ä\"\x01\xFF\xEF\xBF\xBF"), "&lt;b&gt;&quot;A&amp;ä&quot;");
+  EXPECT_EQ(csvText("Bad"), "Bad");
+  EXPECT_EQ(csvText("a;\"b\""), "\"a;\"\"b\"\"\"");
+  EXPECT_EQ(csvText("=1+1"), "'=1+1");
+}
+
+TEST(Format, FillsPlainAndNumberedPlaceholders) {
+  EXPECT_EQ(formatText("%s: %.2f %% %03d", "V", 1234.5, 7), "V: 1234.50 % 007");
+  EXPECT_EQ(formatText("2!%s vor 1!%s", "a", "b"), "b vor a");
+  EXPECT_EQ(formatText("%s", "%s%n"), "%s%n");
+}
+
+TEST(Format, SurvivesAnyFormat) {
+  EXPECT_EQ(formatText("%.1f %d %s", 2, 2.9, 0.5), "2.0 2 0.5");
+  EXPECT_EQ(formatText("%d %d %n %999999999d 100%", 1), "1 %d %n %999999999d 100%");
+}
+
+TEST(Translation, TheTranslatorsCommentIsNeverShown) {
+  EXPECT_EQ(tr("@Zentralverteiler@ZVT"), "ZVT");
+  EXPECT_EQ(tr("@allein"), "@allein");
+  CTranslationModule english;
+  english.setTable({{"@Zentralverteiler@ZVT", "CD"}});
+  EXPECT_EQ(english.TranslateText("@Zentralverteiler@ZVT"), "CD");
+}
+
+TEST(NumString, EvaluatesArithmeticAndNothingElse) {
+  const std::pair<const char*, double> cases[] = {
+      {"1+2*3", 7}, {"0.5*(3-1)^2", 2}, {"-2^2", -4}, {"2*-3", -6},  {"1e-2*50", 0.5}, {"", 0},
+      {"1,5*2", 0}, {"1/0", 0},         {"2*(3", 0},  {"sin(1)", 0}, {"2*V", 0},       {"10^999", 0}};
+  for (const auto& [expression, value] : cases)
+    EXPECT_EQ(CNumString(expression).Value(), value) << expression;
+}
+
+TEST(Record, ReadsBackWhatWasWrittenAndInventsNothing) {
+  CProAttBase record;
+  record.setSubString("a|b;\\\n");
+  record.setSubString(0.1 + 0.2);
+  record.setSubString(3.7);
+  std::string text;
+  double real = 0.0;
+  int integer = 0;
+  EXPECT_TRUE(record.getSubString(text) && record.getSubString(real) && record.getSubString(integer));
+  EXPECT_EQ(text, "a|b;\\\n");
+  EXPECT_EQ(real, 0.1 + 0.2);
+  EXPECT_FALSE(record.getSubString(integer));
+  EXPECT_EQ(integer, 3);
+  EXPECT_EQ(record.rejection(), "");
+}
+
+TEST(Record, AnImpossibleNumberRejectsIt) {
+  CProAttBase record({"1", "-2", "nan"});
+  double value = 0.0;
+  EXPECT_TRUE(record.getNonNegative(value));
+  EXPECT_FALSE(record.getNonNegative(value));
+  EXPECT_FALSE(record.getSubString(value));
+  EXPECT_EQ(value, 1.0);
+  EXPECT_THAT(record.rejection(), HasSubstr("Feld 2"));
+}
+
+TEST(Json, KeepsTheOrderOfMembers) {
+  EXPECT_EQ(Json::parse(R"({"b": [1, 2.5, null], /* why */ "a": "ä\n"})").write(),
+            "{\"b\": [1, 2.5, null], \"a\": \"ä\\n\"}\n");
+}
+
+TEST(Files, TheTemporaryFolderIsPrivate) {
+  struct stat status {};
+  ASSERT_EQ(::stat(tempFolder().c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777U, 0700U);
+}
+
+TEST(Files, AFailedReplacementLeavesTheOldFileWhole) {
+  const std::string folder = scratchFolder();
+  ASSERT_TRUE(replaceFileSafely(folder + "file", "old"));
+
+  // A limit on the size of files stands in for a full disk.
+  rlimit former{};
+  ::getrlimit(RLIMIT_FSIZE, &former);
+  const rlimit tiny{8, former.rlim_max};
+  const auto formerHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &tiny);
+  const Status status = replaceFileSafely(folder + "file", std::string(100, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &former);
+  std::signal(SIGXFSZ, formerHandler);
+
+  EXPECT_THAT(status.reason(), HasSubstr("kann nicht geschrieben werden"));
+  EXPECT_EQ(fileContent(folder + "file"), "old");
+  EXPECT_THAT(listFiles(folder), ElementsAre(folder + "file"));
+  EXPECT_FALSE(replaceFileSafely(folder + "missing/file", "new"));
+}
+
+}  // namespace
+}  // namespace ravo

@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include "platform/common/Files.h"
+#include "platform/common/Text.h"
+#include "platform/host/Concept.h"
+#include "platform/host/HostShell.h"
+#include "platform/host/Messages.h"
+#include "platform/host/PartsList.h"
+#include "platform/host/ProjectFile.h"
+#include "platform/host/Registry.h"
+#include "support/ProjectTest.h"
+
+namespace ravo {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+std::vector<std::string> calls;
+
+std::string passName(std::string_view who, CalcMode mode) {
+  return std::string(who) + std::to_string(static_cast<int>(mode));
+}
+
+/// A settings object that marks the project and flushes in the middle of every pass.
+struct Notes : CProElex {
+  static constexpr std::string_view kKey = "NOTES";
+  Notes() : CProElex(kKey) {}
+  bool readAttribute(std::string_view, CProAttBase& record) override { return record.getNonNegative(value); }
+  void writeAttribute(CProAttBase& record) const override { record.setSubString(value); }
+  void Calc(CalcMode mode) override {
+    calls.push_back(passName("calc", mode));
+    rkRecalculate();
+  }
+  double value = 0.0;
+};
+
+struct Pump : CProElement {
+  static constexpr enProType kType{9000};
+  Pump() : CProElement(kType, "Pumpe") {}
+  ~Pump() override { calls.emplace_back(root().getName()); }
+  std::string_view GetKey() const override { return "PUMP"; }
+  void Check(CalcMode mode) override { calls.push_back(passName("check", mode)); }
+};
+
+class Host : public ProjectTest {
+ protected:
+  Host() {
+    calls.clear();
+    rkDefineChildClass({ProType::Plant, Pump::kType, ElementClass::of<Pump>("Pump"), "PUMP", "Pumpe"});
+  }
+
+  static void addNotes(enProType level) { rkAddElexClass(level, ElexClass::of<Notes>("Notes")); }
+
+  static std::string names(const ElementRange<CProElement>& elements) {
+    std::string all;
+    for (const CProElement& element : elements) all += element.getName();
+    return all;
+  }
+};
+
+TEST_F(Host, WalksArePreOrderAndStayBelowTheirStart) {
+  addSection("S");
+  addFloor("F");
+  addDwelling("D");
+  addRoom("a", RoomUse::Living);
+  addRoom("b", RoomUse::Bath);
+  addFloor("G");
+  addDwelling("E");
+  addRoom("c", RoomUse::Wc);
+  EXPECT_EQ(names(root().descendants()), "SFDabGEc");
+  EXPECT_EQ(names(root().descendants(ProType::Floor)), "FG");
+  EXPECT_EQ(names(elementNamed("F").descendants(ProType::Room)), "ab");
+  EXPECT_EQ(names(elementNamed("a").descendants()), "");
+}
+
+TEST_F(Host, ADetachedElementKeepsItsIdAndARefusalChangesNothing) {
+  Raum& room = addRoom("Bad", RoomUse::Bath);
+  CProElement& dwelling = *room.getParent();
+  const ElementId id = room.getId();
+
+  EXPECT_EQ(root().MoveChild(room), nullptr);
+  EXPECT_EQ(room.getParent(), &dwelling);
+
+  ElementPtr detached = dwelling.RemoveChild(room);
+  EXPECT_EQ(rkGetElementById(id), nullptr);
+  EXPECT_EQ(root().InsertChild(std::move(detached)), nullptr);
+  EXPECT_EQ(dwelling.InsertChild(std::move(detached)), &room);
+  EXPECT_EQ(rkGetElementById(id), &room);
+}
+
+TEST_F(Host, ACopyHasAllDataButItsOwnIdentity) {
+  Raum& room = addRoom("Bad", RoomUse::Bath, 45);
+  addNotes(ProType::Room);
+  room.getElex<Notes>()->value = 7;
+  room.getElex<ConceptRoom>()->setKind(ConceptRoomKind::Supply);
+
+  const CProElement* floor = elementNamed("Haus").InsertCopy(elementNamed("EG"));
+
+  const Raum& copy = *floor->descendants<Raum>().begin();
+  EXPECT_NE(copy.getId(), room.getId());
+  EXPECT_EQ(copy.getTypBezeichnung(), "1.1");
+  EXPECT_EQ(copy.getElex<Notes>()->value, 7);
+  EXPECT_EQ(copy.getElex<ConceptRoom>()->flow(), 45);
+  EXPECT_EQ(copy.getElex<ConceptRoom>()->kind(), ConceptRoomKind::Supply);
+}
+
+TEST_F(Host, AFlushRunsEachPassOnceAndOnlyWhenMarked) {
+  addNotes(ProType::Project);
+  plant().InsertChild(std::make_unique<Pump>());
+  rkAddFehler(&root(), 1, "alt");
+
+  rkFlushUpdates();
+  rkFlushUpdates();
+
+  EXPECT_THAT(calls, ElementsAre("check0", "calc0", "calc1", "check1", "calc2", "check2", "calc3", "check3"));
+  EXPECT_TRUE(rkGetMessages().empty());
+  EXPECT_EQ(root().getErrorCount(), 0);
+}
+
+TEST_F(Host, TheConceptAnswersFromWhatWasEntered) {
+  CProElex& living = *addRoom("Wohnen", RoomUse::Living, 100).getElex(ConceptRoom::kKey);
+  addRoom("Bad", RoomUse::Bath, 45);
+  EXPECT_FALSE(living.setWert(ConceptRequest::SupplyFactor, 3.6));
+  EXPECT_TRUE(living.setWert(ConceptRequest::SupplyFactor, 3.5));
+  elementNamed("Wohnung").getElex<ConceptUnit>()->setSystem(ConceptSystem::ExtractOnly);
+  saveAndReload();
+
+  double value = 0.0;
+  elementNamed("Wohnen").getElex<ConceptRoom>()->getWert(ConceptRequest::SupplyFactor, value);
+  EXPECT_EQ(value, 3.5);
+  root().getElex<ConceptUnit>()->getWert(ConceptRequest::IntensiveFlow, value);
+  EXPECT_DOUBLE_EQ(value, 130);
+  const auto& unit = *elementNamed("Wohnung").getElex<ConceptUnit>();
+  EXPECT_EQ(unit.system(), ConceptSystem::ExtractOnly);
+  root().getElex<ConceptUnit>()->setWert(ConceptRequest::UseBalancedSystem, 0.0);
+  EXPECT_EQ(unit.system(), ConceptSystem::SupplyAndExtract);
+}
+
+TEST_F(Host, ThePartsListSumsUnderHeadingsThatAreOpenedAgain) {
+  const CStListeLocationScope outer(7);
+  CStListeManager::BeginLosGewTitel("T", "Geräte");
+  CStListeManager::AddByHdl(1, "Stck.", 1000);
+  {
+    const CStListeLocationScope inner(8);
+    CStListeManager::BeginLosGewTitel("T", "Rohre");
+    CStListeManager::AddByHdl(2.5, "", 1001);
+    CStListeManager::AddByHdl(0, "Stck.", 1002);
+  }
+  CStListeManager::BeginLosGewTitel("T", "Geräte");
+  CStListeManager::AddByHdl(2, "Stck.", 1000);
+  CStListeManager::AddByHdl(4, "Stck.", 1000, /*alternative=*/true);
+
+  const PartsList rows = CStListeManager::takeRows();
+  ASSERT_EQ(rows.size(), 5U);
+  EXPECT_EQ(rows[1].location, 8);
+  EXPECT_EQ(rows[3].location, 7);
+  EXPECT_THAT(split(partsListCsv(summarise(rows)), '\n'),
+              ElementsAre(HasSubstr("Menge"), "T;Geräte;;;3,00;Stck.;", "T;Geräte;;;4,00;Stck.;ja",
+                          "T;Rohre;;;2,50;m;", ""));
+}
+
+TEST_F(Host, TheExamplesSurviveSavingByteForByte) {
+  for (const char* example : {"einfamilienhaus.json", "mehrfamilienhaus.json"}) {
+    loadExample(example);
+    EXPECT_FALSE(rkGetAktProjekt()->isModified());
+    plant().InsertChild(std::make_unique<Pump>());
+    const std::string path = scratchFolder() + "project.json";
+    ASSERT_TRUE(rkSaveProject(path));
+    ASSERT_TRUE(rkLoadProject(path));
+    EXPECT_EQ(rkProjectText(), fileContent(path));
+    EXPECT_THAT(rkProjectText(), HasSubstr(R"("RAVORAUMDATEN": ["4", "0", "8"])"));
+  }
+  EXPECT_TRUE(rkGetAktProjekt()->mitNutzungseinheiten());
+  EXPECT_EQ(elementNamed("Küche").getTypBezeichnung(), "1.4");
+}
+
+TEST_F(Host, NetworksCloseWhileTheirProjectIsStillCurrent) {
+  root().setName("Alt");
+  plant().InsertChild(std::make_unique<Pump>());
+  loadExample("einfamilienhaus.json");
+  EXPECT_THAT(calls, ElementsAre("Alt"));
+}
+
+TEST_F(Host, ABadFileIsRefusedWithPlaceAndReason) {
+  addNotes(ProType::Project);
+  addRoom("Bleibt", RoomUse::Bath);
+  const std::string before = rkProjectText();
+  const auto project = [](const std::string& rest) {
+    return "{\"format\": \"ravo-project\", \"version\": 1,\n" + rest + "}";
+  };
+  const auto rooms = [&](const std::string& list) {
+    return project(R"("sections": [{"floors": [{"dwellings": [{"rooms": [)" + list + "]}]}]}]");
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {rooms("").substr(0, 60), "Zeile 2: kein gültiges JSON"},
+      {"[]", "ein Objekt wird erwartet"},
+      {R"({"format": "ravo-project", "version": 2})", "\"version\": diese Version"},
+      {project("\"sections\": " + std::string(100'000, '[')), "zu tief verschachtelt"},
+      {rooms(R"({"flow": -1})"), "Zeile 2, \"flow\": die Zahl darf nicht negativ sein"},
+      {rooms(R"({"flow": 1e999})"), "kein gültiges JSON"},
+      {rooms(R"({"flow": "viel"})"), "eine Zahl wird erwartet"},
+      {rooms(R"({"flwo": 1})"), "\"flwo\": unbekannter Schlüssel"},
+      {rooms(R"({"flow": 1, "flow": 2})"), "zweimal"},
+      {rooms(R"({"use": "garage"})"), "möglich sind none, living"},
+      {rooms("{\"id\": 50},\n{\"id\": 50}"), "Zeile 3, \"id\": diese Id ist schon vergeben"},
+      {project(R"("networks": [{"class": "PUMP", "children": [{"class": "PUMP"}]}])"),
+       "kann hier nicht stehen"},
+      {project(R"("records": {"NOTES": ["inf"]})"), "\"NOTES\": Feld 1: eine endliche Zahl"},
+  };
+  const std::string path = scratchFolder() + "bad.json";
+  for (const auto& [text, reason] : cases) {
+    ASSERT_TRUE(writeFile(path, text));
+    const Status status = rkLoadProject(path);
+    EXPECT_THAT(status.reason(), HasSubstr(path));
+    EXPECT_THAT(status.reason(), HasSubstr(reason));
+    EXPECT_EQ(rkProjectText(), before);
+  }
+}
+
+}  // namespace
+}  // namespace ravo
