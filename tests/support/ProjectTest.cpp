@@ -1,5 +1,7 @@
 #include "support/ProjectTest.h"
 
+#include <cstdlib>
+#include <locale>
 #include <stdexcept>
 
 #include "platform/common/Files.h"
@@ -10,6 +12,13 @@
 
 namespace ravo {
 namespace {
+
+/// Makes the locale in RAVO_TEST_LOCALE that of the process, for the C and the C++ library alike.
+[[maybe_unused]] const bool localeIsSet = [] {
+  const char* name = std::getenv("RAVO_TEST_LOCALE");
+  if (name) std::locale::global(std::locale(name));
+  return name != nullptr;
+}();
 
 void require(const Status& status) {
   if (!status) throw std::runtime_error(status.reason());

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "platform/common/Files.h"
+#include "platform/common/Text.h"
+#include "support/Process.h"
+#include "support/ProjectTest.h"
+
+namespace ravo {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+const char* const kHouse = "einfamilienhaus.json";
+
+/// The example house with one piece of its text replaced.
+std::string changedHouse(std::string_view search, std::string_view replacement) {
+  const std::string path = scratchFolder() + kHouse;
+  EXPECT_TRUE(writeFile(path, replaceAll(fileContent(examplePath(kHouse)), search, replacement)));
+  return path;
+}
+
+void expectSameFiles(const std::string& folder, const std::string& other) {
+  ASSERT_EQ(listFiles(folder).size(), listFiles(other).size()) << folder;
+  for (const std::string& file : listFiles(folder)) {
+    EXPECT_EQ(fileContent(file), fileContent(joinPath(other, fileNameOf(file)))) << file;
+  }
+  for (const std::string& below : listFolders(folder))
+    expectSameFiles(below, joinPath(other, fileNameOf(below)));
+}
+
+class EveryExample : public ::testing::TestWithParam<std::tuple<std::string, std::string>> {};
+
+TEST_P(EveryExample, IsDesignedWithoutErrorsAndCalculatesTheSameOnceSaved) {
+  const auto& [example, choice] = GetParam();
+  const std::string designed = scratchFolder();
+  const std::string calculated = scratchFolder();
+
+  const ProcessResult design = runCli({"design", examplePath(example + ".json"), "-o", designed,
+                                       choice == "Musterwerk" ? "--catalog" : "--preset", choice});
+  ASSERT_EQ(design.status, 0) << design.errors << fileContent(designed + "messages.txt");
+  EXPECT_THAT(fileContent(designed + "zone-001/report.txt"), HasSubstr("Einstellung:"));
+
+  const ProcessResult calculate = runCli({"calculate", designed + "project.json", "-o", calculated});
+  EXPECT_EQ(calculate.status, 0) << calculate.errors;
+  EXPECT_EQ(calculate.output, design.output);
+  expectSameFiles(designed, calculated);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, EveryExample,
+    ::testing::Combine(::testing::Values("einfamilienhaus", "mehrfamilienhaus"),
+                       ::testing::Values("ZENTRAL", "UNTERVERTEILT", "DEZENTRAL", "Musterwerk")),
+    [](const auto& test) { return std::get<0>(test.param) + '_' + std::get<1>(test.param); });
+
+TEST(CommandLine, AnUnknownNameIsRefusedWithThoseThatExist) {
+  const std::pair<const char*, const char*> cases[] = {{"--catalog", "Musterluft, Musterwerk"},
+                                                       {"--preset", "ZENTRAL, UNTERVERTEILT, DEZENTRAL"},
+                                                       {"--device", "GERAET_350"}};
+  for (const auto& [option, known] : cases) {
+    const std::string folder = scratchFolder();
+    const ProcessResult result = runCli({"design", examplePath(kHouse), "-o", folder, option, "Nichts"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.errors, AllOf(HasSubstr("\"Nichts\""), HasSubstr(known)));
+    EXPECT_TRUE(listFiles(folder).empty());
+  }
+}
+
+TEST(CommandLine, ADesignWithErrorsIsWrittenAllTheSame) {
+  const std::string folder = scratchFolder();
+  const ProcessResult result =
+      runCli({"design", changedHouse("\"flow\": 60", "\"flow\": 600"), "-o", folder});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(fileContent(folder + "messages.txt"), HasSubstr("Fehler"));
+  EXPECT_TRUE(fileExists(folder + "parts-list.csv"));
+}
+
+TEST(CommandLine, BadInputAndFailedWritesGiveStatusTwo) {
+  const ProcessResult bad =
+      runCli({"design", changedHouse("\"flow\": 60", "\"flow\": -1"), "-o", scratchFolder()});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_THAT(bad.errors, HasSubstr("Zeile 16, \"flow\""));
+
+  EXPECT_EQ(runCli({"design", examplePath(kHouse), "-o", "/dev/null/out"}).status, 2);
+  EXPECT_EQ(runCli({"design"}).status, 2);
+}
+
+TEST(CommandLine, TheInputIsNeverReplaced) {
+  const std::string folder = scratchFolder();
+  const std::string text = fileContent(examplePath(kHouse));
+  ASSERT_TRUE(writeFile(folder + "project.json", text));
+  EXPECT_EQ(runCli({"design", folder + "project.json", "-o", folder}).status, 2);
+  EXPECT_EQ(fileContent(folder + "project.json"), text);
+}
+
+TEST(CommandLine, TheCatalogCheckTellsSoundCatalogsFromFaultyOnes) {
+  const ProcessResult sound = runCli({"check-catalogs"});
+  EXPECT_EQ(sound.status, 0) << sound.output;
+  EXPECT_THAT(sound.output,
+              AllOf(HasSubstr("Musterluft"), HasSubstr("Musterwerk"), Not(HasSubstr("Fehler:"))));
+
+  // The same catalog without its pictures.
+  const std::string data = scratchFolder();
+  const std::string catalog = "Lueftung/Kataloge/Musterwerk/";
+  ASSERT_TRUE(createFolders(data + catalog));
+  ASSERT_TRUE(
+      writeFile(data + catalog + "catalog.json", fileContent(dataFolder() + catalog + "catalog.json")));
+  EXPECT_EQ(runProgram({"env", "RAVO_DATA=" + data, programFolder() + "ravo-cli", "check-catalogs"}).status,
+            1);
+}
+
+}  // namespace
+}  // namespace ravo

@@ -1,0 +1,42 @@
+#include "support/Process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "platform/common/Files.h"
+#include "support/ProjectTest.h"
+
+namespace ravo {
+
+ProcessResult runProgram(std::vector<std::string> arguments) {
+  const std::string folder = scratchFolder();
+  const std::string output = folder + "output";
+  const std::string errors = folder + "errors";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT, 0600);
+
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  const int error = posix_spawnp(&child, argv.front(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) throw std::runtime_error("cannot start " + arguments.front());
+
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileContent(output), fileContent(errors)};
+}
+
+ProcessResult runCli(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), programFolder() + "ravo-cli");
+  return runProgram(std::move(arguments));
+}
+
+}  // namespace ravo

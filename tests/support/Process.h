@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ravo {
+
+struct ProcessResult {
+  /// -1 when a signal ended the program.
+  int status = -1;
+  std::string output;
+  std::string errors;
+};
+
+/// Runs a program, which is looked for on the PATH unless its name holds a "/", and waits for it.
+ProcessResult runProgram(std::vector<std::string> arguments);
+/// Runs the ravo-cli that was built with the tests.
+ProcessResult runCli(std::vector<std::string> arguments);
+
+}  // namespace ravo
