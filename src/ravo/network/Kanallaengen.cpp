@@ -10,6 +10,18 @@
 #include "ravo/network/Netzsuche.h"
 
 namespace ravo {
+namespace {
+
+/// The quantity of the duct, else that of another variant of it.
+std::optional<double> eingegebeneLaenge(ArtikelHandle kanal, const MengenMap& mengen) {
+  if (const auto eintrag = mengen.find(kanal); eintrag != mengen.end()) return eintrag->second;
+  for (const auto& [artikel, menge] : mengen) {
+    if (getEchterArtikel(artikel) == getEchterArtikel(kanal)) return menge;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 Kanallaengen::Kanallaengen(std::vector<ArtikelHandle> artikel, MengenMap laengen)
     : artikel_(std::move(artikel)), laengen_(std::move(laengen)) {}
@@ -119,17 +131,17 @@ void Kanallaengen::uebernimmMitVorgabe(const CRAVOArtikelliste& liste, double vo
   for (const CRAVOArtikel* kanal : kanaele) {
     const ArtikelHandle echter = getEchterArtikel(kanal->handle);
     if (enthaelt(echter)) continue;
-    const auto eingabe = mengen.find(kanal->handle);
-    if (eingabe == mengen.end()) {
+    const auto eingabe = eingegebeneLaenge(kanal->handle, mengen);
+    if (!eingabe) {
       haengeAn(echter, rest);
       ohneEingabe.push_back(kanal);
       continue;
     }
-    haengeAn(echter, eingabe->second);
-    rest = std::max(rest - eingabe->second, kanal->minMenge);
+    haengeAn(echter, *eingabe);
+    rest = std::max(rest - *eingabe, kanal->minMenge);
     for (const CRAVOArtikel* frueherer : ohneEingabe) {
       double& laenge = laengen_[getEchterArtikel(frueherer->handle)];
-      laenge = std::max(laenge - eingabe->second, frueherer->minMenge);
+      laenge = std::max(laenge - *eingabe, frueherer->minMenge);
     }
   }
 }
