@@ -43,14 +43,13 @@ class CComboBox {
   int FindStringExact(std::string_view text) const;
   int FindItemData(ItemData data) const;
 
-  /// Makes the closed box at least as high as that entry.
-  void fitHeightTo(int index);
-
  protected:
   /// Shows the line breaks of the entries; otherwise they appear as blanks.
   void keepLineBreaks();
 
  private:
+  void fitHeightTo(int index);
+
   QComboBox& box_;
   Order order_;
   bool multiLine_ = false;
@@ -64,7 +63,5 @@ class CDblComboBox : public CComboBox {
 
 /// False, with the selection left alone, when no entry has that data.
 bool selectItemInComboBoxWithItemData(CComboBox& box, CComboBox::ItemData data);
-/// Makes the closed box at least as high as its last entry.
-void setzeComboEditHoehe(CComboBox& box);
 
 }  // namespace ravo

@@ -49,7 +49,6 @@ class CDialogExt : public CWnd {
  private:
   class Frame;
 
-  DialogFrame frame_;
   std::optional<DialogResult> result_;
 };
 

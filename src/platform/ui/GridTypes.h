@@ -23,6 +23,8 @@ inline constexpr std::uint32_t Editable = 0x4000;
 /// Cells carry a "…" button, unless CellStyle::Editable was removed or CellStyle::NoButton added.
 /// In a number column only those with a value do.
 inline constexpr std::uint32_t Button = 0x4000000;
+/// For a text column that holds numbers.
+inline constexpr std::uint32_t AlignRight = 0x1;
 }  // namespace ColumnFlag
 
 namespace CellStyle {

@@ -1,0 +1,43 @@
+# ravo_resources(<target> <folder>): links the folder's forms/<id>-<Class>.ui and bitmaps/<id>-<Name>.svg into
+# the target, or into whatever links it when it is a static library. They register themselves on loading.
+function(ravo_resources target folder)
+  set(output "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources")
+  file(GLOB files CONFIGURE_DEPENDS "${folder}/forms/*.ui" "${folder}/bitmaps/*.svg")
+
+  foreach(file IN LISTS files)
+    if(NOT file MATCHES "/([1-9][0-9]*)-([A-Za-z0-9_]+)\\.(ui|svg)$")
+      message(FATAL_ERROR "${file}: the name of a resource is <id>-<Name>")
+    endif()
+    set(id ${CMAKE_MATCH_1})
+    set(name ${CMAKE_MATCH_2})
+    set(kind ${CMAKE_MATCH_3})
+    if("${kind}${id}" IN_LIST taken)
+      message(FATAL_ERROR "${file}: another resource has the id ${id}")
+    endif()
+    list(APPEND taken "${kind}${id}")
+
+    if(kind STREQUAL "ui")
+      add_custom_command(OUTPUT "${output}/${name}.h" DEPENDS "${file}" COMMENT "Compiling form ${name}"
+                         COMMAND Qt6::uic -o "${output}/${name}.h" "${file}" VERBATIM)
+      list(APPEND headers "${output}/${name}.h")
+      string(APPEND RESOURCE_INCLUDES "#include \"${name}.h\"\n")
+      string(APPEND RESOURCE_TABLE "  ravo::registerForm(${id}, build<Ui::${name}>);\n")
+    else()
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+      file(READ "${file}" svg)
+      string(APPEND RESOURCE_TABLE "  ravo::registerBitmap(${id}, R\"svg(${svg})svg\");\n")
+    endif()
+  endforeach()
+
+  configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ResourceTable.cpp.in" "${output}/ResourceTable.cpp" @ONLY)
+  add_library(${target}_resources OBJECT "${output}/ResourceTable.cpp" ${headers})
+  target_link_libraries(${target}_resources PRIVATE platform_ui Qt6::Widgets)
+
+  get_target_property(type ${target} TYPE)
+  if(type MATCHES "STATIC|INTERFACE")
+    target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${target}_resources> $<LINK_ONLY:Qt6::Widgets>)
+    add_dependencies(${target} ${target}_resources)
+  else()
+    target_link_libraries(${target} PRIVATE ${target}_resources)
+  endif()
+endfunction()
