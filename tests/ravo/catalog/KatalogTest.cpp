@@ -1,0 +1,283 @@
+#include <gmock/gmock.h>
+
+#include <array>
+
+#include "platform/common/Files.h"
+#include "platform/host/CProElement.h"
+#include "ravo/catalog/Artikeltexte.h"
+#include "ravo/catalog/Druckverluste.h"
+#include "ravo/catalog/KatalogWahl.h"
+#include "ravo/catalog/Klassen.h"
+#include "ravo/catalog/Mengentabellen.h"
+#include "ravo/catalog/Presets.h"
+#include "ravo/catalog/Sets.h"
+#include "ravo/catalog/Tabellen.h"
+#include "ravo/catalog/Zahlen.h"
+#include "support/EngineTest.h"
+#include "support/Testkatalog.h"
+
+namespace ravo {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr auto h = handleVon;
+
+class Katalog : public EngineTest {
+ protected:
+  Katalog() {
+    setzeZeilen("WoLuft/RAVO_Pseudoartikel",
+                R"({"ROHR_1": ["ROHR"], "ROHR_2": ["ROHR", "Doppelrohr"], "KAPUTT": []})");
+    setzeZeilen("Klassifizierung/kanal", R"({"ROHR": [null, 25]})");
+  }
+
+  MatNode katalog = ladeTestkatalog(R"({"format": "ravo-catalog", "version": 1, "nodes": {"Lueftung": {}},
+    "articles": {"ROHR": {"text": "Rundrohr", "picture": "rohr.png"}, "DN75": {}, "DN160": {}}})");
+};
+
+TEST_F(Katalog, TablesAreFoundByTheBeginningOfTheirNameInTheFirstSectionThatHasOne) {
+  for (const char* pfad : {"woluft/Sets_Verteiler", "WoLuft/sets_verteiler", "WoLuft2/Sets_VerteilerAlt/vt",
+                           "WoLuft3/Sets_Verteiler"}) {
+    setzeZeilen(pfad, R"({"VT": []})");
+  }
+  EXPECT_EQ(getTabelleSetsVerteiler(katalog), katalogknoten("WoLuft2/Sets_VerteilerAlt"));
+  EXPECT_EQ(getArtikelTabelleSetsVerteiler(katalog, h("VT")), katalogknoten("WoLuft2/Sets_VerteilerAlt/vt"));
+  EXPECT_EQ(getArtikelTabelleSetsVerteiler(katalog, kManuell), 0u);
+  EXPECT_EQ(getTabelleSetsVerteiler(0), 0u);
+}
+
+TEST_F(Katalog, PseudoArticlesStandForRealOnesButNotInClasses) {
+  EXPECT_EQ(getEchterArtikel(h("ROHR_1")), h("ROHR"));
+  EXPECT_EQ(getEchterArtikel(h("ROHR")), h("ROHR"));
+  EXPECT_EQ(getEchterArtikel(h("KAPUTT")), 0u);
+  EXPECT_TRUE(istArtikelInKlasse(h("ROHR"), Klasse::Kanal));
+  EXPECT_FALSE(istArtikelInKlasse(h("ROHR_1"), Klasse::Kanal));
+  EXPECT_EQ(getArtikelText(h("ROHR_1")), "Rundrohr");
+  EXPECT_EQ(getArtikelText(h("ROHR_2")), "Doppelrohr");
+  EXPECT_EQ(getGeschwindigkeit(h("ROHR"), 60), 2.4);
+
+  setzeZeilen("WoLuft/Sets_Luftkanaele/DN75", R"({"ROHR_1": {"7": 1}, "ROHR_2": {"7": 2}})");
+  const MatNode inhalt = katalogknoten("WoLuft/Sets_Luftkanaele/DN75");
+  EXPECT_FALSE(istArtikelInTabelle(inhalt, h("ROHR")));
+  EXPECT_TRUE(istArtikelInTabelle(inhalt, h("ROHR"), true));
+  EXPECT_EQ(findeVerwandtenArtikel(inhalt, h("ROHR_1")), h("ROHR_2"));
+  EXPECT_EQ(findeArtikelZeile(h("ROHR"), h("DN75"), 2, Tabelle::kSetsLuftkanaele), h("ROHR_2"));
+  EXPECT_EQ(findeArtikelZeile(h("ROHR_1"), h("DN75"), 2, Tabelle::kSetsLuftkanaele), h("ROHR_1"));
+  EXPECT_EQ(findeArtikelZeile(h("ROHR"), h("DN75"), 3, Tabelle::kSetsLuftkanaele), 0u);
+}
+
+TEST_F(Katalog, QueriesFollowTheProjectsCatalog) {
+  const ArtikelHandle rohr = h("ROHR");
+  ASSERT_TRUE(istArtikelInKlasse(rohr, Klasse::Kanal));
+  root().getElex<KatalogWahl>()->setKatalog(0);
+  EXPECT_FALSE(istArtikelInKlasse(rohr, Klasse::Kanal));
+  EXPECT_TRUE(istArtikelInKlasseKatalog(katalog, rohr, Klasse::Kanal));
+  EXPECT_EQ(getEchterArtikel(rohr), 0u);
+  EXPECT_EQ(getArtikelText(rohr), "");
+  EXPECT_EQ(getErstesPreset(), kManuell);
+  EXPECT_EQ(getPresetName(kManuell), "manuelle Einstellungen");
+}
+
+TEST_F(Katalog, TerminalIsChosenByPlaceThenByDefault) {
+  setzeZeilen("Set",
+              R"({"FREMD": {"0": 2, "9": "0x3802"}, "ERSTER": {"0": 1}, "DECKE": {"0": 1, "9": "0x2000"},
+    "STANDARD": {"0": 1, "9": "0x2002"}, "KUECHE": {"0": 1, "9": "0x2800"}, "BODEN": {"0": 1, "9": "0x1000"}})");
+  const MatNode set = katalogknoten("Set");
+  EXPECT_EQ(waehleDurchlassSetZeile(1, set, {}), h("STANDARD"));
+  EXPECT_EQ(waehleDurchlassSetZeile(1, set, {.kueche = true}), h("KUECHE"));
+  EXPECT_EQ(waehleDurchlassSetZeile(1, set, {.boden = true}), h("BODEN"));
+  EXPECT_EQ(waehleDurchlassSetZeile(1, set, {.kueche = true, .boden = true}), h("ERSTER"));
+  EXPECT_EQ(waehleStandardSetZeile(1, set), h("STANDARD"));
+  EXPECT_EQ(waehleStandardSetZeile(3, set), 0u);
+}
+
+TEST_F(Katalog, FlowRangesOfSets) {
+  setzeZeilen("WoLuft/Sets_TStueck",
+              R"({"T75": {"1": "DN75", "6": 20}, "T160": {"1": "DN160", "6": 100, "7": 200}})");
+  EXPECT_EQ(findeTStueckSetZeile(h("DN160")), h("T160"));
+  for (const auto& [volumenstrom, passt] :
+       {std::pair{150.0, false}, {151.0, true}, {300.0, true}, {301.0, false}}) {
+    EXPECT_EQ(istTStueckFuerVolumenstromGeeignet(volumenstrom, h("DN160"), 0.5), passt) << volumenstrom;
+  }
+  EXPECT_TRUE(istTStueckFuerVolumenstromGeeignet(9000, h("DN75"), 0.0));
+  for (const auto& [volumenstrom, ausserhalb] :
+       {std::pair{99.0, true}, {100.0, false}, {200.0, false}, {201.0, true}}) {
+    EXPECT_EQ(istVolumenstromAusserhalb(h("T160"), Tabelle::kSetsTStueck, volumenstrom), ausserhalb)
+        << volumenstrom;
+  }
+  EXPECT_FALSE(istVolumenstromAusserhalb(h("T75"), Tabelle::kSetsTStueck, 9000));
+}
+
+TEST_F(Katalog, DistributorOutlets) {
+  setzeZeilen("WoLuft/Sets_Durchlaesse", R"({"VENTIL": [null, "DN75"]})");
+  setzeZeilen("WoLuft/Sets_Verteiler",
+              R"({"VT": [null, "DN160", "DN160", 2, "DN75", 10], "UV": [null, "ROHR", "DN75", 0, "DN75"]})");
+  setzeZeilen("WoLuft/Sets_Verteiler/VT", R"({"DECKEL": {"3": 1}, "MODUL": {"3": 3}})");
+  setzeZeilen("Klassifizierung/Verteiler", R"({"MODUL": [null, 0.5, 0.7]})");
+  const MatNode sets = getTabelleSetsVerteiler(katalog);
+  const Zeile vt(sets, h("VT"));
+  const Zeile uv(sets, h("UV"));
+  EXPECT_EQ(getAnschlussdaten(vt, vt), Anschlussart::Ausgang1);
+  EXPECT_EQ(getAnschlussdaten(vt, {getTabelleSetsDurchlaesse(katalog), h("VENTIL")}), Anschlussart::Ausgang2);
+  EXPECT_EQ(getAnschlussdaten(vt, uv), std::nullopt);
+  EXPECT_EQ(getAnschlussdaten(uv, vt), Anschlussart::Ausgang2);
+
+  EXPECT_EQ(getVerteilerWert(katalogknoten("WoLuft/Sets_Verteiler/VT"), 5), 3);
+  EXPECT_EQ(getVerteilerAnschlusswert(sets, h("VT"), 4, Anschlussart::Ausgang1), 5);
+  EXPECT_EQ(getVerteilerAnschlusswert(sets, h("VT"), 3.9, Anschlussart::Ausgang1), 4);
+  // (1 + 3 * 0.7) * 10 is a hair below 31 in binary.
+  EXPECT_EQ(getVerteilerAnschlusswert(sets, h("VT"), 4, Anschlussart::Ausgang2), 31);
+  EXPECT_EQ(getVerteilerAnschlusswert(sets, h("VT"), 1e300, Anschlussart::Ausgang2),
+            std::numeric_limits<int>::max());
+}
+
+TEST_F(Katalog, LossComesFromTheOwnFormulaElseTheRealArticlesElseZeta) {
+  setzeZeilen("Druckverluste/einfach/Zuluft", R"({"ROHR": ["0.01*V^2"], "ROHR_2": ["V-20"]})");
+  setzeZeilen("Druckverluste/einfach/Abluft", "{}");
+  setzeZeilen("Zeta/Formteile", R"({"ROHR": [1, 2, 100], "ROHR_2": [9, 9, 100], "FLACH": [1, 1, 0]})");
+  const auto verlust = [](const char* artikel, double volumenstrom, bool zuluft) {
+    return getDruckverlustArtikel(h(artikel), 0, volumenstrom, zuluft, Verlustart::Einfach);
+  };
+  EXPECT_DOUBLE_EQ(verlust("ROHR_1", 30.004, true), 9.0);
+  EXPECT_DOUBLE_EQ(verlust("ROHR_2", 30, true), 10.0);
+  EXPECT_EQ(verlust("ROHR_2", 10, true), 0.0);
+  // 36 m³/h through 100 cm² are 1 m/s; among zeta values the real article's goes first.
+  EXPECT_DOUBLE_EQ(verlust("ROHR_2", 36, false), 1.2041);
+  EXPECT_EQ(verlust("FLACH", 36, true), 0.0);
+  EXPECT_EQ(verlust("DN75", 36, true), kKeineDaten);
+
+  setzeZelle("Druckverluste/einfach/Zuluft", "ROHR_2", 0, "2*V");
+  EXPECT_DOUBLE_EQ(verlust("ROHR_2", 30, true), 60.0);
+}
+
+TEST_F(Katalog, LinesHoldTheLossPerPartnerAndTheLimitPerBand) {
+  setzeZeilen("Druckverluste/mehrfach/Abluft", R"({"ROHR": [["DN160", "V"], ["dn75", "3*V"]]})");
+  EXPECT_EQ(findeDruckverlustSpalte(h("ROHR"), h("DN75"), false), 1);
+  EXPECT_EQ(getAnzahlDruckverlustwerte(h("ROHR_1"), false), 2);
+  for (const auto& [linie, verlust] : {std::pair{-1, 10.0}, {0, 10.0}, {1, 30.0}, {2, 0.0}}) {
+    EXPECT_EQ(getDruckverlustArtikel(h("ROHR"), linie, 10, false, Verlustart::Mehrfach), verlust) << linie;
+  }
+
+  setzeZeilen("Schalldaten/einfach/Zuluft/maxDruckverlust", R"({"ROHR": [[50, "100-V"], [100, 20]]})");
+  for (const auto& [volumenstrom, grenze] : {std::pair{50.0, 50.0}, {60.0, 20.0}, {150.0, kKeineDaten}}) {
+    EXPECT_EQ(getMaxDruckverlust(katalog, h("ROHR_1"), volumenstrom, Verlustart::Einfach, true), grenze);
+  }
+}
+
+TEST_F(Katalog, MethodCodeSelectsAFittingsFlow) {
+  setzeZeilen("Druckverluste/einfach", R"({"A": [3, 1], "B": [2, 4]})");
+  setzeZeilen("Zeta", R"({"C": [1, 2]})");
+  setzeZeilen("Zeta/Formteile", "{}");
+  setzeZeilen("Zeta/Abzweige", R"({"D": []})");
+  const auto strom = [](const char* artikel, bool zuluft) {
+    return getFormteilWert(h(artikel), {.gesamt = 100, .durchgang = 70, .anschluss = 30}, zuluft,
+                           Verlustart::Einfach);
+  };
+  EXPECT_THAT((std::array{strom("A", true), strom("A", false), strom("B", true), strom("B", false),
+                          strom("C", false), strom("D", true), strom("ROHR", true)}),
+              ElementsAre(100, 70, 30, 0, 30, 100, kKeineDaten));
+}
+
+TEST_F(Katalog, DeviceCurveHasItsLastValueOutsideItsPoints) {
+  setzeZeilen("Klassifizierung/Zentralgeraet", R"({"GERAET": []})");
+  setzeZeilen("WoLuft/Sets_Zentralgeraete/DN160", R"({"ROHR": [], "GERAET": []})");
+  const std::string kurve = "WoLuft/Sets_Zentralgeraete/DN160/DruckverlustEmpfohlen/Zuluft";
+  setzeZeilen(kurve, R"({"GERAET": [[10, 20, -1], [5, 15]]})");
+  for (const auto& [x, y] : {std::pair{12.0, 7.0}, {10.0, 5.0}, {25.0, 15.0}, {5.0, 15.0}}) {
+    EXPECT_DOUBLE_EQ(getZentralgeraetKennwert(h("DN160"), x), y) << x;
+  }
+  setzeZelle(kurve, "GERAET", 2, Json());
+  EXPECT_EQ(getZentralgeraetKennwert(h("DN160"), 25), 0.0);
+}
+
+TEST_F(Katalog, QuantityRules) {
+  setzeZeilen("WoLuft/Kalkulation/X",
+              R"({"L": [[1, 2, 50], [2, 3, 7], [4, 5, 9], [4, 6, 11], [0], [6, 99]]})");
+  struct Fall {
+    int art;
+    int basis;
+    const char* flags;
+    std::optional<double> menge;
+  };
+  const Fall faelle[] = {
+      {0, 0, "0x50", 2},  {0, 0, "0x90", 0}, {0, 0, "0x800090", 0}, {0, 0, "0xD0", 50},
+      {0, 0, "0x10", 0},  {1, 0, "0xD0", 2}, {1, 0, "0x90", 12},    {1, 0, "0x800090", 10},
+      {0, 1, "0x10", 5},  {1, 1, "0x10", 8}, {0, 2, "0x10", 3},     {1, 2, "0x10", 7},
+      {0, 3, "0x10", {}}, {0, 4, "0x10", 0}, {0, 5, "0x10", 11},    {0, 5, "0x800010", 9},
+      {2, 6, "0x10", {}}, {0, 6, "0x10", 0}, {1, 1, "0x1", {}},
+  };
+  const Kalkulationsgroessen groessen{
+      .anschluesseAusgang1 = 1, .anschluesseAusgang2 = 6, .module = 4, .kanallaenge = 3.5, .blinddeckel = 1};
+  for (const Fall& fall : faelle) {
+    setzeZelle("WoLuft/Kalkulation", "X", KalkulationSpalte::Art, fall.art);
+    setzeZelle("WoLuft/Kalkulation", "X", KalkulationSpalte::Basis, fall.basis);
+    setzeZelle("Set", "X", SetArtikelSpalte::Flags, fall.flags);
+    MengenMap mengen{{h("X"), -7}};
+    berechneKalkulation(katalogknoten("Set"), mengen, groessen);
+    EXPECT_EQ(mengen[h("X")], fall.menge.value_or(-7)) << fall.art << ' ' << fall.basis << ' ' << fall.flags;
+  }
+
+  setzeZeilen("Klassifizierung/Verteiler", R"({"MODUL": []})");
+  setzeZeilen("Klassifizierung/Blinddeckel", R"({"DECKEL": []})");
+  setzeZeilen("WoLuft/Kalkulation", R"({"DECKEL": [0, 0]})");
+  setzeZeilen("Verteilerset", R"({"MODUL": [], "DECKEL": {"9": "0x10"}})");
+  MengenMap mengen;
+  berechneKalkulation(katalogknoten("Verteilerset"), mengen, groessen);
+  EXPECT_EQ(mengen, (MengenMap{{h("MODUL"), 4}, {h("DECKEL"), 1}}));
+}
+
+TEST_F(Katalog, QuantityBandsBeginAtTheirLowerBound) {
+  setzeZeilen("WoLuft/Kalkulation/ROHR", R"({"L": [[0, 1], [10, 2], [20, 3]]})");
+  for (const auto& [x, menge] : {std::pair{-1.0, 0.0}, {0.0, 1.0}, {9.99, 1.0}, {10.0, 2.0}, {25.0, 3.0}}) {
+    EXPECT_EQ(getKalkulationswertNachBereich(h("ROHR"), x), menge) << x;
+  }
+}
+
+TEST_F(Katalog, QuantityFormulaNeverReadsPastItsInputs) {
+  const std::pair<const char*, double> faelle[] = {
+      {R"([2, "B", "Z", "2*B+Z"])", 7}, {R"([2, "B", "Z", "B-Z"])", 0}, {R"([3, "B", "Z", "Y", "B+Z"])", 0},
+      {R"([2, "", "Z", "Z+1"])", 4},    {R"([2, "B", "Z", "B/0"])", 0}, {R"([1e30, "B"])", 0}};
+  for (const auto& [regel, menge] : faelle) {
+    setzeZeilen("WoLuft/Kalkulation/ROHR", R"({"L": )" + std::string(regel) + "}");
+    EXPECT_EQ(berechneKalkulationsformel(h("ROHR"), std::array{2.0, 3.0}), menge) << regel;
+  }
+}
+
+TEST_F(Katalog, PresetVelocityOfZeroHasNoRatio) {
+  setzeZeilen("WoLuft/Presets", R"({"LEISE": ["Leise", null, null, 0, 2]})");
+  setzeZeilen("", R"({"Einstellungen": {"3": 3}})");
+  root().getElex<KatalogWahl>()->setPreset(getErstesPreset());
+  EXPECT_EQ(getVerhaeltnisZuSettingswert(getPresetWert()), 0.5);
+  EXPECT_EQ(getVerhaeltnisZuSettingswert(0.0), std::nullopt);
+  root().getElex<KatalogWahl>()->setPreset(kManuell);
+  EXPECT_EQ(getVerhaeltnisZuSettingswert(2.0), 0.0);
+}
+
+TEST_F(Katalog, TextsAndPictures) {
+  EXPECT_THAT(uebernehmeArtikelAusText("ROHR;\r\nUNBEKANNT;DN75;;DN160"),
+              ElementsAre(h("ROHR"), 0, h("DN75")));
+  EXPECT_EQ(ersetzePlatzhalterText(&addRoom("Bad & WC", RoomUse::Bath)), "Bad u. WC");
+
+  setzeZeilen("WoLuft/Sets_Zentralgeraete/DN160/Bedienelemente",
+              R"({"TASTER": [], "FUNK": {"10": "Komfort"}})");
+  EXPECT_EQ(getBedienelementBezeichnung(h("DN160"), h("TASTER")), "Standard");
+  EXPECT_EQ(getBedienelementBezeichnung(h("DN160"), h("FUNK")), "Komfort");
+  EXPECT_EQ(getBedienelementBezeichnung(h("DN160"), h("ROHR")), "");
+
+  EXPECT_EQ(getArtikelBildPfad(h("ROHR")), "");
+  ASSERT_TRUE(createFolders(MatGetCatalogFolder("BMP")));
+  ASSERT_TRUE(writeFile(MatGetCatalogFolder("BMP") + "rohr.png", "x"));
+  EXPECT_EQ(fileNameOf(getArtikelBildPfad(h("ROHR"))), "rohr.png");
+}
+
+TEST(Zahlen, HalvesRoundUpAndNoiseIsNoDifference) {
+  EXPECT_THAT((std::array{runden(0.125, 2), runden(2.5, 0), runden(-2.5, 0), runden(149, -2)}),
+              ElementsAre(0.13, 3, -2, 100));
+  EXPECT_TRUE(istKleinerMitToleranz(-1e-9, 0.0));
+  EXPECT_FALSE(istKleinerMitToleranz(-1e-11, 0.0));
+  EXPECT_FALSE(istGroesserMitToleranz(1.5, 1.0, 0.5));
+  EXPECT_TRUE(istGleich(1.5, 1.0, 0.5));
+}
+
+}  // namespace
+}  // namespace ravo
