@@ -33,7 +33,8 @@ bool behaeltVentilDieDifferenz(CLDrosselelement& ventil, double differenz, bool 
                                Verfahren verfahren) {
   const double hoechsterVerlust = ventil.ermittleMaxZulaessigenDruckverlust();
   if (!ventil.erweiterterBereich || ventil.stellung >= ventil.anzahlStellungen) {
-    const double toleranz = verfahren == Verfahren::EinstellenMitToleranz ? ventil.getDruckToleranz(false) : 0.0;
+    const double toleranz =
+        verfahren == Verfahren::EinstellenMitToleranz ? ventil.getDruckToleranz(false) : 0.0;
     ventil.erweiterterBereich =
         differenz <= hoechsterVerlust - ventil.getDruckverlust(kDrosselnOffen) + toleranz;
     if (ventil.erweiterterBereich) ventil.stelleAufHoechsteStellung();
@@ -47,7 +48,13 @@ bool behaeltVentilDieDifferenz(CLDrosselelement& ventil, double differenz, bool 
 
 /// True when no further throttle is needed.
 bool stelleKandidatEin(CLDrosselelement& drossel, double differenz, bool warInaktiv, Verfahren verfahren) {
-  if (verfahren == Verfahren::Nachstellen) return drossel.stelleNach(differenz, warInaktiv);
+  if (verfahren == Verfahren::Nachstellen) {
+    // A settled valve stays settled, or the last pass would open it and aim at the small rest alone.
+    const bool stehtFest = drossel.erweiterterBereich;
+    const bool nachgestellt = drossel.stelleNach(differenz, warInaktiv);
+    if (stehtFest) drossel.erweiterterBereich = true;
+    return nachgestellt;
+  }
   const bool getroffen = drossel.stelleEin(differenz, warInaktiv);
   if (drossel.istVentil && !getroffen) {
     return behaeltVentilDieDifferenz(drossel, differenz, warInaktiv, verfahren);
@@ -173,8 +180,8 @@ void CLDurchlass::schliesseAbgleichAb() {
 }
 
 void CLDurchlass::abgleichDrosseln1(bool nurVentil) {
-  gleicheAb(eigenTeil().drosseln, strang_.differenz, nurVentil ? Drosselwahl::Restabgleich : Drosselwahl::Alle,
-            Verfahren::Einstellen);
+  gleicheAb(eigenTeil().drosseln, strang_.differenz,
+            nurVentil ? Drosselwahl::Restabgleich : Drosselwahl::Alle, Verfahren::Einstellen);
   schliesseAbgleichAb();
 }
 

@@ -35,9 +35,10 @@ class Katalogpruefung : public ProjectTest {
  protected:
   ~Katalogpruefung() override { MatUnloadCatalogs(); }
 
-  /// Checks a copy of Musterwerk in which a text is replaced wherever it stands.
-  static Pruefprotokoll pruefeMit(std::string_view alt, std::string_view neu) {
-    const std::string vorlage = dataFolder() + "Lueftung/Kataloge/Musterwerk/";
+  /// Checks a copy of a catalog in which a text is replaced wherever it stands.
+  static Pruefprotokoll pruefeMit(std::string_view alt, std::string_view neu,
+                                  const std::string& katalog = "Musterwerk") {
+    const std::string vorlage = dataFolder() + "Lueftung/Kataloge/" + katalog + "/";
     const std::string text = ohneFuellung(fileContent(vorlage + "catalog.json"));
     EXPECT_TRUE(contains(text, alt));
     const std::string ordner = scratchFolder() + "Kopie/";
@@ -163,6 +164,13 @@ TEST_F(Katalogpruefung, AnArticleInSeveralSetsIsListedOnceWhateverItsKeyLooksLik
             rand + schluessel + gefuellt("WERK_180", 30) + gefuellt("Kondensatsiphon", 100));
   EXPECT_EQ(protokoll.eintraege[3], rand + gefuellt("", 30) + gefuellt("WERK_320", 30));
   EXPECT_EQ(protokoll.eintraege[4], "\r\n");
+}
+
+TEST_F(Katalogpruefung, ALeadArticleOutsideTheSetIsNamed) {
+  const Pruefprotokoll protokoll = pruefeMit(";RAVO_B75-45_2", ";ML-R160", "Musterluft");
+
+  EXPECT_THAT(ohneFuellung(join(protokoll.eintraege, "\n")),
+              HasSubstr("\r\n\nFührungsartikel ML-R160 fehlt in Set RAUM_75 .\n\r\n"));
 }
 
 TEST_F(Katalogpruefung, ADistributorMayHaveItsLossesUnderAVariantKey) {
