@@ -63,9 +63,8 @@ void waehleLuftmengenplanSeite(CProElement& auswahl) {
 
   const enProType typ = auswahl.getType();
   if (typ <= ProType::Dwelling) sichtbar = getZonenebene(typ) == global->getLueftungszonenEbene();
-  for (const PageClass& seite : {oberflaeche().getZentralgeraetSeite(), global->getLuftmengenplanKlasse()}) {
-    if (seite) rkSetPageVisible(seite, sichtbar);
-  }
+  rkSetPageVisible(oberflaeche().getZentralgeraetSeite(), sichtbar);
+  rkSetPageVisible(global->getLuftmengenplanKlasse(), sichtbar);
 }
 
 }  // namespace

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "platform/host/ProjectFile.h"
+#include "ravo/settings/Datensatzfelder.h"
+#include "support/EngineTest.h"
+#include "support/Testkatalog.h"
+
+namespace ravo {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Felder = std::vector<std::string>;
+
+Felder felderVon(const CProElex& settings) {
+  CProAttBase satz;
+  settings.writeAttribute(satz);
+  return satz.fields();
+}
+
+/// The reason for which the record was rejected; empty when it was taken.
+std::string lies(CProElex& settings, Felder felder) {
+  CProAttBase satz(std::move(felder));
+  EXPECT_TRUE(settings.readAttribute(settings.GetKey(), satz));
+  return satz.rejection();
+}
+
+class Datensaetze : public EngineTest {
+ protected:
+  Datensaetze() {
+    ladeTestkatalog(R"({"rows": {"A": [1], "B": [1], "C": [1], "D": [1], "E": [1], "F": [1], "G": [1],
+                                 "H": [1], "I": [1], "J": [1], "K": [1], "L": [1], "M": [1], "N": [1]}})");
+  }
+};
+
+TEST_F(Datensaetze, ArticlesCarryTheNameOfTheOpenCatalog) {
+  EXPECT_EQ(artikelAlsText(handleVon("A")), "Test\\A");
+  EXPECT_EQ(artikelAusText("Test\\A"), handleVon("A"));
+  for (const ArtikelHandle keiner : {0U, kManuell}) EXPECT_EQ(artikelAusText(artikelAlsText(keiner)), 0U);
+  EXPECT_EQ(artikelAusText("Test\\Unbekannt"), 0U);
+
+  const ArtikelHandle a = handleVon("A");
+  globalSettings().setKatalog(0);
+  EXPECT_EQ(artikelAlsText(a), "A");
+}
+
+TEST_F(Datensaetze, CountThatTheRecordCannotHoldRejectsIt) {
+  for (const char* anzahl : {"2", "2147483647", "-1"}) {
+    CProAttBase satz({anzahl, "Test\\A", "1.5", "Test\\B"});
+    MengenMap mengen;
+    DatensatzLeser(satz).mengen(mengen);
+    EXPECT_THAT(mengen, IsEmpty()) << anzahl;
+    EXPECT_NE(satz.rejection(), "") << anzahl;
+  }
+}
+
+TEST_F(Datensaetze, WriterNeverMakesAFileUnreadable) {
+  CProAttBase satz;
+  DatensatzSchreiber schreiber(satz);
+  schreiber.feld(std::nan(""));
+  schreiber.nichtNegativ(-2.0);
+  schreiber.mengen({{handleVon("A"), HUGE_VAL}});
+  EXPECT_THAT(satz.fields(), ElementsAre("0", "0", "1", "Test\\A", "0"));
+}
+
+TEST_F(Datensaetze, GlobalSettingsKeepTheStoredLevelWhileZonesAreOff) {
+  const Felder felder{"2", "Test\\B", "Werk", "Test\\Lueftung", "0", "Test", "0", "0", "1"};
+  const MatNode katalog = globalSettings().getKatalog();
+  globalSettings().setKatalog(0);
+
+  EXPECT_EQ(lies(globalSettings(), felder), "");
+  EXPECT_EQ(globalSettings().getLueftungszonenEbene(), Zonenebene::Projekt);
+  EXPECT_EQ(globalSettings().getKatalog(), katalog);
+  EXPECT_EQ(globalSettings().getPreset(), handleVon("B"));
+  EXPECT_EQ(globalSettings().getDatensatzName(), "Werk");
+  EXPECT_FALSE(globalSettings().getDinUebernahme());
+  EXPECT_EQ(felderVon(globalSettings()), felder);
+
+  for (const char* preset : {"manuell", "Test\\Entfallen"}) {
+    lies(globalSettings(), {"0", preset});
+    EXPECT_EQ(globalSettings().getPreset(), kManuell);
+    EXPECT_EQ(felderVon(globalSettings())[1], "manuell");
+  }
+}
+
+TEST_F(Datensaetze, RoomData) {
+  CRAVORaumdatenElex raum;
+  EXPECT_THAT(felderVon(raum), ElementsAre("4", "0", "9"));
+
+  EXPECT_EQ(lies(raum, {"2", "42.5", "7"}), "");
+  EXPECT_EQ(raum.getRaumart(), Raumart::Abluft);
+  EXPECT_EQ(raum.getVolumenstrom(), 42.5);
+  EXPECT_EQ(raum.getKanallaenge(), 7.0);
+  EXPECT_THAT(felderVon(raum), ElementsAre("2", "42.5", "7"));
+
+  EXPECT_NE(lies(raum, {"2", "-1", "7"}), "");
+  CProAttBase fremd({"0"});
+  EXPECT_FALSE(raum.readAttribute("RAVODURCHLASS", fremd));
+  EXPECT_EQ(raum.getRaumart(), Raumart::Abluft);
+}
+
+TEST_F(Datensaetze, ZoneSettingsHaveEachFieldInItsPlace) {
+  // clang-format off
+  const Felder felder{
+      "120", "1", "Test\\B", "Test\\C", "Test\\E", "Test\\D", "Test\\H", "Test\\N", "Test\\F", "Test\\G", "Test\\A",
+      "0", "1",
+      "1", "Test\\A", "1.5",   "1", "Test\\B", "2.5",   "2", "Test\\A", "3", "Test\\C", "4",
+      "1", "1", "Test\\A",     "1", "2", "Test\\B",     "0",
+      "1", "3", "1", "0.25", "1", "2.7", "1", "0", "1", "1", "0",
+      "Test\\I", "Test\\K", "Test\\J", "Test\\L", "2", "Test\\M",
+      "1", "Test\\D", "6",     "1", "7", "Test\\E",
+      "links;|\r\n", "rechts"};
+  // clang-format on
+  CRAVOZentralgeraetSettingsElex zone;
+  EXPECT_EQ(lies(zone, felder), "");
+  EXPECT_EQ(felderVon(zone), felder);
+
+  std::string sets;
+  for (const int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15}) {
+    sets += MatGetArtikelKey(zone.getArtikelsetId(Abschnitt{code}));
+  }
+  EXPECT_EQ(sets, "ABCDEFGHIJKLM");
+  EXPECT_EQ(zone.mengen(Geraeteteil::Aussenluft), (MengenMap{{handleVon("B"), 2.5}}));
+  EXPECT_EQ(zone.auswahl(Geraeteteil::Geraet), (AuswahlMap{{1, handleVon("A")}}));
+  EXPECT_EQ(zone.auswahl(Geraeteteil::Bedienelement), (AuswahlMap{{7, handleVon("E")}}));
+  EXPECT_TRUE(zone.getAussenluftFlachdach() && zone.getAussenluftErdwaerme() &&
+              zone.getFortluftWanddurchfuehrung() && zone.getZuluftFussbodenWanddurchlass());
+  EXPECT_FALSE(zone.getAussenluftWanddurchfuehrung() || zone.getFortluftFlachdach() || zone.getZusatzoption());
+  EXPECT_EQ(zone.getLueftungszonenModus(), Zonenebene::Wohnung);
+  EXPECT_EQ(zone.getUnterverteilungsEbene(), ProType::Section);
+  EXPECT_EQ(zone.getAnpassungsfaktor(), 0.25);
+  EXPECT_EQ(zone.getKommentarRechts(), "rechts");
+
+  zone.initialisiere();
+  EXPECT_EQ(felderVon(zone), felderVon(CRAVOZentralgeraetSettingsElex()));
+}
+
+TEST_F(Datensaetze, ZoneSettingsFillInWhatARecordLeavesAtZero) {
+  Felder felder = felderVon(CRAVOZentralgeraetSettingsElex());
+  ASSERT_EQ(felder.size(), 40U);
+  for (const int nummer : {20, 25, 35}) felder[nummer - 1] = "0";
+
+  CRAVOZentralgeraetSettingsElex zone;
+  lies(zone, felder);
+  EXPECT_TRUE(zone.getDezentraleVerteilungErlaubt());
+  EXPECT_EQ(zone.getPresetWertDerZone(), 2.3);
+  EXPECT_EQ(zone.getUnterverteilungsEbene(), ProType::Dwelling);
+}
+
+TEST_F(Datensaetze, SavingALoadedProjectChangesNothing) {
+  loadExample("mehrfamilienhaus.json");
+  const std::string gespeichert = rkProjectText();
+  saveAndReload();
+  EXPECT_EQ(rkProjectText(), gespeichert);
+}
+
+}  // namespace
+}  // namespace ravo

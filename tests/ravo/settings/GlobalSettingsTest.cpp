@@ -1,0 +1,296 @@
+#include <gmock/gmock.h>
+
+#include "platform/common/Text.h"
+#include "platform/host/Concept.h"
+#include "platform/host/Messages.h"
+#include "platform/host/ProjectFile.h"
+#include "support/EngineTest.h"
+#include "support/Netzbau.h"
+#include "support/Testkatalog.h"
+
+namespace ravo {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+using GlobalSettings = EngineTest;
+
+/// A unit with one supply distributor, and a terminal for a new room.
+CLDurchlass& baueKleinesNetz(const CProElement& zone = root()) {
+  waehleGeraet("ZENTRAL", "GERAET_200", zone);
+  return baueDurchlass(baueVerteiler(*baueZentralgeraet(zone).getAusgang(true)),
+                       addRoom("Wohnen", RoomUse::Living, 30));
+}
+
+int anzahl(enProType typ) { return plant().descendants(typ).count(); }
+
+TEST_F(GlobalSettings, CatalogSettingsHaveDefaultsWithoutCatalogAndWithoutRows) {
+  CRAVOGlobalSettingsElex& global = globalSettings();
+  global.leseEinstellung0();
+  EXPECT_EQ(global.getAbgleichmethode(), 1);
+  EXPECT_EQ(global.getDruckverlustToleranzProzent1(), 0.0);
+  EXPECT_FALSE(istPlanVersion2());
+
+  ladeTestkatalog();
+  global.leseEinstellung0();
+  EXPECT_EQ(global.getAbgleichmethode(), 0);
+  EXPECT_EQ(global.getLuftmengenplanVersion(), 1);
+  EXPECT_FALSE(global.hatDruckverlustToleranzen());
+  EXPECT_EQ(global.getDruckverlustToleranzProzent2(), 0.15);
+
+  setzeZeilen("", R"({"Einstellungen": [3, 4, 1, 2.5, 2, null, 1],
+                      "Druckverlusttoleranzen": [1, 10, 2, 0, 20, 5]})");
+  global.leseEinstellung0();
+  EXPECT_EQ(global.getAbgleichmethode(), 3);
+  EXPECT_EQ(global.getEinstellung1(), 4);
+  EXPECT_EQ(global.getEinstellung2(), Stuecklistenart::OhneUeberschriften);
+  EXPECT_EQ(global.getEinstellung3(), 2.5);
+  EXPECT_TRUE(istPlanVersion2() && global.getEinstellung6());
+  EXPECT_TRUE(global.istDruckverlustToleranzAktiv1() && !global.istDruckverlustToleranzAktiv2());
+  EXPECT_THAT((std::vector{global.getDruckverlustToleranzProzent1(), global.getDruckverlustToleranzAbsolut1(),
+                           global.getDruckverlustToleranzProzent2(), global.getDruckverlustToleranzAbsolut2()}),
+              ElementsAre(0.1, 2.0, 0.2, 5.0));
+}
+
+TEST_F(GlobalSettings, ProjectWithManualSettingsKeepsItsDesignWhenNoCatalogIsLoadedYet) {
+  useCatalog("Musterluft");
+  baueKleinesNetz();
+  globalSettings().setPreset(kManuell);
+  const std::string datei = rkProjectText();
+
+  rkShutDown();
+  MatUnloadCatalogs();
+  ravoApp().initModul();
+  ASSERT_TRUE(rkLoadProjectText(datei));
+  EXPECT_EQ(globalSettings().getKatalogName(), "Musterluft");
+  EXPECT_EQ(anzahl(Typ::Durchlass), 1);
+  EXPECT_THAT(user.messages, IsEmpty());
+}
+
+TEST_F(GlobalSettings, MissingDataSetUndoesTheDesign) {
+  useCatalog("Musterluft");
+  baueKleinesNetz();
+
+  ASSERT_TRUE(rkLoadProjectText(replaceAll(rkProjectText(), "Musterluft", "Altluft")));
+  EXPECT_THAT(user.failures,
+              ElementsAre("Modul: Wohnungslüftung - Auslegung und Angebot\n\n"
+                          "Der im Projekt verwendete Datensatz ist nicht mehr vorhanden, die Auslegung wurde "
+                          "rückgängig gemacht.\n\nHersteller/Datensatz: Altluft\n\nWeitere Vorgehensweise: in "
+                          "den globalen Einstellungen einen anderen Datensatz des Herstellers auswählen."));
+  EXPECT_EQ(plant().getChildCount(), 0);
+  EXPECT_EQ(globalSettings().getDatensatzName(), "");
+  EXPECT_EQ(globalSettings().getPreset(), 0U);
+}
+
+TEST_F(GlobalSettings, OnlyTheExactNameIsAnOutdatedDataSet) {
+  useCatalog("Musterluft");
+  setZoneLevel(Zonenebene::Geschoss);
+  baueKleinesNetz(addFloor("EG"));
+  baueKleinesNetz(addFloor("OG"));
+
+  globalSettings().setDatensatzName("Dornwerth 2");
+  saveAndReload();
+  EXPECT_EQ(plant().getChildCount(), 2);
+
+  globalSettings().setDatensatzName("Dornwerth");
+  saveAndReload();
+  EXPECT_THAT(user.messages, ElementsAre(HasSubstr("ist veraltet")));
+  EXPECT_EQ(plant().getChildCount(), 0);
+  EXPECT_FALSE(zoneSettings(elementNamed("OG")).hatGeraet());
+}
+
+TEST_F(GlobalSettings, ElementsGoWithTheirBuildingPart) {
+  useCatalog("Musterluft");
+  waehleGeraet("UNTERVERTEILT", "GERAET_200");
+  CLVerteiler& haupt = baueVerteiler(*baueZentralgeraet().getAusgang(true), "Haupt");
+  for (const char* name : {"EG", "OG"}) {
+    const CProElement& geschoss = addFloor(name);
+    CLVerteiler& unter = baueVerteiler(haupt, name);
+    unter.setOrtId(geschoss.getId());
+    const Raum& raum = addRoom(std::string("Flur ") + name, RoomUse::Living, 30);
+    // Deleting the first takes the chained one along, which is an orphan too.
+    auto gekettet = std::make_unique<CLDurchlass>();
+    gekettet->setRaumId(raum.getId());
+    baueDurchlass(unter, raum).linkChild(std::move(gekettet));
+    baueDurchlass(unter, addRoom(std::string("Wohnen ") + name, RoomUse::Living, 30));
+    baueBlinddeckel(unter);
+  }
+  haupt.setOrtId(elementNamed("OG").getId());
+  const auto loesche = [](std::string_view name) {
+    CProElement& element = elementNamed(name);
+    element.getParent()->RemoveChild(element);
+    rkRecalculate();
+  };
+
+  loesche("Flur EG");
+  EXPECT_EQ(anzahl(Typ::Durchlass), 6);
+  loesche("OG");
+  EXPECT_EQ(verteilerGestalt(*haupt.getParent()), "Haupt(EG)");
+  EXPECT_EQ(anzahl(Typ::Durchlass), 2);
+}
+
+TEST_F(GlobalSettings, UnitGoesWithItsZone) {
+  useCatalog("Musterluft");
+  setZoneLevel(Zonenebene::Geschoss);
+  CProElement& unten = addFloor("EG");
+  baueKleinesNetz(unten);
+  baueKleinesNetz(addFloor("OG"));
+
+  unten.getParent()->RemoveChild(unten);
+  rkRecalculate();
+  ASSERT_EQ(plant().getChildCount(), 1);
+  EXPECT_EQ(plant().getChild(0), getZentralgeraetDerZone(&elementNamed("OG")));
+}
+
+TEST_F(GlobalSettings, FollowingTheHostsZoneLevelKeepsEveryTerminal) {
+  useCatalog("Musterluft");
+  addFloor("EG");
+  CLDurchlass& erster = baueKleinesNetz();
+  addFloor("OG");
+  baueDurchlass(*erster.getParent(), addRoom("Kind", RoomUse::Bedroom, 20));
+
+  const std::pair<enProType, int> schritte[] = {
+      {ProType::Floor, 2}, {ProType::Section, 1}, {ProType::Dwelling, 2}, {ProType::Project, 1}};
+  for (const auto& [typ, geraete] : schritte) {
+    rkGetAktProjekt()->getAllgProdaten().setLueftungszonenEinstellung(typ);
+    rkRecalculate();
+    EXPECT_EQ(getZonenElementTyp(globalSettings().getLueftungszonenEbene()), typ);
+    EXPECT_EQ(plant().getChildCount(), geraete);
+    EXPECT_EQ(sammleDurchlaesseDesRaums(&elementNamed("Wohnen")).size(), 1U);
+    EXPECT_EQ(sammleDurchlaesseDesRaums(&elementNamed("Kind")).size(), 1U);
+  }
+}
+
+TEST_F(GlobalSettings, WithZonesOffAnotherConceptLevelIsAnErrorWhileFlowsAreTakenOver) {
+  setZoneLevel(Zonenebene::Geschoss);
+  globalSettings().setZoneAus(true);
+  rkRecalculate();
+  EXPECT_THAT(hostMessages(), IsEmpty());
+
+  rkGetAktProjekt()->getAllgProdaten().setLueftungszonenEinstellung(ProType::Section);
+  rkRecalculate();
+  EXPECT_THAT(hostMessages(), ElementsAre(StartsWith("Die Einstellung der Nutzungseinheit stimmt nicht")));
+
+  globalSettings().setDinUebernahme(false);
+  rkRecalculate();
+  EXPECT_THAT(hostMessages(), IsEmpty());
+}
+
+TEST_F(GlobalSettings, NameWithAnAmpersandIsWarnedOfAtTheElementAndAtItsUnit) {
+  useCatalog("Musterluft");
+  const CProElement& geschoss = addFloor("Keller & EG");
+  const CLZentralgeraet& geraet = *baueKleinesNetz().ancestor<CLZentralgeraet>();
+  rkRecalculate();
+  rkRecalculate();
+
+  EXPECT_EQ(geschoss.getErrorCount(), 1);
+  EXPECT_THAT(hostMessages(), Contains(StartsWith("Die Bezeichnung enthält Sonderzeichen")).Times(1));
+  EXPECT_THAT(geraet.getMeldungen(),
+              Contains(StartsWith("Warnung: Geschoss Keller & EG: Die Bezeichnung enthält")).Times(1));
+}
+
+TEST_F(GlobalSettings, UserEitherSwitchesTheConceptOrEndsTheTakeover) {
+  auto& konzept = *root().getElex<ConceptUnit>();
+  konzept.setSystem(ConceptSystem::ExtractOnly);
+  int status = 0;
+  constexpr RequestCode kEigeneVolumenstroeme = 0x7A7A7AC5;
+  EXPECT_FALSE(globalSettings().getAktivStatus(kEigeneVolumenstroeme, status));
+  EXPECT_FALSE(zoneSettings().pruefeAuslegungProNutzungseinheit());
+
+  user.answers = {false, true};
+  globalSettings().frageDinSystemwechsel();
+  EXPECT_EQ(konzept.system(), ConceptSystem::ExtractOnly);
+  EXPECT_TRUE(globalSettings().getAktivStatus(kEigeneVolumenstroeme, status));
+  EXPECT_TRUE(zoneSettings().pruefeAuslegungProNutzungseinheit());
+
+  globalSettings().setDinUebernahme(true);
+  globalSettings().frageDinSystemwechsel();
+  EXPECT_TRUE(globalSettings().getDinUebernahme());
+  EXPECT_EQ(konzept.system(), ConceptSystem::SupplyAndExtract);
+}
+
+TEST_F(GlobalSettings, OnlyADistributorThrottleThatIsInUseAndSettledIsWorthPrinting) {
+  useCatalog("Musterluft");
+  Drosselliste& drosseln = baueKleinesNetz().getObersterVerteiler()->kanalTeil().drosseln;
+  CLDrosselelement& drossel = *drosseln.emplace_back(std::make_unique<CLDrosselelement>());
+  drossel.aktiv = true;
+  EXPECT_FALSE(globalSettings().hatVerteilerDrosselnImErweitertenBereich());
+  drossel.erweiterterBereich = true;
+  EXPECT_TRUE(globalSettings().hatVerteilerDrosselnImErweitertenBereich());
+}
+
+using Raumdaten = EngineTest;
+
+TEST_F(Raumdaten, KindAndFlowComeFromTheConceptWhereItHasThem) {
+  const struct {
+    int nutzung;
+    bool konzept;
+    bool din;
+    Raumart art;
+    double volumenstrom;
+    double kanallaenge;
+  } cases[] = {{RoomUse::Living, true, true, Raumart::Zuluft, 60, 9},
+               {RoomUse::Bath, true, true, Raumart::Abluft, 60, 9},
+               {RoomUse::Bath, true, false, Raumart::Abluft, 45, 9},
+               {RoomUse::Hall, true, true, Raumart::Ueberstroem, 45, 0},
+               {RoomUse::Combined, true, true, Raumart::Zuluft, 60, 9},
+               {RoomUse::Combined, false, true, Raumart::ZuAbluft, 45, 9},
+               {51, false, true, Raumart::Abluft, 45, 9},
+               {52, false, true, Raumart::NichtBelueftet, 45, 0}};
+  for (const auto& fall : cases) {
+    SCOPED_TRACE(&fall - cases);
+    Raum& raum = addRoom("Raum", fall.nutzung, 60);
+    if (!fall.konzept) raum.detachElex(ConceptRoom::kKey);
+    globalSettings().setDinUebernahme(fall.din);
+    CRAVORaumdatenElex& daten = *getRaumdaten(&raum);
+    daten.setEigenerVolumenstrom(45);
+
+    EXPECT_EQ(daten.getRaumart(), fall.art);
+    EXPECT_EQ(daten.getVolumenstrom(), fall.volumenstrom);
+    EXPECT_EQ(daten.getKanallaenge(), fall.kanallaenge);
+  }
+}
+
+TEST_F(Raumdaten, OnlySupplyRoomsHaveASupplyFactor) {
+  CRAVORaumdatenElex& wohnen = *getRaumdaten(&addRoom("Wohnen", RoomUse::Living));
+  const double nennwert = wohnen.getLuftRaumWertCA().value().nennwert;
+  EXPECT_TRUE(wohnen.setzeLuftRaumWertC8(nennwert + 0.25));
+  EXPECT_EQ(wohnen.getLuftRaumWertC8(), nennwert + 0.25);
+  EXPECT_TRUE(wohnen.getLuftRaumWertC9());
+  wohnen.setzeLuftRaumWertCC();
+  EXPECT_EQ(wohnen.getLuftRaumWertC8(), nennwert);
+  EXPECT_FALSE(wohnen.getLuftRaumWertC9());
+
+  CRAVORaumdatenElex& bad = *getRaumdaten(&addRoom("Bad", RoomUse::Bath));
+  EXPECT_FALSE(bad.setzeLuftRaumWertC8(2.0));
+  EXPECT_FALSE(bad.getLuftRaumWertCA());
+}
+
+TEST_F(Raumdaten, CheckWarnsOfAMissedFlowButNotOfRoundingNoise) {
+  const Raum& kombiniert = addRoom("Wohnküche", RoomUse::Combined, 50);
+  rkRecalculate();
+  EXPECT_THAT(rkGetMessages(),
+              ElementsAre(HostMessage{Severity::Notice, kombiniert.getId(), kModulId,
+                                      "Zu-Ablufträume werden nicht unterstützt. Der Raum wird als Zuluftraum "
+                                      "betrachtet."}));
+
+  useCatalog("Musterluft");
+  CLDurchlass& durchlass = baueKleinesNetz();
+  durchlass.setVolumenstrom(30 - 1e-12);
+  rkRecalculate();
+  EXPECT_EQ(durchlass.getRaum()->getErrorCount(), 0);
+  EXPECT_THAT(hostMessages(), Not(Contains("")));
+
+  durchlass.setVolumenstrom(20);
+  rkRecalculate();
+  EXPECT_EQ(durchlass.getRaum()->getErrorCount(), 1);
+  EXPECT_THAT(hostMessages(), Contains(HasSubstr("von 30 m³/h wird nicht erreicht, sondern nur 20 m³/h")));
+}
+
+}  // namespace
+}  // namespace ravo
