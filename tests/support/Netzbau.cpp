@@ -2,9 +2,6 @@
 
 #include <stdexcept>
 
-#include "ravo/settings/CRAVOGlobalSettingsElex.h"
-#include "ravo/settings/Zonen.h"
-
 namespace ravo {
 namespace {
 
@@ -33,29 +30,17 @@ std::string gestaltOhne(const CProElement& element, enProType ohne) {
 
 }  // namespace
 
-ArtikelHandle katalogSchluessel(std::string_view schluessel) {
-  const ArtikelHandle handle = MatGetArtikelHandle(schluessel);
-  if (!handle) throw std::runtime_error("Not in the catalog: " + std::string(schluessel));
-  return handle;
-}
-
-CRAVOZentralgeraetSettingsElex& zonenSettings(const CProElement& element) {
-  auto* settings = getZentralgeraetSettings(&element, false);
-  if (!settings) throw std::runtime_error("In no zone: " + element.getDisplayName());
-  return *settings;
-}
-
 void waehleGeraet(std::string_view preset, std::string_view geraet, const CProElement& zone) {
-  getGlobalSettings()->setPreset(katalogSchluessel(preset));
-  CRAVOZentralgeraetSettingsElex& settings = zonenSettings(zone);
-  settings.setArtikelsetId(katalogSchluessel(geraet), Abschnitt::Geraet);
+  getGlobalSettings()->setPreset(handleVon(preset));
+  CRAVOZentralgeraetSettingsElex& settings = zoneSettings(zone);
+  settings.setArtikelsetId(handleVon(geraet), Abschnitt::Geraet);
   settings.uebernehmeZentralgeraetDaten();
 }
 
 void waehleSets(std::initializer_list<std::pair<Abschnitt, std::string_view>> sets, const CProElement& zone) {
   getGlobalSettings()->setPreset(kManuell);
-  CRAVOZentralgeraetSettingsElex& settings = zonenSettings(zone);
-  for (const auto& [abschnitt, set] : sets) settings.setArtikelsetId(katalogSchluessel(set), abschnitt);
+  CRAVOZentralgeraetSettingsElex& settings = zoneSettings(zone);
+  for (const auto& [abschnitt, set] : sets) settings.setArtikelsetId(handleVon(set), abschnitt);
 }
 
 CLZentralgeraet& baueZentralgeraet(const CProElement& zone) {

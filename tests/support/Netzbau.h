@@ -11,8 +11,8 @@
 #include "ravo/network/CLTStueck.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
-#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
-#include "support/ProjectTest.h"
+#include "support/EngineTest.h"
+#include "support/Testkatalog.h"
 
 // Builds small networks element by element, without the automatic design. The module must be registered and
 // a catalog chosen. Every builder throws when a key is unknown or the network refuses the element.
@@ -23,10 +23,6 @@
 //   baueDurchlass(verteiler, addRoom("Wohnen", RoomUse::Living, 40));
 
 namespace ravo {
-
-/// The handle of a key of the project's catalog.
-ArtikelHandle katalogSchluessel(std::string_view schluessel);
-CRAVOZentralgeraetSettingsElex& zonenSettings(const CProElement& element = root());
 
 /// Gives the zone a device, with the sets that the preset has for it.
 void waehleGeraet(std::string_view preset, std::string_view geraet, const CProElement& zone = root());
