@@ -55,6 +55,7 @@ class CLAusgang : public Netzelement {
 
   Anschluss ermittleAnschluss(const CProElement& child) const;
   const CProElement* getKettenende(const CProElement& ohne) const;
+  bool passtInKette(const CLTStueck& tstueck) const;
   int getSortierPosition(const CProElement& child) const;
   std::unique_ptr<CLTStueck> erzeugeTStueck() const;
   void setzeTStueckVor(CProElement& verteiler);

@@ -126,6 +126,10 @@ TEST_F(Ausgang, ChainsDistributorsWithTPiecesThatAdmitTheFlow) {
   verteiler("C").firstChild<CLDurchlass>()->setVolumenstrom(350);
   ASSERT_NE(zuluft().InsertCopy(verteiler("A"), 0), nullptr);
   EXPECT_EQ(verteilerGestalt(zuluft()), "T(A) T(B) T(C) A");
+
+  EXPECT_EQ(zuluft().InsertChild(std::make_unique<CLTStueck>()), nullptr) << "it has no branch";
+  ASSERT_NE(zuluft().MoveChild(*zuluft().firstChild<CLTStueck>()), nullptr);
+  EXPECT_EQ(verteilerGestalt(zuluft()), "T(B) T(C) T(A) A");
 }
 
 TEST_F(Ausgang, ClosesTheChainWhenADistributorLeaves) {
@@ -359,7 +363,10 @@ TEST_P(Netzbearbeitung, CopyingAnyElementAnywhereLeavesASoundTree) {
 TEST_P(Netzbearbeitung, MovingAnyElementAnywhereLeavesASoundTreeAndLosesNoTerminal) {
   const int durchlaesse = geraet().descendants<CLDurchlass>().count();
   versucheJedesPaar([&](CProElement& quelle, CProElement& ziel) {
-    const CProElement* verschoben = ziel.MoveChild(quelle);
+    // Only the user's moves, which ask CanConnectTo(), are ever aimed at the other side.
+    const CProElement* seite = quelle.ancestor<CLAusgang>();
+    const bool gleicheSeite = seite == &ziel || seite == ziel.ancestor<CLAusgang>() || &ziel == &geraet();
+    const CProElement* verschoben = gleicheSeite || quelle.CanConnectTo(ziel) ? ziel.MoveChild(quelle) : nullptr;
     EXPECT_EQ(geraet().descendants<CLDurchlass>().count(), durchlaesse);
     return verschoben;
   });

@@ -95,12 +95,20 @@ const CProElement* CLAusgang::getKettenende(const CProElement& ohne) const {
   return tstueck && tstueck->getErsterVerteiler() ? tstueck->getErsterVerteiler() : davor;
 }
 
+/// The outlet's flow is that of its first T-piece, so one without a branch, or behind a distributor, would
+/// hide the air of the distributors. Nor could the user delete it.
+bool CLAusgang::passtInKette(const CLTStueck& tstueck) const {
+  return tstueck.getErsterVerteiler() && tstueck.istZuluft() == zuluft_ && children<CLVerteiler>().count() == 1;
+}
+
 CLAusgang::Anschluss CLAusgang::ermittleAnschluss(const CProElement& child) const {
   if (!innen_) {
     const bool passt = child.getType() == Typ::AULFOLBauteil && getChildCount() == 0;
     return passt ? Anschluss::Direkt : Anschluss::Verweigert;
   }
-  if (child.getType() == Typ::TStueck) return Anschluss::Direkt;
+  if (const auto* tstueck = elementCast<CLTStueck>(&child)) {
+    return passtInKette(*tstueck) ? Anschluss::Direkt : Anschluss::Verweigert;
+  }
   if (child.getType() != Typ::Verteiler) return Anschluss::Verweigert;
 
   const CProElement* letzter = getKettenende(child);
@@ -164,6 +172,9 @@ CProElement* CLAusgang::InsertChild(ElementPtr&& child, int position) {
   if (anschluss == Anschluss::MitTStueck) {
     setzeTStueckVor(*getChild(getChildCount() - 1));
     position = getChildCount();  // The chain must end in a distributor.
+  } else if (child->getType() == Typ::TStueck) {
+    const int kettenende = getChildIndex(firstChild<CLVerteiler>());
+    if (position < 0 || position > kettenende) position = kettenende;
   } else if (position < 0) {
     position = getSortierPosition(*child);
   }
