@@ -14,6 +14,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::FieldsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
@@ -226,6 +227,24 @@ TEST_F(Netzbaum, OutletsTPiecesAndComponentsGoOnlyWithTheirUnitAndOnlyUnused) {
 
   tstueck.setBenutzerId(verteiler("D").getId());
   EXPECT_TRUE(rkDeleteElement(geraet()));
+}
+
+TEST_F(Netzbaum, ThrottlesInUseAreShownAsComponents) {
+  useCatalog("Musterluft");
+  Drosselliste drosseln;
+  for (const double volumenstrom : {20.0, 30.0}) {
+    CLDrosselelement& drossel = *drosseln.emplace_back(std::make_unique<CLDrosselelement>());
+    drossel.artikel = handleVon("ML-VD75");
+    drossel.volumenstrom = volumenstrom;
+    drossel.zuluft = true;
+  }
+  drosseln.push_back(drosseln[1]->clone());
+  drosseln[1]->aktiv = true;
+  drosseln[1]->stellung = 2;
+  setzeZelle("Druckverluste/mehrfach/Zuluft", "ML-VD75", 1, Json("V/10"), 2);
+
+  const auto wieDieQuelle = FieldsAre(handleVon("ML-VD75"), 3.0, 30.0, IsEmpty());
+  EXPECT_THAT(sammleDrosselArtikel(drosseln), ElementsAre(wieDieQuelle, wieDieQuelle));
 }
 
 std::vector<std::string> datensatz(const CProElement& element) { return element.getNode().at(0).fields; }
