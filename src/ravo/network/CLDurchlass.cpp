@@ -137,63 +137,68 @@ void CLDurchlass::OnChanged() {
   aktualisiereSets();
 }
 
+/// The fields of the record that the terminal holds in another form.
+struct CLDurchlass::Datensatz {
+  double reserviert = 0.0;
+  ElementId raum = 0;
+  std::string name;
+  MengenMap eigeneMengen;
+  MengenMap kanalMengen;
+  std::vector<ArtikelHandle> portArtikel;
+  MengenMap portLaengen;
+  std::string kanalset;
+
+  explicit Datensatz(const CLDurchlass& durchlass)
+      : raum(durchlass.getRaumId()),
+        name(durchlass.getName()),
+        eigeneMengen(mengenOhneAbgleich(durchlass.eigenTeil())),
+        kanalMengen(mengenOhneAbgleich(durchlass.kanalTeil())),
+        portArtikel(durchlass.laengen_.artikel()),
+        portLaengen(durchlass.laengen_.laengen()),
+        kanalset(durchlass.hatKanalset() ? artikelAlsText(durchlass.kanalTeil().set) : "0") {}
+
+  void felder(auto& durchlass, auto& satz) {
+    satz.feld(durchlass.volumenstrom_);
+    satz.feld(durchlass.eigenTeil().druckverlustMitDrosseln);
+    satz.feld(reserviert);
+    satz.feld(raum);
+    satz.feld(name);
+    durchlass.seitenFeld(satz);
+    satz.artikel(durchlass.eigenTeil().set);
+    satz.feld(durchlass.zusatzText_);
+    satz.mengen(eigeneMengen);
+    satz.mengen(kanalMengen);
+    satz.auswahl(durchlass.eigenTeil().auswahl);
+    satz.auswahl(durchlass.kanalTeil().auswahl);
+    satz.feld(durchlass.maxVolumenstrom_);
+    satz.artikel(durchlass.anschlussartikel_.eingang);
+    satz.artikel(durchlass.anschlussartikel_.ausgang1);
+    satz.artikel(durchlass.anschlussartikel_.ausgang2);
+    satz.feld(durchlass.hatPortLaengen_);
+    satz.feld(durchlass.festeKanallaenge_);
+    satz.liste(portArtikel, [&](auto& artikel) { satz.artikel(artikel); });
+    satz.mengen(portLaengen);
+    satz.feld(kanalset);
+  }
+};
+
 void CLDurchlass::writeAttribute(CProAttBase& record) const {
   DatensatzSchreiber satz(record);
-  satz.feld(volumenstrom_);
-  satz.feld(eigenTeil().druckverlustMitDrosseln);
-  satz.feld(0.0);  // Reserved.
-  satz.feld(getRaumId());
-  satz.feld(getName());
-  seitenFeld(satz);
-  satz.artikel(getDurchlassset());
-  satz.feld(zusatzText_);
-  satz.mengen(mengenOhneAbgleich(eigenTeil()));
-  satz.mengen(mengenOhneAbgleich(kanalTeil()));
-  satz.auswahl(eigenTeil().auswahl);
-  satz.auswahl(kanalTeil().auswahl);
-  satz.feld(maxVolumenstrom_);
-  satz.artikel(anschlussartikel_.eingang);
-  satz.artikel(anschlussartikel_.ausgang1);
-  satz.artikel(anschlussartikel_.ausgang2);
-  satz.feld(hatPortLaengen_);
-  satz.feld(festeKanallaenge_);
-  satz.liste(laengen_.artikel(), [&](ArtikelHandle artikel) { satz.artikel(artikel); });
-  satz.mengen(laengen_.laengen());
-  satz.feld(hatKanalset() ? artikelAlsText(kanalTeil().set) : std::string("0"));
+  Datensatz(*this).felder(*this, satz);
 }
 
 void CLDurchlass::leseDatensatz(CProAttBase& record) {
-  double reserviert = 0.0;
-  ElementId raum = getRaumId();
-  std::string name = getName();
-  std::vector<ArtikelHandle> portArtikel;
-  MengenMap portLaengen;
-
   DatensatzLeser satz(record);
-  satz.feld(volumenstrom_);
-  satz.feld(eigenTeil().druckverlustMitDrosseln);
-  satz.feld(reserviert);
-  satz.feld(raum);
-  satz.feld(name);
-  seitenFeld(satz);
-  satz.artikel(eigenTeil().set);
-  satz.feld(zusatzText_);
-  setFelder(*this, satz);
-  satz.feld(maxVolumenstrom_);
-  satz.artikel(anschlussartikel_.eingang);
-  satz.artikel(anschlussartikel_.ausgang1);
-  satz.artikel(anschlussartikel_.ausgang2);
-  satz.feld(hatPortLaengen_);
-  satz.feld(festeKanallaenge_);
-  satz.liste(portArtikel, [&](ArtikelHandle& artikel) { satz.artikel(artikel); });
-  satz.mengen(portLaengen);
-  satz.artikel(kanalTeil().set);
+  Datensatz daten(*this);
+  daten.felder(*this, satz);
 
-  setRaumId(raum);
-  setName(std::move(name));
+  setRaumId(daten.raum);
+  setName(std::move(daten.name));
+  setSet(artikelAusText(daten.kanalset));
+  eigenTeil().mengen = std::move(daten.eigeneMengen);
+  kanalTeil().mengen = std::move(daten.kanalMengen);
+  laengen_ = Kanallaengen(std::move(daten.portArtikel), std::move(daten.portLaengen));
   festeKanallaenge_ = std::max(festeKanallaenge_, 0.0);
-  laengen_ = Kanallaengen(std::move(portArtikel), std::move(portLaengen));
-  setzeKanalfaktorZurueck();
 }
 
 }  // namespace ravo

@@ -247,6 +247,7 @@ class CLDurchlass : public Leitungselement {
 
  private:
   class Artikelwahl;
+  struct Datensatz;
   enum class Auswertung { Rechnung, Stueckliste };
 
   struct Strangwerte {
