@@ -22,7 +22,4 @@ inline double runden(double wert, int nachkommastellen) {
   return std::floor(wert * faktor + 0.5) / faktor;
 }
 
-/// Fits its type up to 12.
-constexpr unsigned fakultaet(unsigned n) { return n == 0 ? 1 : n * fakultaet(n - 1); }
-
 }  // namespace ravo

@@ -174,7 +174,7 @@ TEST_F(Musterluft, TheOrderFollowsWhatTheUserEnters) {
   CLVerteiler& verteiler = *arbeiten.ancestor<CLVerteiler>();
 
   arbeiten.setKanallaenge(6.0);
-  verteiler.kanalTeil().mengen[katalogSchluessel("ML-SD160")] = 2;
+  verteiler.kanalTeil().mengen[handleVon("ML-SD160")] = 2;
   verteiler.setZuleitungslaengeAnPosition(1, 12.0);
   rkRecalculate();
 
