@@ -5,7 +5,6 @@
 #include "platform/common/ScopedValue.h"
 #include "platform/common/Translation.h"
 #include "platform/host/CProjekt.h"
-#include "ravo/catalog/Spalten.h"
 #include "ravo/network/CLAusgang.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLZentralgeraet.h"
@@ -36,10 +35,6 @@ bool istErlaubterOrt(enProType typ, enProType bezug) {
          (typ == ProType::Dwelling && projekt.mitNutzungseinheiten());
 }
 
-ArtikelHandle raumkanalAnschluss(const CRAVOZentralgeraetSettingsElex& zone) {
-  return zone.getSetEigenschaft(Abschnitt::Raumversorgung, projektKatalog(), SetSpalte::Eingang);
-}
-
 void richteUnterverteilerEin(CLVerteiler& unterverteiler, CRAVOZentralgeraetSettingsElex& zone) {
   if (!zone.ermittleUnterverteilung()) {
     // A preset without sub-distribution no longer describes this network.
@@ -48,16 +43,6 @@ void richteUnterverteilerEin(CLVerteiler& unterverteiler, CRAVOZentralgeraetSett
     zone.pruefeSetauswahl();
   }
   unterverteiler.leseVerteilersetDaten();
-}
-
-void richteDurchlassEin(CLDurchlass& durchlass, const CRAVOZentralgeraetSettingsElex& zone) {
-  if (durchlass.hatRaum()) {
-    durchlass.leseArtikelEigenschaften();
-    return;
-  }
-  durchlass.setName(tr("Blinddeckel") + (durchlass.istZuluft() ? tr(" (Zuluft)") : tr(" (Abluft)")));
-  durchlass.setAnzahl(1);
-  durchlass.setEingangsartikel(raumkanalAnschluss(zone));
 }
 
 }  // namespace
@@ -207,22 +192,32 @@ CProElement* CLVerteiler::InsertNewChild(int position) {
 CProElement* CLVerteiler::InsertChild(ElementPtr&& child, int /*position*/) {
   if (!child || !CanInsertChild(*child)) return nullptr;
   Zone& zone = *getZentralgeraetSettings(this, true);
-  if (fragt_ && child->getType() == Typ::Durchlass && !findePlatzFuerDurchlass(zone)) return nullptr;
+  if (fragt_ && child->getType() == Typ::Durchlass && !findePlatzFuerDurchlass()) return nullptr;
 
   const int position = positionByNummer(*child);
   auto* kind = static_cast<Leitungselement*>(linkChild(std::move(child), position));
   kind->setZuluft(istZuluft());
   if (auto* unterverteiler = elementCast<CLVerteiler>(kind)) richteUnterverteilerEin(*unterverteiler, zone);
-  if (auto* durchlass = elementCast<CLDurchlass>(kind)) richteDurchlassEin(*durchlass, zone);
+  if (auto* durchlass = elementCast<CLDurchlass>(kind)) richteDurchlassEin(*durchlass);
   aktualisiereAbgeleiteteDaten();
   rkSetModified();
   NeedToCalc();
   return kind;
 }
 
-bool CLVerteiler::findePlatzFuerDurchlass(const Zone& zone) {
+void CLVerteiler::richteDurchlassEin(CLDurchlass& durchlass) const {
+  if (durchlass.hatRaum()) {
+    durchlass.leseArtikelEigenschaften();
+    return;
+  }
+  durchlass.setName(tr("Blinddeckel") + (durchlass.istZuluft() ? tr(" (Zuluft)") : tr(" (Abluft)")));
+  durchlass.setAnzahl(1);
+  durchlass.setEingangsartikel(getRaumkanalAnschluss());
+}
+
+bool CLVerteiler::findePlatzFuerDurchlass() {
   const ArtikelHandle bisher = berechnetesSet_;
-  if (ermittleVerteilerset(raumkanalAnschluss(zone))) return true;
+  if (ermittleVerteilerset(getRaumkanalAnschluss())) return true;
   berechnetesSet_ = bisher;
   return false;
 }

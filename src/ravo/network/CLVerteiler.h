@@ -255,7 +255,9 @@ class CLVerteiler : public Leitungselement {
   void leseDatensatz(CProAttBase& record) override;
   Baumbild getBaumbild() const override { return Baumbild::Verteiler; }
 
-  bool findePlatzFuerDurchlass(const Zone& zone);
+  bool findePlatzFuerDurchlass();
+  void richteDurchlassEin(CLDurchlass& durchlass) const;
+  ArtikelHandle getRaumkanalAnschluss() const;
 
   CLVerteiler* getFolgeverteiler() const;
   ArtikelHandle ermittleFolgeVerteilerset();

@@ -16,16 +16,12 @@
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {
-namespace {
 
-/// The outlet that the terminals of the element's zone need; nothing without a zone or a catalog.
-std::optional<ArtikelHandle> raumkanalAnschluss(const CProElement& element) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&element, true);
-  if (!zone || !projektKatalog()) return std::nullopt;
-  return zone->getSetEigenschaft(Abschnitt::Raumversorgung, projektKatalog(), SetSpalte::Eingang);
+/// The outlet that the zone's terminals need.
+ArtikelHandle CLVerteiler::getRaumkanalAnschluss() const {
+  const Zone* zone = getZentralgeraetSettings(this, true);
+  return zone ? zone->getSetEigenschaft(Abschnitt::Raumversorgung, projektKatalog(), SetSpalte::Eingang) : 0;
 }
-
-}  // namespace
 
 int CLVerteiler::getAnzahlAnschluesse(bool mitKanalStatus) {
   const int anzahl = manuelleAnschlussanzahl_ != 0 ? manuelleAnschlussanzahl_ : anzahlZuleitungen_;
@@ -53,7 +49,7 @@ void CLVerteiler::aktualisiereAbgeleiteteDaten() {
 
 int CLVerteiler::zaehleAnschluesseFuerArtikel(ArtikelHandle anschluss, bool mitKanalStatus) {
   int anzahl = summeUnterverteilerAnschluesse(anschluss, mitKanalStatus);
-  if (raumkanalAnschluss(*this) != anschluss) return anzahl;
+  if (getRaumkanalAnschluss() != anschluss) return anzahl;
   for (CLDurchlass& durchlass : children<CLDurchlass>()) {
     anzahl += mitKanalStatus ? durchlass.getAnzahlMitKanalfaktor() : durchlass.getAnzahl();
   }
@@ -129,8 +125,8 @@ double CLVerteiler::getModuleNachAnschluessen(MatNode inhalt) {
                                                : modul.zahl(SetArtikelSpalte::Standardmenge);
   }
   // Beyond the end of the catalog's table its last line counts.
-  const int anschluesse = summeDurchlassAnschluesse() +
-                          summeUnterverteilerAnschluesse(raumkanalAnschluss(*this).value_or(0), true);
+  const int anschluesse =
+      summeDurchlassAnschluesse() + summeUnterverteilerAnschluesse(getRaumkanalAnschluss(), true);
   for (int n = anschluesse; n >= 0; --n) {
     if (const double module = getKalkulationswertB(modul.handle(), n); module != 0.0) return module;
   }
