@@ -13,8 +13,6 @@
 namespace ravo {
 namespace {
 
-std::uint64_t raumRevision = 0;
-
 /// The throttles that the balancing has put in are a result. Saved with a quantity, they would come back as
 /// the user's own choice.
 MengenMap mengenOhneAbgleich(const SetTeil& teil) {
@@ -32,15 +30,7 @@ CLDurchlass::CLDurchlass() : Leitungselement(kType, kKey, tr("Durchlass")), zusa
   eigenTeil().druckverlustMitDrosseln = -1.0;
 }
 
-void CLDurchlass::setRaumId(ElementId raum) {
-  if (raum == getRaumId()) return;
-  setOrtId(raum);
-  if (getParent()) ++raumRevision;
-}
-
 Raum* CLDurchlass::getRaum() const { return rkGetElementById<Raum>(getRaumId()); }
-
-std::uint64_t CLDurchlass::getRaumRevision() { return raumRevision; }
 
 double CLDurchlass::getEigenenVolumenstrom() const {
   if (istVolumenstromFest()) return volumenstrom_;

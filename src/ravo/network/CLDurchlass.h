@@ -39,12 +39,10 @@ class CLDurchlass : public Leitungselement {
   // Room and flow.
 
   ElementId getRaumId() const { return getOrtId(); }
-  void setRaumId(ElementId raum);
+  void setRaumId(ElementId raum) { setOrtId(raum); }
   bool hatRaum() const { return getRaumId() != 0; }
   /// Null when the terminal names no room, or one that is gone.
   Raum* getRaum() const;
-  /// Changes whenever any terminal gets another room; an index by room depends on it.
-  static std::uint64_t getRaumRevision();
 
   /// `mitKind` adds the chained terminal's flow, which passes through the same run.
   double getVolumenstrom(bool mitKind = false) const;

@@ -122,15 +122,11 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   /// A connection article of a duct set.
   static ArtikelHandle leseSetEigenschaft(ArtikelHandle set, MatNode katalog, int spalte);
   ArtikelHandle getSetEigenschaft(Abschnitt abschnitt, MatNode katalog, int spalte) const;
-  ArtikelHandle getSetZeilenEigenschaft(Abschnitt abschnitt, MatNode tabelle, int spalte) const;
   ArtikelHandle getGeraeteEigenschaft(int spalte) const;
-  SetFlags getSetZeilenFlags(MatNode tabelle, Abschnitt abschnitt) const;
-  bool hatSetFlag(MatNode tabelle, Abschnitt abschnitt, SetFlags maske) const;
   /// Whether any duct set of the catalog has one of the flags.
   static bool hatSetMitFlag(SetFlags maske);
   /// The first set for the section that has the article in the column, and one of the flags.
-  static ArtikelHandle findeSetZeile(ArtikelHandle artikel, Abschnitt abschnitt, SetFlags maske,
-                                     int spalte);
+  static ArtikelHandle findeSetZeile(ArtikelHandle artikel, Abschnitt abschnitt, SetFlags maske, int spalte);
   ArtikelHandle getDezentralesHauptkanalset() const;
   /// The T-piece set that fits the main distribution duct.
   ArtikelHandle getTStueckSetZeile() const;

@@ -37,25 +37,13 @@ ArtikelHandle CRAVOZentralgeraetSettingsElex::getSetEigenschaft(Abschnitt abschn
   return leseSetEigenschaft(getArtikelsetId(abschnitt), katalog, spalte);
 }
 
-ArtikelHandle CRAVOZentralgeraetSettingsElex::getSetZeilenEigenschaft(Abschnitt abschnitt, MatNode tabelle,
-                                                                      int spalte) const {
-  return Zeile(tabelle, getArtikelsetId(abschnitt)).artikel(spalte);
-}
-
 ArtikelHandle CRAVOZentralgeraetSettingsElex::getGeraeteEigenschaft(int spalte) const {
   return setZeile(Abschnitt::Geraet).artikel(spalte);
 }
 
-SetFlags CRAVOZentralgeraetSettingsElex::getSetZeilenFlags(MatNode tabelle, Abschnitt abschnitt) const {
-  return Zeile(tabelle, getArtikelsetId(abschnitt)).setFlags();
-}
-
-bool CRAVOZentralgeraetSettingsElex::hatSetFlag(MatNode tabelle, Abschnitt abschnitt, SetFlags maske) const {
-  return getSetZeilenFlags(tabelle, abschnitt).hatEines(maske);
-}
-
 bool CRAVOZentralgeraetSettingsElex::hatSetMitFlag(SetFlags maske) {
-  return findeZeile(kanalsets(), [&](const Zeile& set) { return set.setFlags().hatEines(maske); }).handle() != 0;
+  return findeZeile(kanalsets(), [&](const Zeile& set) { return set.setFlags().hatEines(maske); }).handle() !=
+         0;
 }
 
 ArtikelHandle CRAVOZentralgeraetSettingsElex::findeSetZeile(ArtikelHandle artikel, Abschnitt abschnitt,
@@ -107,14 +95,19 @@ bool CRAVOZentralgeraetSettingsElex::pruefeZentralverteilerSet() const {
 void CRAVOZentralgeraetSettingsElex::aktualisiereArtikellisten() {
   const auto bereinige = [this](Geraeteteil teil, MatNode inhalt) {
     if (inhalt == 0) return;
-    const auto fehlt = [inhalt](ArtikelHandle artikel) { return !istArtikelInTabelle(inhalt, artikel, true); };
+    const auto fehlt = [inhalt](ArtikelHandle artikel) {
+      return !istArtikelInTabelle(inhalt, artikel, true);
+    };
     std::erase_if(auswahl(teil), [&](const auto& eintrag) { return fehlt(eintrag.second); });
     std::erase_if(mengen(teil), [&](const auto& eintrag) { return fehlt(eintrag.first); });
   };
   const MatNode katalog = projektKatalog();
-  bereinige(Geraeteteil::Geraet, getArtikelTabelleSetsZentralgeraete(katalog, system_.set(Abschnitt::Geraet)));
-  bereinige(Geraeteteil::Aussenluft, getArtikelTabelleSetsLuftkanaele(katalog, system_.set(Abschnitt::Aussenluft)));
-  bereinige(Geraeteteil::Fortluft, getArtikelTabelleSetsLuftkanaele(katalog, system_.set(Abschnitt::Fortluft)));
+  bereinige(Geraeteteil::Geraet,
+            getArtikelTabelleSetsZentralgeraete(katalog, system_.set(Abschnitt::Geraet)));
+  bereinige(Geraeteteil::Aussenluft,
+            getArtikelTabelleSetsLuftkanaele(katalog, system_.set(Abschnitt::Aussenluft)));
+  bereinige(Geraeteteil::Fortluft,
+            getArtikelTabelleSetsLuftkanaele(katalog, system_.set(Abschnitt::Fortluft)));
 }
 
 }  // namespace ravo
