@@ -2,9 +2,10 @@
 
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Tabellen.h"
-#include "ravo/catalog/Zeile.h"
 
 namespace ravo {
+
+Zeile einstellungen(MatNode katalog) { return Zeile::benannt(katalog, "Einstellungen"); }
 
 ArtikelHandle getErstesPreset() {
   const ArtikelHandle erstes = MatGetFirstRow(getTabellePresets(projektKatalog()));
@@ -23,7 +24,7 @@ double getPresetWert() {
 }
 
 std::optional<double> getVerhaeltnisZuSettingswert(double wert) {
-  const double bezug = Zeile::benannt(projektKatalog(), "Einstellungen").zahl(EinstellungSpalte::Bezugsgeschwindigkeit);
+  const double bezug = einstellungen(projektKatalog()).zahl(EinstellungSpalte::Bezugsgeschwindigkeit);
   if (bezug == 0.0 || projektPreset() == kManuell) return 0.0;
   if (wert == 0.0) return std::nullopt;
   return bezug / wert - 1.0;

@@ -4,8 +4,12 @@
 #include <string>
 
 #include "ravo/catalog/Typen.h"
+#include "ravo/catalog/Zeile.h"
 
 namespace ravo {
+
+/// The row "Einstellungen" of a catalog (EinstellungSpalte).
+Zeile einstellungen(MatNode katalog);
 
 /// kManuell when the project's catalog has no presets.
 ArtikelHandle getErstesPreset();

@@ -3,6 +3,7 @@
 #include "platform/common/Translation.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/Concept.h"
+#include "ravo/catalog/Presets.h"
 #include "ravo/catalog/Zeile.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/module/Kennungen.h"
@@ -21,8 +22,6 @@ constexpr double kStandardToleranz = 0.15;
 // What other modules ask of the global settings.
 constexpr RequestCode kFrageModulAktiv = 0x7A7A7AC4;
 constexpr RequestCode kFrageEigeneVolumenstroeme = 0x7A7A7AC5;
-
-Zeile einstellungen(MatNode katalog) { return Zeile::benannt(katalog, "Einstellungen"); }
 
 /// A reader without a row unless the catalog states tolerances.
 Zeile toleranzen(MatNode katalog) {
@@ -90,7 +89,8 @@ bool CRAVOGlobalSettingsElex::getAktivStatus(RequestCode request, int& value) {
 void CRAVOGlobalSettingsElex::aktualisiereZonen() const {
   const Zonenebene ebene = getLueftungszonenEbene();
   for (const CProElement* zone : getZonenElemente(ebene)) {
-    if (auto* settings = getZentralgeraetSettings(zone, ebene != Zonenebene::Projekt)) settings->initialisiere();
+    if (auto* settings = getZentralgeraetSettings(zone, ebene != Zonenebene::Projekt))
+      settings->initialisiere();
   }
 }
 
