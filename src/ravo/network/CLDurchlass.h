@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -255,7 +254,6 @@ class CLDurchlass : public Leitungselement {
     double verteilerDifferenz = 0.0;
   };
 
-  using Netzelement::setOrtId;
   void leseDatensatz(CProAttBase& record) override;
   Baumbild getBaumbild() const override { return Baumbild::Durchlass; }
 
