@@ -8,7 +8,6 @@
 #include "platform/common/Format.h"
 #include "platform/common/Prompts.h"
 #include "platform/common/Text.h"
-#include "platform/common/Translation.h"
 #include "ravo/catalog/Artikeltexte.h"
 #include "ravo/network/CLAusgang.h"
 #include "ravo/network/CLDurchlass.h"
@@ -183,10 +182,13 @@ std::vector<std::string> schreibeCsvSeite(const CLAusgang& ausgang) {
 
 void schreibeDruckverlustCsv(const CLAusgang& ausgang, std::string_view dateiname) {
   const std::string pfad = joinPath(tempFolder(), dateiname.empty() ? kStandardname : dateiname);
-  if (telStrUtil::writeStringlistToFile(schreibeCsvSeite(ausgang), pfad)) {
+  std::string inhalt;
+  for (const std::string& zeile : schreibeCsvSeite(ausgang)) inhalt += zeile + "\r\n";
+
+  if (const Status status = writeFile(pfad, inhalt)) {
     prompts().openFile(pfad);
   } else {
-    showFailure(formatText(tr("Die Datei %s konnte nicht geschrieben werden."), pfad));
+    showFailure(status.reason());
   }
 }
 
