@@ -39,11 +39,19 @@ CLVerteiler* fuegeVerteilerEin(CProElement& eltern, const CProElement& lage, boo
   return verteiler;
 }
 
+/// Whether the distributor has a free outlet, and enough of them for that many ducts.
+bool hatPlatz(CLVerteiler& verteiler, ArtikelHandle anschluss, int kanaele = 0) {
+  if (!projektKatalog()) return true;
+  const FreieAnschluesse frei = verteiler.ermittleVerteilerset(anschluss, 0.0, kanaele);
+  return frei && kanaele <= frei.anzahl;
+}
+
 /// Finds the distributor for a terminal of one room and side, creating what is missing on the way from the
 /// central unit to it.
 class Verteilersuche {
  public:
-  /// With `durchlass`, which is detached, only a distributor with a free outlet will do.
+  /// With `durchlass`, which is detached, only a distributor with a free outlet will do. A double duct gets a
+  /// last single outlet only when no distributor can be added: the check reports that, and nothing is lost.
   Verteilersuche(const CProElement& raum, bool zuluft, const CLDurchlass* durchlass)
       : raum_(raum), zuluft_(zuluft), durchlass_(durchlass) {}
 
@@ -73,8 +81,13 @@ class Verteilersuche {
     if (zone_->istSetVerfuegbar()) {
       if (CLVerteiler* verteiler = findeInDerReihe(*ausgang, lage)) return verteiler;
     } else if (erster) {
-      if (hatPlatz(*erster)) return erster;
+      if (!durchlass_ || !erster->getVerteilersetId()) return erster;
+      const ArtikelHandle anschluss = durchlass_->getAnschlussartikel().eingang;
+      const int kanaele = zone_->ermittleUnterverteilung() ? 0 : durchlass_->getAnzahl();
+      if (hatPlatz(*erster, anschluss, kanaele)) return erster;
+
       if (!erlaubtTStueck(*zone_, erster->berechneVolumenstrom() + durchlass_->getVolumenstrom(true))) {
+        if (hatPlatz(*erster, anschluss)) return erster;
         hindernis_ =
             "Es kann kein weiterer Durchlass erzeugt werden,\r\nda am Zentralverteiler keine Ausgänge mehr "
             "frei und\r\nVerbindungen über T-Stücke nicht erlaubt sind.";
@@ -99,11 +112,6 @@ class Verteilersuche {
     return nullptr;
   }
 
-  bool hatPlatz(CLVerteiler& verteiler) const {
-    return !durchlass_ || !projektKatalog() || !verteiler.getVerteilersetId() ||
-           verteiler.ermittleVerteilerset(durchlass_->getAnschlussartikel().eingang);
-  }
-
   CLVerteiler* findeUnterverteiler(CLVerteiler& zentralverteiler) const {
     const CProElement* lage = raum_.getParentOfType(zone_->getUnterverteilungsEbene());
     if (!lage) return nullptr;
@@ -116,10 +124,10 @@ class Verteilersuche {
   }
 
   CLVerteiler* mitFreiemAusgang(CLVerteiler& verteiler) {
-    if (!projektKatalog() || verteiler.ermittleVerteilerset(verteiler.getVerteilersetSpalte4())) {
-      return &verteiler;
-    }
+    const ArtikelHandle anschluss = verteiler.getVerteilersetSpalte4();
+    if (hatPlatz(verteiler, anschluss, durchlass_->getAnzahl())) return &verteiler;
     if (CLVerteiler* weiterer = erzeugeWeiterenUnterverteiler(raum_, verteiler)) return weiterer;
+    if (hatPlatz(verteiler, anschluss)) return &verteiler;
     hindernis_ = getVerteilerVollText(verteiler.getName(), zuluft_);
     return nullptr;
   }

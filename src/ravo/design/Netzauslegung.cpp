@@ -6,9 +6,11 @@
 #include "platform/host/CProjekt.h"
 #include "ravo/design/Artikelzuordnung.h"
 #include "ravo/design/Netzaufbau.h"
+#include "ravo/network/CLAusgang.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {
@@ -28,6 +30,24 @@ void entferneZentralgeraeteAndererEbenen(CProElement& anlage, Zonenebene ebene) 
   for (CLZentralgeraet* geraet : anlage.children<CLZentralgeraet>().toVector()) {
     const CProElement* zone = rkGetElementById(geraet->getOrtId());
     if (zone && zone->getType() != getZonenElementTyp(ebene)) anlage.RemoveChild(*geraet);
+  }
+}
+
+/// Deletes the emptied central distributors that were made for the other kind of distribution: the rest of
+/// a row where there is to be a single one, and the whole zone's where each of its parts is to have its own.
+/// They would stand in the way of those that are needed.
+void entferneUnpassendeVerteiler(CLZentralgeraet& geraet, Zonenebene ebene) {
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, true);
+  if (!zone) return;
+  const auto passt = [&](const CLVerteiler& verteiler) {
+    if (!zone->istSetVerfuegbar()) return verteiler.istZentralverteiler();
+    const CProElement* lage = rkGetElementById(verteiler.getOrtId());
+    return lage && lage->getType() >= getLageTyp(*zone, ebene);
+  };
+  for (const CLAusgang& ausgang : geraet.children<CLAusgang>()) {
+    for (CLVerteiler* verteiler : ausgang.sammleVerteiler()) {
+      if (!passt(*verteiler)) verteiler->getParent()->RemoveChild(*verteiler);
+    }
   }
 }
 
@@ -55,6 +75,7 @@ void netzAuslegen(Zonenebene alteEbene, Zonenebene neueEbene, Auslegungsanlass a
 
   std::vector<ElementPtr> geloeste = loeseDurchlaesse(anlage);
   entferneZentralgeraeteAndererEbenen(anlage, neueEbene);
+  for (CLZentralgeraet& geraet : anlage.children<CLZentralgeraet>()) entferneUnpassendeVerteiler(geraet, neueEbene);
   // A zone that has a unit keeps it, with what the user has entered there: its new one stays empty.
   erzeugeZentralgeraeteUndVerteiler(neueEbene);
 

@@ -113,13 +113,13 @@ TEST_F(Abgleich, WarnsWhenTheWorstStrandOfARowIsNotAtItsFirstDistributor) {
   EXPECT_THAT(hostMessages(), Not(Contains(HasSubstr("überarbeitet"))));
 }
 
-/// Two strands of 30 m³/h. In the room duct the air has 2.671 m/s, which are 4.280 Pa of dynamic pressure;
-/// in the main duct 0.412 Pa.
-///   main duct      2 m x 0.891 x (60/220)^1.82 + (2 x 0.35 + 0.6) x 0.412    0.70 Pa
-///   distributor    5.1 x (60/200)^2 + spigot 0.6 x 4.280                     3.03
-///   room duct      10 m x 2.31 + bend 0.4 x 4.280                           24.81
-///   terminal       box 1.0 x 4.280 + open valve 4.5                          8.78
-/// That is 37.32 Pa to the far room, and 6 m x 2.31 = 13.86 Pa less to the near one. Its valve aims at
+/// Two strands of 30 m³/h. In the room duct the air has 2.671 m/s, which are 4.295 Pa of dynamic pressure;
+/// in the main duct 0.413 Pa.
+///   main duct      2 m x 0.891 x (60/220)^1.82 + (2 x 0.35 + 0.6) x 0.413    0.705 Pa
+///   distributor    5.1 x (60/200)^2 + spigot 0.6 x 4.295                     3.036
+///   room duct      10 m x 2.31 + bend 0.4 x 4.295                           24.818
+///   terminal       box 1.0 x 4.295 + open valve 4.5                          8.795
+/// That is 37.35 Pa to the far room, and 6 m x 2.31 = 13.86 Pa less to the near one. Its valve aims at
 /// 4.5 + 13.86 = 18.36 Pa; the first setting within 2 Pa of that is "8 mm" with 17.0 Pa.
 class ZweiStraenge : public AuslegungTest {
  protected:
@@ -140,15 +140,15 @@ class ZweiStraenge : public AuslegungTest {
 };
 
 TEST_F(ZweiStraenge, TheShorterStrandIsThrottledUpToTheLongerOne) {
-  EXPECT_NEAR(zoneSettings().getMaxStrangdruckverlust(true), 37.32, 0.01);
-  EXPECT_NEAR(durchlass(fern).getStrangdruckverlust(), 37.32, 0.01);
-  EXPECT_NEAR(durchlass(nah).getStrangdruckverlust(), 35.96, 0.01);
+  EXPECT_NEAR(zoneSettings().getMaxStrangdruckverlust(true), 37.35, 0.01);
+  EXPECT_NEAR(durchlass(fern).getStrangdruckverlust(), 37.35, 0.01);
+  EXPECT_NEAR(durchlass(nah).getStrangdruckverlust(), 35.99, 0.01);
   EXPECT_NEAR(durchlass(nah).getDruckdifferenz(), 1.36, 0.01);
   EXPECT_THAT(hostMessages(), IsEmpty());
 
   setzeAbgleichmethode(0);
   rkRecalculate();
-  EXPECT_NEAR(durchlass(nah).getStrangdruckverlust(), 23.46, 0.01);
+  EXPECT_NEAR(durchlass(nah).getStrangdruckverlust(), 23.49, 0.01);
 }
 
 TEST_F(ZweiStraenge, AStrandThatCannotBeBalancedIsAnErrorOfItsTerminal) {
@@ -175,15 +175,15 @@ TEST_F(ZweiStraenge, TheDeviceMustOvercomeTheWorstStrandAndItsOuterLeg) {
                 formatText(R"({"ML-G200": [[0, 200, -1], [%f, %f]]})", druck, druck));
     rkRecalculate();
   };
-  // The outdoor leg: 2 m x 0.084 + (0.35 + 2.4) x 0.412 = 1.30 Pa. The curve falls by 20 Pa in 100 m³/h.
+  // The outdoor leg: 2 m x 0.084 + (0.35 + 2.4) x 0.413 = 1.30 Pa. The curve falls by 20 Pa in 100 m³/h.
   EXPECT_THAT(getDruckverlustZusammenfassung(&fern),
               AllOf(StartsWith("Lüftungsgerät: "),
                     HasSubstr("Volumenstrom: 60.0 m³/h\r\nmax. externer Druckverlust: 138.0 Pa\r\n"),
-                    HasSubstr("Außenluft: 1.3 Pa\r\nmax. Strangdruckverlust Zuluft: 37.3 Pa\r\n")));
+                    HasSubstr("Außenluft: 1.3 Pa\r\nmax. Strangdruckverlust Zuluft: 37.4 Pa\r\n")));
 
   setzeKennlinie(38.7);
   EXPECT_EQ(getDruckverlustFehlertext(&fern), "");
-  setzeKennlinie(38.5);
+  setzeKennlinie(38.6);
   EXPECT_THAT(getDruckverlustFehlertext(&fern), AllOf(HasSubstr("Zuluftseite"), Not(HasSubstr("Abluftseite"))));
   setzeKennlinie(0);
   EXPECT_TRUE(zone.istExternerDruckOk(true)) << "without a curve there is nothing to exceed";
@@ -194,11 +194,11 @@ TEST_F(ZweiStraenge, TheReportGivesLossesAndSettingsSideBySide) {
   geraet().setName("Gerät");
   const Bericht bericht = sammleStrangBericht(nah);
 
-  EXPECT_THAT(bericht.links, IsSupersetOf({"Raum:\tNah", "Durchlass:\tVentil", "Druckverlust, offen:\t23.46 $ Pa",
-                                           "Druckverlust, eingestellt:\t35.96 $ Pa",
-                                           "Druckverlust Durchlass, Drosseln offen:\t8.78 $ Pa",
-                                           "Druckverlust Durchlass, Drosseln eingestellt:\t21.28 $ Pa",
-                                           "Druckverlust Zuleitung, Drosseln eingestellt:\t10.95 $ Pa",
+  EXPECT_THAT(bericht.links, IsSupersetOf({"Raum:\tNah", "Durchlass:\tVentil", "Druckverlust, offen:\t23.49 $ Pa",
+                                           "Druckverlust, eingestellt:\t35.99 $ Pa",
+                                           "Druckverlust Durchlass, Drosseln offen:\t8.79 $ Pa",
+                                           "Druckverlust Durchlass, Drosseln eingestellt:\t21.29 $ Pa",
+                                           "Druckverlust Zuleitung, Drosseln eingestellt:\t10.96 $ Pa",
                                            "angeschlossen an Verteiler\tZVT (Geb.)",
                                            "Druckverlust Verteiler, Drosseln offen:\t0.46 $ Pa",
                                            "angeschlossen an Zentralgerät\tGerät"}));
@@ -216,12 +216,12 @@ TEST_F(ZweiStraenge, TheFileListsEachStrandWithItsOwnComponents) {
   const std::vector<std::string> zeilen = csvZeilen();
 
   EXPECT_EQ(fileNameOf(user.openedFiles.back()), "Druckverlustberechnung.csv");
-  EXPECT_THAT(zeilen, IsSupersetOf({"Zuluft;;;;;;", ";Strang 2;;;;;", ";;;;Strangdruckverlust vor Abgleich;23,46;Pa",
-                                    ";;;;Strangdruckverlust nach Abgleich;35,96;Pa", ";;Durchlass: Nah 1.2;;;;",
+  EXPECT_THAT(zeilen, IsSupersetOf({"Zuluft;;;;;;", ";Strang 2;;;;;", ";;;;Strangdruckverlust vor Abgleich;23,49;Pa",
+                                    ";;;;Strangdruckverlust nach Abgleich;35,99;Pa", ";;Durchlass: Nah 1.2;;;;",
                                     ";;;Abstand Durchlass-Verteiler:;; 4,00;m", ";;;Anzahl Kanäle:;;1;",
                                     ";;;;Zuluftventil DN 125, 1 x DN 75, eingestellt, Stellung: 8 mm; 17,00;Pa",
                                     ";;;Gesamtvolumenstrom;; 60,00;m³/h", ";;;Abstand Verteiler-Lüftungsgerät:;; 2,00;m"}));
-  EXPECT_THAT(zeilen, Contains(";;;;; 2,57;Pa").Times(2)) << "each strand passes one of the two spigots";
+  EXPECT_THAT(zeilen, Contains(";;;;; 2,58;Pa").Times(2)) << "each strand passes one of the two spigots";
 }
 
 TEST_F(ZweiStraenge, NamesAndArticleTextsCannotBreakOutOfTheirField) {

@@ -5,7 +5,8 @@
 #include "platform/host/Concept.h"
 #include "platform/host/HostShell.h"
 #include "platform/host/Messages.h"
-#include "ravo/catalog/Spalten.h"
+#include "platform/host/PartsList.h"
+#include "ravo/catalog/Sets.h"
 #include "ravo/design/Artikelzuordnung.h"
 #include "ravo/design/Netzauslegung.h"
 #include "ravo/design/Netzdienste.h"
@@ -293,8 +294,7 @@ TEST_F(Netzauslegung, EveryChangeOfTheZoneLevelKeepsEveryTerminal) {
   for (const char* beispiel : {"einfamilienhaus.json", "mehrfamilienhaus.json"}) {
     for (const char* preset : kPresets) {
       loadExample(beispiel);
-      // The device is handed on from level to level, so it must be one for the whole house.
-      legeAus(preset, "GERAET_600");
+      legeAus(preset);
       const std::vector<ElementId> ids = alleDurchlassIds();
 
       // Each of the twelve changes once.
@@ -311,7 +311,7 @@ TEST_F(Netzauslegung, EveryChangeOfTheZoneLevelKeepsEveryTerminal) {
         erwarteVolumenstroemeDerRaeume();
         for (CLVerteiler& verteiler : plant().descendants<CLVerteiler>()) {
           EXPECT_GT(anzahlDurchlaesse(verteiler), 0);
-          EXPECT_FALSE(verteiler.istKapazitaetUeberschritten());
+          EXPECT_FALSE(verteiler.istKapazitaetUeberschritten(Anschlussart::Ausgang2));
         }
       }
     }
@@ -322,7 +322,7 @@ TEST_F(Netzauslegung, AnotherPresetGivesTheNetworkThatItWouldHaveGivenAtFirst) {
   for (const char* neu : kPresets) {
     loadExample("einfamilienhaus.json");
     legeAus(neu);
-    const std::vector<std::string> erwartet = belegung(geraet());
+    const std::string stueckliste = partsListCsv(summarise(rkBuildPartsList()));
     const double druck = zoneSettings().getErforderlicherExternerDruck();
 
     for (const char* alt : kPresets) {
@@ -333,11 +333,23 @@ TEST_F(Netzauslegung, AnotherPresetGivesTheNetworkThatItWouldHaveGivenAtFirst) {
       legeAus(neu);
 
       EXPECT_THAT(user.messages, IsEmpty());
-      EXPECT_EQ(belegung(geraet()), erwartet);
+      EXPECT_EQ(partsListCsv(summarise(rkBuildPartsList())), stueckliste);
       EXPECT_NEAR(zoneSettings().getErforderlicherExternerDruck(), druck, 1e-9);
       EXPECT_FALSE(geraet().hatFehler()) << testing::PrintToString(hostMessages());
     }
   }
+}
+
+TEST_F(Netzauslegung, LeavingDecentralDistributionKeepsMoreTerminalsThanOneDistributorTakes) {
+  for (const char* geschoss : {"EG", "OG"}) {
+    addFloor(geschoss);
+    addKleineRaeume(7);
+  }
+  legeAus("DEZENTRAL");
+  legeAus("ZENTRAL");
+
+  EXPECT_THAT(user.messages, IsEmpty());
+  EXPECT_THAT(belegung(zuluft()), ElementsAre("EG:12", "Haus:2"));
 }
 
 TEST_F(Netzauslegung, OnTheSameLevelUnitAndDistributorStayAndChainsAreUndone) {
@@ -486,6 +498,7 @@ TEST_F(Artikelzuordnung, SetsThatNoLongerFitTheZonesDuctsAreReplaced) {
   legeAus("ZENTRAL", "GERAET_200");
   CLVerteiler& verteiler = *zuluft().firstChild<CLVerteiler>();
   verteiler.setVerteilersetId(handleVon("VERTEILER_160"));
+  verteiler.setZuleitungslaengeAnPosition(1, 5.0);
   CLDurchlass& durchlass = *durchlaesse(raum).at(0);
   setzeZelle("WoLuft/Sets_Durchlaesse", "ZULUFT_DECKE", SetSpalte::Eingang, "DN125");
   zoneSettings().setArtikelsetId(handleVon("GERAET_600"), Abschnitt::Geraet);
@@ -494,6 +507,9 @@ TEST_F(Artikelzuordnung, SetsThatNoLongerFitTheZonesDuctsAreReplaced) {
 
   EXPECT_EQ(MatGetArtikelKey(verteiler.getVerteilersetId()), "VERTEILER_200");
   EXPECT_EQ(MatGetArtikelKey(durchlass.getDurchlassset()), "ZULUFT_ABZWEIG");
+
+  rkRecalculate();
+  EXPECT_EQ(verteiler.getZuleitungslaenge(handleVon("ML-R200")), 5.0) << "the wider duct takes over the length";
 }
 
 TEST_F(Artikelzuordnung, ValvesAreOfferedForChoiceOnlyWhenThereAreSeveral) {
