@@ -8,6 +8,7 @@
 #include "ravo/design/Projektauslegung.h"
 #include "support/EngineTest.h"
 #include "support/Netzbau.h"
+#include "support/Testkatalog.h"
 
 namespace ravo {
 namespace {

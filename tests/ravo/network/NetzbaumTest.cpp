@@ -60,7 +60,7 @@ class Netzbaum : public EngineTest {
     geraet().aktualisiereBeideSeiten();
 
     const bool unterverteilt = zoneSettings().ermittleUnterverteilung();
-    const auto versorge = [&](CLAusgang& ausgang, const std::string& name, std::string_view raum) -> auto& {
+    const auto versorge = [&](CLAusgang & ausgang, const std::string& name, std::string_view raum) -> auto& {
       if (!unterverteilt) return verteilerFuer(ausgang, name, {raum});
       return verteilerFuer(baueVerteiler(ausgang, name), name + "u", {raum});
     };
@@ -118,13 +118,13 @@ TEST_F(Ausgang, ChainsDistributorsWithTPiecesThatAdmitTheFlow) {
   EXPECT_EQ(zuluft().firstChild<CLTStueck>()->eigenTeil().set, handleVon("TSTUECK_160"));
   EXPECT_DOUBLE_EQ(geraet().getZuluftVolumenstrom(), 90);
 
-  verteiler("C").firstChild<CLDurchlass>()->setVolumenstrom(350.5);
+  verteiler("C").firstChild<CLDurchlass>()->setVolumenstrom(600.5);
   ElementPtr weiterer = std::make_unique<CLVerteiler>();
   EXPECT_EQ(zuluft().InsertChild(std::move(weiterer)), nullptr);
   EXPECT_NE(weiterer, nullptr);  // NOLINT(bugprone-use-after-move): a refusal leaves it with the caller.
   EXPECT_EQ(verteilerGestalt(zuluft()), "T(A) T(B) C");
 
-  verteiler("C").firstChild<CLDurchlass>()->setVolumenstrom(350);
+  verteiler("C").firstChild<CLDurchlass>()->setVolumenstrom(600);
   ASSERT_NE(zuluft().InsertCopy(verteiler("A"), 0), nullptr);
   EXPECT_EQ(verteilerGestalt(zuluft()), "T(A) T(B) T(C) A");
 
@@ -208,7 +208,8 @@ TEST_F(Netzbaum, ASubDistributorAtTheEndOfAChainIsCheckedOnce) {
   baueAlles("UNTERVERTEILT");
   verteiler("Cu").firstChild<CLDurchlass>()->setVolumenstrom(70);
   rkRecalculate();
-  EXPECT_THAT(hostMessages(), Contains(HasSubstr("Volumenstrom wurde am Durchlass 3 überschritten")).Times(1));
+  EXPECT_THAT(hostMessages(),
+              Contains(HasSubstr("Volumenstrom wurde am Durchlass 3 überschritten")).Times(1));
 }
 
 TEST_F(Netzbaum, OutletsTPiecesAndComponentsGoOnlyWithTheirUnitAndOnlyUnused) {
@@ -223,7 +224,8 @@ TEST_F(Netzbaum, OutletsTPiecesAndComponentsGoOnlyWithTheirUnitAndOnlyUnused) {
   namenlos.getParent()->setName("Links");
   tstueck.setBenutzerId(namenlos.getId());
   EXPECT_FALSE(rkDeleteElement(geraet()));
-  EXPECT_THAT(user.messages, ElementsAre("Element wird in 'Wohnung Links' benutzt und kann nicht gelöscht werden"));
+  EXPECT_THAT(user.messages,
+              ElementsAre("Element wird in 'Wohnung Links' benutzt und kann nicht gelöscht werden"));
 
   tstueck.setBenutzerId(verteiler("D").getId());
   EXPECT_TRUE(rkDeleteElement(geraet()));
@@ -259,8 +261,8 @@ TEST_F(Netzbaum, RecordsHoldTheirFieldsInOrder) {
   haube.kanalTeil().mengen = {{handleVon("ML-R200"), 4.5}};
   haube.eigenTeil().auswahl = {{2, handleVon("ML-DH200")}};
   EXPECT_THAT(datensatz(haube),
-              ElementsAre(zone, "Auslass", "0", "Musterluft\\HAUBE_FLACHDACH", "0", "1", "Musterluft\\ML-R200", "4.5",
-                          "1", "2", "Musterluft\\ML-DH200", "0", "128"));
+              ElementsAre(zone, "Auslass", "0", "Musterluft\\HAUBE_FLACHDACH", "0", "1",
+                          "Musterluft\\ML-R200", "4.5", "1", "2", "Musterluft\\ML-DH200", "0", "128"));
 
   CProAttBase fremder(datensatz(geraet()));
   EXPECT_FALSE(haube.readAttribute(CLZentralgeraet::kKey, fremder));
@@ -311,7 +313,8 @@ std::string_view formfehler(const CProElement& element) {
   }
   if (element.getType() == Typ::AULFOLBauteil && eltern.getChildCount() != 1) return "shares its outlet";
   const auto* leitung = dynamic_cast<const Leitungselement*>(&element);
-  if (leitung && leitung->istZuluft() != element.ancestor<CLAusgang>()->istZuluft()) return "is on the wrong side";
+  if (leitung && leitung->istZuluft() != element.ancestor<CLAusgang>()->istZuluft())
+    return "is on the wrong side";
   return {};
 }
 
@@ -346,7 +349,8 @@ class Netzbearbeitung : public Netzbaum, public ::testing::WithParamInterface<co
     ziele.push_back(geraet().getId());
     for (const ElementId quelle : ids) {
       for (const ElementId ziel : ziele) {
-        SCOPED_TRACE(rkGetElementById(quelle)->getDisplayName() + " to " + rkGetElementById(ziel)->getDisplayName());
+        SCOPED_TRACE(rkGetElementById(quelle)->getDisplayName() + " to " +
+                     rkGetElementById(ziel)->getDisplayName());
         versuche([&] { return bearbeite(*rkGetElementById(quelle), *rkGetElementById(ziel)); });
         if (HasFatalFailure()) return;
       }
@@ -368,9 +372,10 @@ TEST_P(Netzbearbeitung, DeletingAnyElementLeavesASoundTree) {
 
 TEST_P(Netzbearbeitung, InsertingAnyClassAnywhereLeavesASoundTree) {
   for (const ElementId ziel : ids) {
-    for (const enProType typ : {Typ::Zentralgeraet, Typ::Ausgang, Typ::Verteiler, Typ::TStueck, Typ::Durchlass,
-                                Typ::AULFOLBauteil}) {
-      versuche([&] { return rkGetElementById(ziel)->InsertChild(rkGetElementClass(typ)->elementClass.create()); });
+    for (const enProType typ : {Typ::Zentralgeraet, Typ::Ausgang, Typ::Verteiler, Typ::TStueck,
+                                Typ::Durchlass, Typ::AULFOLBauteil}) {
+      versuche(
+          [&] { return rkGetElementById(ziel)->InsertChild(rkGetElementClass(typ)->elementClass.create()); });
     }
   }
 }
@@ -385,7 +390,8 @@ TEST_P(Netzbearbeitung, MovingAnyElementAnywhereLeavesASoundTreeAndLosesNoTermin
     // Only the user's moves, which ask CanConnectTo(), are ever aimed at the other side.
     const CProElement* seite = quelle.ancestor<CLAusgang>();
     const bool gleicheSeite = seite == &ziel || seite == ziel.ancestor<CLAusgang>() || &ziel == &geraet();
-    const CProElement* verschoben = gleicheSeite || quelle.CanConnectTo(ziel) ? ziel.MoveChild(quelle) : nullptr;
+    const CProElement* verschoben =
+        gleicheSeite || quelle.CanConnectTo(ziel) ? ziel.MoveChild(quelle) : nullptr;
     EXPECT_EQ(geraet().descendants<CLDurchlass>().count(), durchlaesse);
     return verschoben;
   });
