@@ -58,6 +58,8 @@ class Raum : public CProElement {
     CEinheiten deckendicke;
     /// The area entered by hand; 0 when it follows from length and width.
     double flaeche = 0.0;
+
+    bool operator==(const Masse&) const = default;
   };
 
   explicit Raum(enProType type = kType) : CProElement(type) {}

@@ -61,7 +61,7 @@ class ColumnWidths : public QObject, public GridColumnWidths {
     int stretch = 0;
     for (const GridColumn& column : cells_.columns) {
       const int header = metrics.size(0, displayText(column.header)).width() + kHeaderPadding;
-      widths.push_back(std::max({kLeastWidth, header, column.width * metrics.horizontalAdvance("0i")}));
+      widths.push_back(std::max({kLeastWidth, header, column.width * metrics.horizontalAdvance("0r")}));
       stretch += stretchOf(column);
     }
     int spare = view_.viewport()->width() - std::accumulate(widths.begin(), widths.end(), 0);

@@ -1,0 +1,68 @@
+#include "app/desktop/ElementCommands.h"
+
+#include "platform/common/Prompts.h"
+#include "platform/common/Translation.h"
+#include "platform/host/Building.h"
+#include "platform/host/CProjekt.h"
+#include "platform/host/Registry.h"
+
+namespace ravo {
+namespace {
+
+bool isNetworkElement(const CProElement& element) {
+  return element.getParentOfType(ProType::Plant) != nullptr;
+}
+
+bool canInsertInto(const CProElement& target) {
+  if (target.getType() == ProType::Project) return rkGetAktProjekt()->mitBauabschnitten();
+  return !rkGetChildClasses(target.getType()).empty();
+}
+
+}  // namespace
+
+bool ElementCommands::isPossible(HostCommand command, const CProElement& target) const {
+  if (!rkIsCommandEnabled(command)) return false;
+  switch (command) {
+    case HostCommand::Insert: return canInsertInto(target);
+    case HostCommand::Copy: return isNetworkElement(target) && target.hasFlag(ElementFlag::Copyable);
+    case HostCommand::Cut: return isNetworkElement(target);
+    case HostCommand::Paste: return canPasteInto(target);
+    case HostCommand::Delete: return isNetworkElement(target) || target.getType() == ProType::Section;
+  }
+  return false;
+}
+
+CProElement* ElementCommands::run(HostCommand command, CProElement& target) {
+  if (!isPossible(command, target)) return nullptr;
+  switch (command) {
+    case HostCommand::Insert: return target.InsertNewChild();
+    case HostCommand::Paste: return pasteInto(target);
+    case HostCommand::Delete: rkDeleteElement(target); break;
+    case HostCommand::Copy:
+    case HostCommand::Cut:
+      clipboard_ = target.getId();
+      cut_ = command == HostCommand::Cut;
+      break;
+  }
+  return nullptr;
+}
+
+bool ElementCommands::canPasteInto(const CProElement& target) const {
+  const CProElement* source = rkGetElementById(clipboard_);
+  if (!source || !target.CanInsertChild(*source)) return false;
+  return !cut_ || (source != &target && !source->hatUnterelement(&target) && source->CanConnectTo(target));
+}
+
+CProElement* ElementCommands::pasteInto(CProElement& target) {
+  CProElement& source = *rkGetElementById(clipboard_);
+  CProElement* pasted = cut_ ? target.MoveChild(source) : target.InsertCopy(source);
+  if (!pasted) {
+    showFailure(tr("Das Element kann hier nicht eingefügt werden."));
+    return nullptr;
+  }
+  if (cut_) clearClipboard();
+  pasted->OnUpdate();
+  return pasted;
+}
+
+}  // namespace ravo
