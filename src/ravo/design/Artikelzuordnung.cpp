@@ -24,7 +24,8 @@ using Zone = CRAVOZentralgeraetSettingsElex;
 void ersetzeFremdeArtikel(AuswahlMap& auswahl, MatNode inhalt, auto waehleFuerGruppe) {
   AuswahlMap passend;
   for (const auto& [gruppe, artikel] : auswahl) {
-    const ArtikelHandle neu = istArtikelInTabelle(inhalt, artikel) ? artikel : waehleFuerGruppe(gruppe, inhalt);
+    const ArtikelHandle neu =
+        istArtikelInTabelle(inhalt, artikel) ? artikel : waehleFuerGruppe(gruppe, inhalt);
     if (neu) passend.emplace(gruppe, neu);
   }
   auswahl = std::move(passend);
@@ -37,7 +38,8 @@ bool passtVerteilerset(ArtikelHandle verteilerset, Abschnitt zuleitung, Zone& zo
     return anschluss == set.artikel(SetSpalte::Ausgang1) || anschluss == set.artikel(SetSpalte::Ausgang2);
   };
   const ArtikelHandle eingang = zone.getSetEigenschaft(zuleitung, katalog, SetSpalte::Ausgang1);
-  const ArtikelHandle raumkanal = zone.getSetEigenschaft(Abschnitt::Raumversorgung, katalog, SetSpalte::Eingang);
+  const ArtikelHandle raumkanal =
+      zone.getSetEigenschaft(Abschnitt::Raumversorgung, katalog, SetSpalte::Eingang);
   const ArtikelHandle unterverteilung =
       zuleitung == Abschnitt::Unterverteilung
           ? eingang
@@ -64,7 +66,8 @@ ArtikelHandle waehleGeraet(MatNode geraete, MatNode preset, double bedarf) {
 }
 
 void kopiereSets(const Zone& quelle, Zone& ziel, std::initializer_list<Abschnitt> abschnitte) {
-  for (const Abschnitt abschnitt : abschnitte) ziel.setArtikelsetId(quelle.getArtikelsetId(abschnitt), abschnitt);
+  for (const Abschnitt abschnitt : abschnitte)
+    ziel.setArtikelsetId(quelle.getArtikelsetId(abschnitt), abschnitt);
 }
 
 void kopiereGeraet(const Zone& quelle, Zone& ziel) {
@@ -104,7 +107,6 @@ Zone* findeVorlage(Zonenebene ebene) {
 
 DurchlassArtikelAuswahl fuelleDurchlassArtikelAuswahl(ArtikelHandle set, int anschluesse, bool zuluft) {
   DurchlassArtikelAuswahl auswahl;
-  int anzahl = 0;
   for (const Zeile zeile : Zeilen(getArtikelTabelleSetsDurchlaesse(projektKatalog(), set))) {
     const ArtikelFlags flags = zeile.artikelFlags();
     if (!istArtikelInKlasse(zeile.handle(), Klasse::Durchlass)) continue;
@@ -113,10 +115,9 @@ DurchlassArtikelAuswahl fuelleDurchlassArtikelAuswahl(ArtikelHandle set, int ans
 
     const std::string text = getArtikelText(zeile.handle());
     auswahl.artikelZuText[text] = zeile.handle();
-    auswahl.text += "|" + text;
-    ++anzahl;
+    auswahl.texte.push_back(text);
   }
-  if (anzahl == 1) auswahl.text.clear();
+  if (auswahl.texte.size() == 1) auswahl.texte.clear();
   return auswahl;
 }
 
@@ -144,7 +145,8 @@ void weiseDurchlassArtikelZu(CLDurchlass& durchlass) {
   const MatNode kanalinhalt = getArtikelTabelleSetsLuftkanaele(katalog, zonenkanal);
   if (!kanalinhalt) return;
 
-  const Zeile kanalset(getTabelleSetsLuftkanaele(katalog), durchlass.hatKanalset() ? durchlass.getSet() : zonenkanal);
+  const Zeile kanalset(getTabelleSetsLuftkanaele(katalog),
+                       durchlass.hatKanalset() ? durchlass.getSet() : zonenkanal);
   const Zeile set(getTabelleSetsDurchlaesse(katalog), durchlass.getDurchlassset());
   if (set.artikel(SetSpalte::Eingang) == kanalset.artikel(SetSpalte::Ausgang1)) return;
 
@@ -153,8 +155,9 @@ void weiseDurchlassArtikelZu(CLDurchlass& durchlass) {
   if (!inhalt) return;
   const Einbauort ort{.kueche = raum->getNutzung() == RoomUse::Kitchen,
                       .boden = durchlass.istZuluft() && zone->getZuluftFussbodenWanddurchlass()};
-  ersetzeFremdeArtikel(durchlass.eigenTeil().auswahl, inhalt,
-                       [&](int gruppe, MatNode tabelle) { return waehleDurchlassSetZeile(gruppe, tabelle, ort); });
+  ersetzeFremdeArtikel(durchlass.eigenTeil().auswahl, inhalt, [&](int gruppe, MatNode tabelle) {
+    return waehleDurchlassSetZeile(gruppe, tabelle, ort);
+  });
   ersetzeFremdeArtikel(durchlass.kanalTeil().auswahl, kanalinhalt, waehleStandardSetZeile);
 }
 
@@ -162,7 +165,8 @@ void weiseVerteilerArtikelZu(CLVerteiler& verteiler) {
   const MatNode katalog = projektKatalog();
   Zone* zone = getZentralgeraetSettings(&verteiler, true);
   if (!zone || !verteiler.istZentralverteiler()) return;
-  const Abschnitt zuleitung = verteiler.istUnterverteiler() ? Abschnitt::Unterverteilung : Abschnitt::Hauptverteilung;
+  const Abschnitt zuleitung =
+      verteiler.istUnterverteiler() ? Abschnitt::Unterverteilung : Abschnitt::Hauptverteilung;
   const MatNode kanalinhalt = getArtikelTabelleSetsLuftkanaele(katalog, zone->getArtikelsetId(zuleitung));
   const ArtikelHandle bisher = verteiler.getVerteilersetId();
   if (!kanalinhalt || !getArtikelTabelleSetsVerteiler(katalog, bisher)) return;
@@ -186,7 +190,8 @@ void waehleGeraeteNachPreset() {
   for (const Zonenebene ebene : {Zonenebene::Projekt, global->getLueftungszonenEbene()}) {
     for (const CProElement* element : getZonenElemente(ebene)) {
       Zone* zone = element->getElex<Zone>();
-      if (!zone || !zone->hatGeraet() || MatHasRow(preset, zone->getArtikelsetId(Abschnitt::Geraet))) continue;
+      if (!zone || !zone->hatGeraet() || MatHasRow(preset, zone->getArtikelsetId(Abschnitt::Geraet)))
+        continue;
       zone->setArtikelsetId(waehleGeraet(geraete, preset, zone->summeRaumdaten()), Abschnitt::Geraet);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ravo/catalog/Typen.h"
 #include "ravo/settings/Begriffe.h"
@@ -19,8 +20,8 @@ inline constexpr double kMaxGeraeteauslastung = 0.7;
 
 /// The valves of a terminal set that the user may choose from.
 struct DurchlassArtikelAuswahl {
-  /// To append to a grid cell's text: "|first|second". Empty unless there are at least two.
-  std::string text;
+  /// In the order of the set. Empty unless there are at least two.
+  std::vector<std::string> texte;
   std::map<std::string, ArtikelHandle, std::less<>> artikelZuText;
 };
 

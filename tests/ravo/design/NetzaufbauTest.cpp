@@ -533,12 +533,12 @@ TEST_F(Artikelzuordnung, SetsThatNoLongerFitTheZonesDuctsAreReplaced) {
 
 TEST_F(Artikelzuordnung, ValvesAreOfferedForChoiceOnlyWhenThereAreSeveral) {
   const ArtikelHandle set = handleVon("ZULUFT_DECKE");
-  EXPECT_EQ(fuelleDurchlassArtikelAuswahl(set, 0, true).text,
-            "|Zuluftventil DN 125, 1 x DN 75|Zuluftventil DN 125, 2 x DN 75");
+  EXPECT_THAT(fuelleDurchlassArtikelAuswahl(set, 0, true).texte,
+              ElementsAre("Zuluftventil DN 125, 1 x DN 75", "Zuluftventil DN 125, 2 x DN 75"));
   EXPECT_THAT(fuelleDurchlassArtikelAuswahl(set, 0, false).artikelZuText, IsEmpty());
 
   const DurchlassArtikelAuswahl einziges = fuelleDurchlassArtikelAuswahl(set, 2, true);
-  EXPECT_EQ(einziges.text, "");
+  EXPECT_THAT(einziges.texte, IsEmpty());
   EXPECT_THAT(einziges.artikelZuText,
               ElementsAre(Pair("Zuluftventil DN 125, 2 x DN 75", handleVon("RAVO_ZUV125_2"))));
 }
