@@ -1,0 +1,40 @@
+#include "ravo/plan/model/Symboldateien.h"
+
+#include "platform/common/Files.h"
+#include "platform/common/Text.h"
+#include "ravo/plan/model/SvgText.h"
+
+namespace ravo {
+namespace {
+
+/// Where the root element begins. A comment before it may mention one.
+std::size_t findeWurzelelement(std::string_view text) {
+  std::size_t ab = 0;
+  while (true) {
+    const std::size_t wurzel = text.find("<svg", ab);
+    const std::size_t kommentar = text.find("<!--", ab);
+    if (wurzel <= kommentar) return wurzel;
+    ab = text.find("-->", kommentar);
+  }
+}
+
+std::vector<std::string> leseAbWurzelelement(std::string_view pfad) {
+  const std::string text = join(leseTextdateiZeilen(pfad), "\n");
+  const std::size_t wurzel = findeWurzelelement(text);
+  if (wurzel == std::string::npos) return {};
+  return split(std::string_view(text).substr(wurzel), '\n');
+}
+
+}  // namespace
+
+std::string getSupportPfad(std::string_view name) {
+  return joinPath(dataFolder() + "Lueftung/Support", name);
+}
+
+const std::vector<std::string>& Symboldateien::lade(const std::string& pfad) {
+  const auto [eintrag, neu] = dateien_.try_emplace(pfad);
+  if (neu) eintrag->second = leseAbWurzelelement(pfad);
+  return eintrag->second;
+}
+
+}  // namespace ravo
