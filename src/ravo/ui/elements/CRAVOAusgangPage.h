@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ravo/ui/elements/Elementseite.h"
+
+namespace ravo {
+
+/// The page of an outlet of the central unit. It only tells what is connected there.
+class CRAVOAusgangPage : public Elementseite {
+ public:
+  CRAVOAusgangPage();
+
+ private:
+  void fuelle() override;
+};
+
+}  // namespace ravo

@@ -1,0 +1,29 @@
+#include "ravo/ui/elements/Elementseite.h"
+
+#include "platform/common/Translation.h"
+#include "platform/host/CProElement.h"
+#include "ravo/ui/elements/Elementseiten.h"
+
+namespace ravo {
+
+std::string Elementseite::seitentext(bool zuluft) { return zuluft ? tr("Zuluft") : tr("Abluft"); }
+
+void Elementseite::OnShowWindow(bool shown) {
+  if (!shown) return;
+  const CProElement* uebergabe = getSeitenUebergabeElement();
+  uebergeben_ = uebergabe != nullptr;
+  const CProElement* element = uebergeben_ ? uebergabe : getElement();
+  setElement(element && element->getType() == typ_ ? element : nullptr);
+}
+
+void Elementseite::DoDataExchange(CDataExchange& dx) {
+  if (dx.loading()) fuelle();
+}
+
+bool Elementseite::PreTranslateMessage(const KeyEvent& event) {
+  const bool gesperrt =
+      event.isRelease(Key::F9) || event.isPress(Key::F3) || event.isPress(Key::F8) || event.isPress(Key::F10);
+  return gesperrt || CTelformView::PreTranslateMessage(event);
+}
+
+}  // namespace ravo

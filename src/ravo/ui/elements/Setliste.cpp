@@ -1,0 +1,29 @@
+#include "ravo/ui/elements/Setliste.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/ui/CComboBox.h"
+
+namespace ravo {
+
+Setfilter einesVon(std::vector<ArtikelHandle> sets) {
+  return [sets = std::move(sets)](const Zeile& set) {
+    return std::ranges::find(sets, set.handle()) != sets.end();
+  };
+}
+
+void fuelleSetliste(CComboBox& box, MatNode tabelle, const Setfilter& passt, std::string_view platzhalter) {
+  box.ResetContent();
+  if (!platzhalter.empty()) box.AddString(platzhalter);
+  for (const Zeile set : Zeilen(tabelle)) {
+    if (passt(set)) box.AddString(set.text(SetSpalte::Text), set.handle());
+  }
+}
+
+ArtikelHandle waehleErstesSet(CComboBox& box) {
+  box.SetCurSel(0);
+  return box.GetCurData<ArtikelHandle>();
+}
+
+}  // namespace ravo
