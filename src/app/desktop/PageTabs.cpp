@@ -16,6 +16,7 @@ namespace ravo {
 
 PageTabs::PageTabs()
     : tabBar_(makeChild<QTabBar>()), heading_(makeChild<QLabel>()), content_(makeChild<QWidget>()) {
+  tabBar_->setObjectName("pages");
   tabBar_->setExpanding(false);
   tabBar_->setDrawBase(false);
   tabBar_->setUsesScrollButtons(false);

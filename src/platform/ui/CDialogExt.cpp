@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -26,6 +27,8 @@ class CDialogExt::Frame : public QDialog {
     if (isPopup_) qApp->installEventFilter(this);
     show();
     activateWindow();
+    if (!focusWidget()) focusNextChild();
+    if (auto* field = qobject_cast<QLineEdit*>(focusWidget())) field->selectAll();
     loop_.exec(QEventLoop::DialogExec);
     qApp->removeEventFilter(this);
   }

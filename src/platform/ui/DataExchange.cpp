@@ -122,6 +122,8 @@ void DDX_BFText(CDataExchange& dx, int id, double& value) {
 
 void DDX_Einheit(CDataExchange& dx, int id, std::optional<double>& value, std::string_view unit) {
   if (dx.loading()) {
+    if (auto* field = qobject_cast<QLineEdit*>(dx.window().GetDlgItem(id)))
+      field->setPlaceholderText(toQt(unit));
     return showNumber(dx.window(), id, value ? formatText("%s %s", numberText(*value), unit) : "", value);
   }
   const auto parse = [unit](std::string_view text) { return parseMeasure(text, unit); };

@@ -130,7 +130,11 @@ void Driver::close() { window_.window()->close(); }
 
 void Driver::chooseFile(std::string_view path) {
   auto& dialog = as<QFileDialog>(window_);
-  dialog.findChild<QLineEdit*>("fileNameEdit")->setText(toQt(path));
+  auto& field = *dialog.findChild<QLineEdit*>("fileNameEdit");
+  giveFocus(field);
+  // Only a cleared selection in the file list lets the typed name count.
+  for (QAbstractItemView* list : dialog.findChildren<QAbstractItemView*>()) list->clearSelection();
+  field.setText(toQt(path));
   static_cast<QDialog&>(dialog).accept();
 }
 

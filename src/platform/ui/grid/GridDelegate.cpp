@@ -82,6 +82,7 @@ class CellDelegate : public QStyledItemDelegate, public GridDelegate {
       color.setAlpha(alpha);
       painter.fillRect(option.rect, color);
     };
+    painter.fillRect(option.rect, option.palette.base());
     if (look.color != kWhite) tint(toQtColor(look.color), kTintAlpha);
     if (option.state & QStyle::State_Selected)
       tint(option.palette.color(QPalette::Highlight), kTintAlpha / 2);

@@ -1,0 +1,363 @@
+#include "app/desktop/MainWindow.h"
+
+#include <gmock/gmock.h>
+
+#include <QAction>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/desktop/DataDialogs.h"
+#include "app/desktop/ModuleLoader.h"
+#include "platform/common/Files.h"
+#include "platform/host/Concept.h"
+#include "platform/ui/CDialogExt.h"
+#include "platform/ui/QtBridge.h"
+#include "support/Process.h"
+#include "support/ProjectTest.h"
+#include "support/ui/Input.h"
+#include "support/ui/WindowSession.h"
+
+namespace ravo {
+namespace {
+
+using namespace DataControl;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Texts = std::vector<std::string>;
+
+Texts pageLog;
+
+template <char Letter>
+class LoggingPage : public HostPage {
+  void DoDataExchange(CDataExchange& dx) override { note(dx.loading() ? "load" : "save"); }
+  void OnHostRequest(const HostRequest& request) override {
+    note(request.kind == HostRequest::Kind::GlobalSettings ? "settings" : "named");
+  }
+  void note(const std::string& what) {
+    pageLog.push_back(Letter + (' ' + what + ' ' + getElement()->getName()));
+  }
+};
+
+class Desktop : public ProjectTest {
+ protected:
+  Desktop() { pageLog.clear(); }
+
+  QTreeWidget& tree(const char* name) { return *window.findChild<QTreeWidget*>(name); }
+
+  Texts captions(const char* treeName) {
+    Texts texts;
+    for (QTreeWidgetItemIterator item(&tree(treeName)); *item; ++item)
+      texts.push_back(fromQt((*item)->text(0)));
+    return texts;
+  }
+
+  static void click(QAbstractItemView& view, const QModelIndex& index) {
+    giveFocus(view);
+    view.scrollTo(index);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
+    processEvents();
+  }
+
+  void select(const char* treeName, std::string_view caption) {
+    QTreeWidgetItemIterator item(&tree(treeName));
+    item += findEntry(captions(treeName), caption);
+    click(tree(treeName), tree(treeName).indexFromItem(*item));
+  }
+
+  void select(const CProElement& element) {
+    for (QTreeWidgetItemIterator item(&tree("network")); *item; ++item) {
+      if ((*item)->data(0, Qt::UserRole) != element.getId()) continue;
+      return click(tree("network"), tree("network").indexFromItem(*item));
+    }
+    FAIL() << element.getDisplayName() << " is not in the tree";
+  }
+
+  QAction& action(std::string_view caption) {
+    const auto actions = window.findChildren<QAction*>();
+    Texts texts;
+    for (const QAction* each : actions) texts.push_back(fromQt(each->text().remove('&')));
+    return *actions[findEntry(texts, caption)];
+  }
+
+  void run(std::string_view caption) {
+    require(action(caption).isEnabled(), std::string(caption) + " is disabled");
+    action(caption).trigger();
+  }
+
+  QTreeView& showList(const char* name) {
+    auto* list = window.findChild<QTreeView*>(name);
+    window.findChild<QTabWidget*>()->setCurrentWidget(list);
+    return *list;
+  }
+
+  Texts listRow(const char* name, int row) {
+    const QAbstractItemModel& model = *showList(name).model();
+    Texts texts;
+    for (int column = 0; column < model.columnCount(); ++column) {
+      texts.push_back(fromQt(model.index(row, column).data().toString()));
+    }
+    return texts;
+  }
+
+  /// The house, as a copy that may be saved over.
+  std::string openHouse() {
+    const std::string path = scratchFolder() + "haus.json";
+    require(static_cast<bool>(writeFile(path, fileContent(examplePath("einfamilienhaus.json")))), path);
+    window.start();
+    window.openProject(path);
+    return path;
+  }
+
+  void openDesignedHouse() {
+    const std::string folder = scratchFolder();
+    ASSERT_EQ(runCli({"design", examplePath("einfamilienhaus.json"), "-o", folder}).status, 0);
+    ASSERT_TRUE(loadModule(installedModulePath()));
+    window.start();
+    window.openProject(folder + "project.json");
+  }
+
+  void renameProject(const char* name) {
+    host.expectWindow([name](Driver dialog) {
+      dialog.type(kName, name);
+      dialog.click(kOkButton);
+    });
+    run("Projektdaten");
+  }
+
+  void answer(const char* button) {
+    host.expectWindow([button](Driver box) { box.click(button); });
+  }
+
+  WindowSession host;
+  MainWindow window;
+};
+
+TEST_F(Desktop, TreeHidesUnusedLevelsUntilTheProjectDialogAsksForThem) {
+  addRoom("Bad", RoomUse::Bath);
+  window.start();
+  EXPECT_THAT(captions("building"), ElementsAre("Neues Projekt", "EG", "0.1  Bad"));
+
+  host.expectWindow([](Driver dialog) {
+    dialog.choose(kZoneLevel, "Wohnung");
+    EXPECT_FALSE(dialog.isEnabled(kWithDwellings));
+    dialog.click(kWithSections);
+    dialog.screenshot("project-data");
+    dialog.click(kOkButton);
+  });
+  run("Projektdaten");
+  EXPECT_THAT(captions("building"), ElementsAre("Neues Projekt", "Haus", "EG", "Wohnung", "0.1  Bad"));
+  EXPECT_EQ(rkGetAktProjekt()->getAllgProdaten().getLueftungszonenEinstellung(), ProType::Dwelling);
+}
+
+TEST_F(Desktop, PagesFollowTheSelectionButNotTheHighlight) {
+  for (const enProType level : {ProType::Any, ProType::Floor}) {
+    rkAddPage({.type = level, .title = "Liste", .pageClass = PageClass::of<LoggingPage<'A'>>("A")});
+    rkAddPage({.type = level, .title = "Plan", .pageClass = PageClass::of<LoggingPage<'B'>>("B")});
+  }
+  openHouse();
+  pageLog.clear();
+
+  window.findChild<QTabBar*>("pages")->setCurrentIndex(1);
+  select("building", "OG");
+  rkSelectElement(elementNamed("EG"));
+  processEvents();
+  EXPECT_EQ(tree("building").currentItem()->text(0), "EG");
+  EXPECT_THAT(pageLog, ElementsAre("A save Einfamilienhaus", "B load Einfamilienhaus",
+                                   "B save Einfamilienhaus", "B load OG"));
+
+  pageLog.clear();
+  select("building", "EG");
+  rkGetPageGroups().back().pages.back().pageClass = PageClass::of<LoggingPage<'C'>>("C");
+  rkRecalculate();
+  rkRecalculate();
+  EXPECT_THAT(pageLog, ElementsAre("B save OG", "B load EG", "B save EG", "C load EG", "C load EG"));
+}
+
+TEST_F(Desktop, PageOfADeletedElementIsNotReadBack) {
+  rkAddPage({.type = ProType::Room, .title = "Raum", .pageClass = PageClass::of<LoggingPage<'A'>>("A")});
+  rkAddPage({.type = ProType::Dwelling, .title = "Liste", .pageClass = PageClass::of<LoggingPage<'B'>>("B")});
+  openHouse();
+  select("building", "Küche");
+  elementNamed("Wohnbereich").RemoveChild(elementNamed("Küche"));
+  rkFlushUpdates();
+  EXPECT_THAT(pageLog, ElementsAre("A load Küche", "B load Wohnbereich"));
+}
+
+TEST_F(Desktop, AsksBeforeChangesAreLost) {
+  const std::string path = openHouse();
+  EXPECT_FALSE(window.isWindowModified());
+  renameProject("Neubau");
+  EXPECT_TRUE(window.isWindowModified());
+
+  answer("Cancel");
+  EXPECT_FALSE(window.close());
+  answer("Save");
+  run("Neu");
+  EXPECT_THAT(fileContent(path), HasSubstr("Neubau"));
+  EXPECT_THAT(captions("building"), ElementsAre("Neues Projekt"));
+  EXPECT_FALSE(window.isWindowModified());
+
+  renameProject("Entwurf");
+  answer("Save");
+  host.expectWindow([](Driver chooser) { chooser.close(); });
+  EXPECT_FALSE(window.close()) << "nothing was saved";
+  answer("Discard");
+  EXPECT_TRUE(window.close());
+}
+
+TEST_F(Desktop, BadFileAndFailedSaveAreReportedAndChangeNothing) {
+  const std::string path = openHouse();
+  const Texts before = captions("building");
+  const std::string broken = scratchFolder() + "kaputt.json";
+  ASSERT_TRUE(writeFile(broken, fileContent(path).substr(0, 400)));
+  host.expectWindow([&](Driver chooser) { chooser.chooseFile(broken); });
+  run("Öffnen");
+  EXPECT_THAT(user.failures, ElementsAre(HasSubstr("kaputt.json")));
+  EXPECT_EQ(captions("building"), before);
+  EXPECT_EQ(window.windowTitle(), "haus.json[*]");
+
+  renameProject("Neubau");
+  ASSERT_TRUE(removeFile(path) && createFolders(path));
+  run("Speichern");
+  EXPECT_EQ(user.failures.size(), 2U);
+  EXPECT_TRUE(window.isWindowModified());
+}
+
+TEST_F(Desktop, RoomDialogRefusesATakenNumberAndUntouchedDialogsChangeNothing) {
+  openHouse();
+  for (const char* name : {"Einfamilienhaus", "EG", "Wohnbereich", "Küche"}) {
+    host.expectWindow([name](Driver dialog) {
+      dialog.screenshot(std::string("data-") + name);
+      dialog.click(kOkButton);
+    });
+    EXPECT_FALSE(rkEditDaten(name == root().getName() ? root() : elementNamed(name))) << name;
+  }
+  EXPECT_FALSE(rkGetAktProjekt()->isModified());
+
+  select("building", "Küche");
+  host.expectWindow([](Driver dialog) {
+    dialog.enter(kNumber, "0.1");
+    dialog.click(kOkButton);
+    EXPECT_EQ(dialog.focus(), kNumber);
+    dialog.enter(kNumber, "0.9");
+    dialog.enter(kLength, "4");
+    dialog.enter(kWidth, "2,5");
+    dialog.enter(kArea, "");
+    dialog.click(kOkButton);
+  });
+  run("Daten…");
+  EXPECT_THAT(user.messages, ElementsAre("Die Nummer 0.1 ist bereits vergeben."));
+  EXPECT_THAT(captions("building"), Contains("0.9  Küche"));
+  EXPECT_EQ(elementCast<Raum>(&elementNamed("Küche"))->getFlaeche(), 10.0);
+}
+
+TEST_F(Desktop, ConceptDialogsSetKindFlowAndSystem) {
+  openHouse();
+  rkGetAktProjekt()->getAllgProdaten().setLueftungszonenEinstellung(ProType::Floor);
+  select("building", "Diele");
+  host.expectWindow([](Driver dialog) {
+    dialog.choose(kRoomKind, "Abluftraum");
+    dialog.enter(kFlow, "17,5");
+    dialog.screenshot("concept-room");
+    dialog.click(kOkButton);
+  });
+  run("Raumart");
+  const ConceptRoom& hall = *elementNamed("Diele").getElex<ConceptRoom>();
+  EXPECT_EQ(hall.kind(), ConceptRoomKind::Extract);
+  EXPECT_EQ(hall.flow(), 17.5);
+
+  host.expectWindow([](Driver dialog) {
+    dialog.grid(kSystemGrid).choose(1, 1, "Freie Lüftung");
+    dialog.screenshot("concept-systems");
+    dialog.click(kOkButton);
+  });
+  run("Gebäudedaten");
+  EXPECT_EQ(elementNamed("EG").getElex<ConceptUnit>()->system(), ConceptSystem::SupplyAndExtract);
+  EXPECT_EQ(elementNamed("OG").getElex<ConceptUnit>()->system(), ConceptSystem::Natural);
+}
+
+TEST_F(Desktop, MessageLeadsToItsElementOrToTheSettings) {
+  rkAddPage({.type = ProType::Any, .title = "Liste", .pageClass = PageClass::of<LoggingPage<'A'>>("A")});
+  openHouse();
+  rkAddFehler(&elementNamed("Küche"), 0, "Zu wenig\r\nLuft");
+  rkAddHinweis(nullptr, 0, "Kein Hersteller");
+  hostShell().refreshViews();
+  EXPECT_THAT(listRow("messages", 0), ElementsAre("Fehler", "0.3 Küche", "Zu wenig Luft"));
+
+  QTreeView& list = showList("messages");
+  click(list, list.model()->index(0, 0));
+  EXPECT_EQ(rkGetSeitenElement(), &elementNamed("Küche"));
+  emit list.doubleClicked(list.model()->index(1, 0));
+  EXPECT_EQ(pageLog.back(), "A settings Einfamilienhaus");
+}
+
+TEST_F(Desktop, InformationLinesStandSideBySide) {
+  window.start();
+  rkShowInfoListe(Texts{"Zuluft", "Volumenstrom:\t 45.00 $ m³/h"}, Texts{"Druckverlust:\t 3.50 $ Pa"});
+  EXPECT_THAT(listRow("info", 0), ElementsAre("Zuluft", "", "Druckverlust:", "3.50 Pa"));
+  EXPECT_THAT(listRow("info", 1), ElementsAre("Volumenstrom:", "45.00 m³/h", "", ""));
+}
+
+TEST_F(Desktop, MissingModuleIsReported) {
+  EXPECT_THAT(loadModule(scratchFolder() + "RAVO.so").reason(), HasSubstr("RAVO.so"));
+}
+
+TEST_F(Desktop, NetworkIsEditedThroughTheModulesRules) {
+  constexpr enProType kTerminal{4607};
+  constexpr enProType kDistributor{4608};
+  openDesignedHouse();
+  EXPECT_GT(showList("parts").model()->rowCount(), 10);
+  Driver(window).screenshot("main-window");
+
+  const std::vector<CProElement*> distributors = plant().getElementList(kDistributor);
+  CProElement& home = *distributors.front();
+  CProElement& otherSide = *distributors.back();
+  const auto terminals = [] { return plant().descendants(kTerminal).count(); };
+  const int designed = terminals();
+
+  select(*home.getNextChild(kTerminal));
+  run("Ausschneiden");
+  select(otherSide);
+  EXPECT_FALSE(action("Einfügen").isEnabled()) << "a terminal stays on its side";
+
+  select(*home.getNextChild(kTerminal));
+  run("Kopieren");
+  select(home);
+  run("Einfügen");
+  EXPECT_EQ(terminals(), designed + 1);
+
+  user.answers = {false, true};
+  run("Löschen");
+  EXPECT_EQ(terminals(), designed + 1);
+  run("Löschen");
+  EXPECT_EQ(terminals(), designed);
+  EXPECT_EQ(rkGetSeitenElement(), &home);
+
+  select(*home.getParent());
+  host.expectWindow([](Driver dialog) {
+    EXPECT_THAT(dialog.entries(kChildClass), ElementsAre("Verteiler"));
+    dialog.screenshot("child-choice");
+    dialog.click(kOkButton);
+  });
+  run("Neues Element");
+  EXPECT_EQ(plant().getElementList(kDistributor).size(), distributors.size() + 1);
+  EXPECT_TRUE(window.isWindowModified());
+  showList("messages");
+  Driver(window).screenshot("main-window-errors");
+
+  CProElement& added = *rkGetSeitenElement();
+  CProElement& terminal = *home.getNextChild(kTerminal);
+  select(terminal);
+  run("Ausschneiden");
+  select(added);
+  run("Einfügen");
+  EXPECT_EQ(terminal.getParent(), &added);
+  EXPECT_THAT(user.failures, IsEmpty());
+}
+
+}  // namespace
+}  // namespace ravo
