@@ -9,7 +9,11 @@
 /// The start of every test program that has windows. It needs no display and leaves no settings behind.
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The default screen is too small for the pages.
+  const std::string screens = ravo::tempFolder() + "screens.json";
+  if (!ravo::writeFile(screens, R"({"screens": [{"name": "test", "width": 1920, "height": 1080}]})"))
+    return 1;
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).c_str());
   qputenv("XDG_RUNTIME_DIR", ravo::tempFolder().c_str());
   qputenv("XDG_CONFIG_HOME", ravo::tempFolder().c_str());
   // The offscreen platform complains of every window call that it cannot pass on to a desktop.
