@@ -15,7 +15,7 @@ class CLDurchlass;
 class CLVerteiler;
 class CRAVOZentralgeraetSettingsElex;
 
-/// The share of its maximum flow that a device may deliver at nominal ventilation.
+/// Nominal ventilation may take this share of a device's maximum; the rest is kept for intensive ventilation.
 inline constexpr double kMaxGeraeteauslastung = 0.7;
 
 /// The valves of a terminal set that the user may choose from.

@@ -5,20 +5,18 @@
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/catalog/Zeile.h"
+#include "ravo/design/Artikelzuordnung.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 
 namespace ravo {
 namespace {
-
-/// Nominal ventilation may take this share of a device's maximum; the rest is kept for intensive ventilation.
-constexpr double kNennanteil = 0.7;
 
 bool deckt(const Zeile& geraet, double volumenstrom, double anpassungsfaktor, Geraetefilter filter) {
   if (filter.grenzenIgnorieren || volumenstrom == 0.0) return true;
   const double minimum = geraet.zahl(SetSpalte::MinVolumenstrom) * (1.0 + anpassungsfaktor);
   const double maximum = geraet.zahl(SetSpalte::MaxVolumenstrom) * (1.0 + anpassungsfaktor);
   const bool unbegrenzt = filter.ohneMaximumUnbegrenzt && maximum == 0.0;
-  return minimum <= volumenstrom && (unbegrenzt || volumenstrom <= kNennanteil * maximum);
+  return minimum <= volumenstrom && (unbegrenzt || volumenstrom <= kMaxGeraeteauslastung * maximum);
 }
 
 bool schafftDenDruck(ArtikelHandle geraet, double volumenstrom, const CRAVOZentralgeraetSettingsElex& zone) {

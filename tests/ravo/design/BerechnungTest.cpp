@@ -42,8 +42,10 @@ std::string ergebnisse() {
 using Abgleich = AuslegungTest;
 
 TEST_F(Abgleich, EveryMethodKeepsTheFlowsAndRepeatsItsResult) {
-  const std::pair<const char*, const char*> systeme[] = {
-      {"Musterluft", "ZENTRAL"}, {"Musterluft", "UNTERVERTEILT"}, {"Musterluft", "DEZENTRAL"}, {"Musterwerk", "STANDARD"}};
+  const std::pair<const char*, const char*> systeme[] = {{"Musterluft", "ZENTRAL"},
+                                                         {"Musterluft", "UNTERVERTEILT"},
+                                                         {"Musterluft", "DEZENTRAL"},
+                                                         {"Musterwerk", "STANDARD"}};
   for (const char* beispiel : {"einfamilienhaus.json", "mehrfamilienhaus.json"}) {
     for (const auto& [katalog, preset] : systeme) {
       for (const int methode : {1, 2, 3}) {
@@ -92,7 +94,8 @@ TEST_F(Abgleich, EachMethodWritesItsStages) {
     std::vector<std::string> erwartet;
     for (const char* seite : {"Zuluft", "Abluft"}) {
       for (const std::string& stufe : split(fall.stufen, ' ')) {
-        if (!stufe.empty()) erwartet.push_back(formatText("%sAbgleich_Stufe%s_%s.csv", tempFolder(), stufe, seite));
+        if (!stufe.empty())
+          erwartet.push_back(formatText("%sAbgleich_Stufe%s_%s.csv", tempFolder(), stufe, seite));
       }
     }
     EXPECT_EQ(user.openedFiles, erwartet) << fall.methode << " " << fall.preset;
@@ -151,21 +154,39 @@ TEST_F(ZweiStraenge, TheShorterStrandIsThrottledUpToTheLongerOne) {
   EXPECT_NEAR(durchlass(nah).getStrangdruckverlust(), 23.49, 0.01);
 }
 
+TEST_F(ZweiStraenge, TheMethodDecidesWhichThrottleTakesTheDifference) {
+  // Pre-throttle and distributor throttle both meet the 13.86 Pa at their second setting, with 12.6 Pa.
+  for (const auto& [methode, drossel, unbenutzt] :
+       {std::tuple{1, "ML-VOR125", "ML-VD75"}, std::tuple{2, "ML-VD75", "ML-VOR125"}}) {
+    setzeAbgleichmethode(methode);
+    rkRecalculate();
+
+    EXPECT_NEAR(durchlass(nah).getStrangdruckverlust(), 36.09, 0.01);
+    EXPECT_THAT(
+        join(sammleStrangBericht(nah).rechts, "\n"),
+        AllOf(HasSubstr(drossel), HasSubstr("Stufe 2"), HasSubstr("16 mm"), Not(HasSubstr(unbenutzt))));
+  }
+  durchlass(nah).setName("Ventil");
+  EXPECT_THAT(sammleStrangBericht(nah).rechts, Contains("Abhängige Elemente:\t Ventil $  "));
+}
+
 TEST_F(ZweiStraenge, AStrandThatCannotBeBalancedIsAnErrorOfItsTerminal) {
   entferneZeile("WoLuft/Sets_Verteiler/VERTEILER_160", "ML-VD75");
   entferneZeile("WoLuft/Sets_Durchlaesse/ZULUFT_DECKE", "ML-VOR125");
   durchlass(fern).setKanallaenge(28);
   rkRecalculate();
   EXPECT_THAT(hostMessages(), Contains(StartsWith("Das Lüftungssystem ist nicht ausführbar!")));
-  EXPECT_THAT(durchlass(nah).getMeldungen(), Contains(HasSubstr("nicht mit dem eingebauten einstellbaren Bauteil")));
+  EXPECT_THAT(durchlass(nah).getMeldungen(),
+              Contains(HasSubstr("nicht mit dem eingebauten einstellbaren Bauteil")));
   EXPECT_THAT(durchlass(fern).getMeldungen(), IsEmpty());
   EXPECT_GT(root().getErrorCount(), 0);
 
   // A fixed outlet in place of the valve: 24 m x 2.31 Pa remain.
   setzeZelle("WoLuft/Sets_Durchlaesse/ZULUFT_DECKE", "RAVO_ZUV125_1", SetArtikelSpalte::Flags, "0x2004");
   rkRecalculate();
-  EXPECT_THAT(durchlass(nah).getMeldungen(),
-              Contains(AllOf(HasSubstr("(Zuluft) sind keine einstellbaren Bauteile"), HasSubstr("55.44 Pa"))));
+  EXPECT_THAT(
+      durchlass(nah).getMeldungen(),
+      Contains(AllOf(HasSubstr("(Zuluft) sind keine einstellbaren Bauteile"), HasSubstr("55.44 Pa"))));
 }
 
 TEST_F(ZweiStraenge, TheDeviceMustOvercomeTheWorstStrandAndItsOuterLeg) {
@@ -184,7 +205,8 @@ TEST_F(ZweiStraenge, TheDeviceMustOvercomeTheWorstStrandAndItsOuterLeg) {
   setzeKennlinie(38.7);
   EXPECT_EQ(getDruckverlustFehlertext(&fern), "");
   setzeKennlinie(38.6);
-  EXPECT_THAT(getDruckverlustFehlertext(&fern), AllOf(HasSubstr("Zuluftseite"), Not(HasSubstr("Abluftseite"))));
+  EXPECT_THAT(getDruckverlustFehlertext(&fern),
+              AllOf(HasSubstr("Zuluftseite"), Not(HasSubstr("Abluftseite"))));
   setzeKennlinie(0);
   EXPECT_TRUE(zone.istExternerDruckOk(true)) << "without a curve there is nothing to exceed";
 }
@@ -194,16 +216,18 @@ TEST_F(ZweiStraenge, TheReportGivesLossesAndSettingsSideBySide) {
   geraet().setName("Gerät");
   const Bericht bericht = sammleStrangBericht(nah);
 
-  EXPECT_THAT(bericht.links, IsSupersetOf({"Raum:\tNah", "Durchlass:\tVentil", "Druckverlust, offen:\t23.49 $ Pa",
-                                           "Druckverlust, eingestellt:\t35.99 $ Pa",
-                                           "Druckverlust Durchlass, Drosseln offen:\t8.79 $ Pa",
-                                           "Druckverlust Durchlass, Drosseln eingestellt:\t21.29 $ Pa",
-                                           "Druckverlust Zuleitung, Drosseln eingestellt:\t10.96 $ Pa",
-                                           "angeschlossen an Verteiler\tZVT (Geb.)",
-                                           "Druckverlust Verteiler, Drosseln offen:\t0.46 $ Pa",
-                                           "angeschlossen an Zentralgerät\tGerät"}));
-  EXPECT_THAT(bericht.rechts, IsSupersetOf({"Ort:\t  Ventil $  ", "Artikelnummer:\t  ML-ZUV125 $  ",
-                                            "Einstellung:\t  8 mm $  ", "Druckverlust nach Abgleich:\t 17.00 $ Pa"}));
+  EXPECT_THAT(
+      bericht.links,
+      IsSupersetOf(
+          {"Raum:\tNah", "Durchlass:\tVentil", "Druckverlust, offen:\t23.49 $ Pa",
+           "Druckverlust, eingestellt:\t35.99 $ Pa", "Druckverlust Durchlass, Drosseln offen:\t8.79 $ Pa",
+           "Druckverlust Durchlass, Drosseln eingestellt:\t21.29 $ Pa",
+           "Druckverlust Zuleitung, Drosseln eingestellt:\t10.96 $ Pa",
+           "angeschlossen an Verteiler\tZVT (Geb.)", "Druckverlust Verteiler, Drosseln offen:\t0.46 $ Pa",
+           "angeschlossen an Zentralgerät\tGerät"}));
+  EXPECT_THAT(bericht.rechts,
+              IsSupersetOf({"Ort:\t  Ventil $  ", "Artikelnummer:\t  ML-ZUV125 $  ",
+                            "Einstellung:\t  8 mm $  ", "Druckverlust nach Abgleich:\t 17.00 $ Pa"}));
   EXPECT_THAT(bericht.rechts, Not(Contains(HasSubstr("Abhängige"))));
 
   const Bericht alle = sammleRaumBerichte(root());
@@ -216,11 +240,13 @@ TEST_F(ZweiStraenge, TheFileListsEachStrandWithItsOwnComponents) {
   const std::vector<std::string> zeilen = csvZeilen();
 
   EXPECT_EQ(fileNameOf(user.openedFiles.back()), "Druckverlustberechnung.csv");
-  EXPECT_THAT(zeilen, IsSupersetOf({"Zuluft;;;;;;", ";Strang 2;;;;;", ";;;;Strangdruckverlust vor Abgleich;23,49;Pa",
-                                    ";;;;Strangdruckverlust nach Abgleich;35,99;Pa", ";;Durchlass: Nah 1.2;;;;",
-                                    ";;;Abstand Durchlass-Verteiler:;; 4,00;m", ";;;Anzahl Kanäle:;;1;",
-                                    ";;;;Zuluftventil DN 125, 1 x DN 75, eingestellt, Stellung: 8 mm; 17,00;Pa",
-                                    ";;;Gesamtvolumenstrom;; 60,00;m³/h", ";;;Abstand Verteiler-Lüftungsgerät:;; 2,00;m"}));
+  EXPECT_THAT(
+      zeilen,
+      IsSupersetOf({"Zuluft;;;;;;", ";Strang 2;;;;;", ";;;;Strangdruckverlust vor Abgleich;23,49;Pa",
+                    ";;;;Strangdruckverlust nach Abgleich;35,99;Pa", ";;Durchlass: Nah 1.2;;;;",
+                    ";;;Abstand Durchlass-Verteiler:;; 4,00;m", ";;;Anzahl Kanäle:;;1;",
+                    ";;;;Zuluftventil DN 125, 1 x DN 75, eingestellt, Stellung: 8 mm; 17,00;Pa",
+                    ";;;Gesamtvolumenstrom;; 60,00;m³/h", ";;;Abstand Verteiler-Lüftungsgerät:;; 2,00;m"}));
   EXPECT_THAT(zeilen, Contains(";;;;; 2,58;Pa").Times(2)) << "each strand passes one of the two spigots";
 }
 
@@ -228,7 +254,8 @@ TEST_F(ZweiStraenge, NamesAndArticleTextsCannotBreakOutOfTheirField) {
   durchlass(nah).setName("a;\"b\" %s");
   setzeZelle("WoLuft/RAVO_Pseudoartikel", "RAVO_ZUV125_1", PseudoartikelSpalte::Text, "=A1\r\nzwei");
 
-  EXPECT_THAT(csvZeilen(), IsSupersetOf({R"(;;"Durchlass: a;""b"" %s";;;;)", ";;;;'=A1,zwei, offen; 4,50;Pa"}));
+  EXPECT_THAT(csvZeilen(),
+              IsSupersetOf({R"(;;"Durchlass: a;""b"" %s";;;;)", ";;;;'=A1,zwei, offen; 4,50;Pa"}));
 }
 
 TEST_F(ZweiStraenge, AFileThatCannotBeWrittenIsReportedAndNotOpened) {
@@ -247,19 +274,22 @@ TEST_F(Berichte, AStrandThroughTPiecesListsEachOfThem) {
   schreibeDruckverlustCsv(zuluft());
   const std::string datei = fileContent(user.openedFiles.back());
 
-  EXPECT_THAT(datei.substr(datei.find(";Strang 25;")),
-              AllOf(HasSubstr(";;;Gesamtvolumenstrom;; 130,00;m³/h"), HasSubstr("Abstand T-Stück-T-Stück:"),
-                    HasSubstr(";;;Gesamtvolumenstrom;; 250,00;m³/h"), HasSubstr("Abstand T-Stück-Lüftungsgerät:")));
+  EXPECT_THAT(
+      datei.substr(datei.find(";Strang 25;")),
+      AllOf(HasSubstr(";;;Gesamtvolumenstrom;; 130,00;m³/h"), HasSubstr("Abstand T-Stück-T-Stück:"),
+            HasSubstr(";;;Gesamtvolumenstrom;; 250,00;m³/h"), HasSubstr("Abstand T-Stück-Lüftungsgerät:")));
 }
 
 TEST_F(Berichte, RoundingNoiseIsNoShortfall) {
-  EXPECT_THAT(getNennlueftungWarnung(120, 110), HasSubstr("von 120 m³/h wird nicht erreicht, sondern nur 110 m³/h"));
+  EXPECT_THAT(getNennlueftungWarnung(120, 110),
+              HasSubstr("von 120 m³/h wird nicht erreicht, sondern nur 110 m³/h"));
   EXPECT_EQ(getNennlueftungWarnung(120, 119.99999999999), "");
 }
 
 TEST_F(Berichte, QuantitiesOutsideTheirRangeAreListedUnlessComputed) {
   const MengenMap mengen{{handleVon("ML-ABH"), 1}, {handleVon("ML-VD75"), 19}, {handleVon("ML-ZV160"), 5}};
-  const MengenAusserhalb ausserhalb = getArtikelMengenText(handleVon("VERTEILER_160"), Klasse::Verteiler, mengen);
+  const MengenAusserhalb ausserhalb =
+      getArtikelMengenText(handleVon("VERTEILER_160"), Klasse::Verteiler, mengen);
 
   EXPECT_THAT(ausserhalb.unterMinimum, ElementsAre("Artikel: ML-ABH, aktuelle Menge: 1.00"));
   EXPECT_THAT(ausserhalb.ueberMaximum, ElementsAre("Artikel: ML-VD75, aktuelle Menge: 19.00"));
