@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/ui/CDialogExt.h"
+#include "platform/ui/CListenGrid.h"
+#include "ravo/network/CRAVOBautMitDruckverl.h"
+
+namespace ravo {
+
+/// Shows the components that make up the pressure loss of a network element and of its feed duct.
+class CRAVODialogDruckverlustAnzeige : public CDialogExt {
+ public:
+  struct Verluste {
+    Bauteilliste bauteile;
+    /// In Pa.
+    double summe = 0.0;
+  };
+
+  CRAVODialogDruckverlustAnzeige(std::string_view name, Verluste haupt, Verluste zuleitung);
+
+ private:
+  void DoDataExchange(CDataExchange& dx) override;
+
+  Verluste haupt_;
+  Verluste zuleitung_;
+  CListenGrid hauptGrid_;
+  CListenGrid zuleitungGrid_;
+};
+
+}  // namespace ravo

@@ -1,0 +1,111 @@
+#include "ravo/ui/dialogs/CRAVODruckverlustrechner.h"
+
+#include "platform/common/Format.h"
+#include "platform/common/Text.h"
+#include "platform/common/Translation.h"
+#include "platform/ui/Controls.h"
+#include "ravo/catalog/Druckverluste.h"
+#include "ravo/catalog/KatalogWahl.h"
+#include "ravo/catalog/Zeile.h"
+
+namespace ravo {
+namespace {
+
+constexpr int kFormular = 9564;
+constexpr int kDruckverlust = 1022;
+constexpr int kArtikelnummer = 1023;
+constexpr int kVolumenstrom = 1024;
+constexpr int kMaxDruckverlust = 1025;
+constexpr int kMenge = 1026;
+constexpr int kBerechnen = 1032;
+constexpr int kZuluft = 1042;
+constexpr int kStellung = 1141;
+
+}  // namespace
+
+CRAVODruckverlustrechner::CRAVODruckverlustrechner() : CDialogExt(kFormular), stellungen_(*this, kStellung) {
+  onClicked(kBerechnen, &CRAVODruckverlustrechner::berechne);
+  onClicked(kZuluft, &CRAVODruckverlustrechner::OnZuluft);
+  onKillFocus(kArtikelnummer, &CRAVODruckverlustrechner::OnArtikelnummer);
+  onKillFocus(kVolumenstrom, [this] { uebernehmeZahl(kVolumenstrom, volumenstrom_); });
+  onKillFocus(kMenge, [this] { uebernehmeZahl(kMenge, menge_); });
+  onSelChange(kStellung, &CRAVODruckverlustrechner::OnStellung);
+}
+
+void CRAVODruckverlustrechner::DoDataExchange(CDataExchange& dx) {
+  if (!dx.loading()) return;
+  DDX_Check(dx, kZuluft, zuluft_);
+  DDX_BFText(dx, kVolumenstrom, volumenstrom_);
+  DDX_BFText(dx, kMenge, menge_);
+  setzeControlText(*this, kArtikelnummer, MatGetArtikelKey(artikel_));
+  aktiviereStellung();
+  fuelleStellungen();
+}
+
+bool CRAVODruckverlustrechner::PreTranslateMessage(const KeyEvent& event) {
+  if (!event.isPress(Key::Enter) || focusTakesEnter()) return CDialogExt::PreTranslateMessage(event);
+  // "Berechnen" is the default button, not OK.
+  commitInput();
+  berechne();
+  return true;
+}
+
+void CRAVODruckverlustrechner::OnArtikelnummer() {
+  artikel_ = MatGetArtikelHandle(getControlText(*this, kArtikelnummer));
+  art_ = hatDruckverlustdaten(artikel_) ? Verlustart::Mehrfach : Verlustart::Einfach;
+  menge_ = 1.0;
+  setzeControlText(*this, kMenge, numberText(menge_));
+  aktiviereStellung();
+  fuelleStellungen();
+  berechne();
+}
+
+void CRAVODruckverlustrechner::OnZuluft() {
+  zuluft_ = istGecheckt(*this, kZuluft);
+  fuelleStellungen();
+  berechne();
+}
+
+void CRAVODruckverlustrechner::OnStellung() {
+  stellung_ = stellungen_.GetCurData<int>();
+  berechne();
+}
+
+void CRAVODruckverlustrechner::uebernehmeZahl(int feld, double& wert) {
+  wert = toDouble(replaceAll(getControlText(*this, feld), ",", "."));
+  berechne();
+}
+
+void CRAVODruckverlustrechner::aktiviereStellung() {
+  const bool einstellbar = art_ == Verlustart::Mehrfach;
+  EnableDlgItem(kStellung, einstellbar);
+  if (!einstellbar) stellung_ = 0;
+  setzeControlText(*this, kStellung, formatText("%d", stellung_ + 1));
+}
+
+void CRAVODruckverlustrechner::fuelleStellungen() {
+  if (!artikel_) return;
+  stellungen_.ResetContent();
+  if (art_ == Verlustart::Mehrfach) {
+    const Zeile zeile(getTabelleDruckverlusteSeite(projektKatalog(), art_, zuluft_), artikel_);
+    const int anzahl = getAnzahlDruckverlustwerte(artikel_, zuluft_);
+    for (int linie = 0; linie < anzahl; ++linie) {
+      stellungen_.AddString(zeile.linie(linie).text(DruckverlustSpalte::Bezeichnung), linie);
+    }
+    if (stellung_ >= anzahl) stellung_ = 0;
+  } else {
+    stellungen_.AddString(tr("nicht einstellbar"));
+  }
+  selectItemInComboBoxWithItemData(stellungen_, stellung_);
+}
+
+void CRAVODruckverlustrechner::berechne() {
+  const double verlust = getDruckverlustArtikel(artikel_, stellung_, volumenstrom_, zuluft_, art_);
+  setzeControlText(*this, kDruckverlust, formatText("%.2f", verlust * menge_));
+  if (const MatNode katalog = projektKatalog()) {
+    const double maximum = getMaxDruckverlust(katalog, artikel_, volumenstrom_, art_, zuluft_);
+    setzeControlText(*this, kMaxDruckverlust, formatText("%.2f", maximum));
+  }
+}
+
+}  // namespace ravo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CDialogExt.h"
+#include "ravo/catalog/Tabellen.h"
+
+namespace ravo {
+
+/// Works out the pressure loss of any article of the catalog at a flow and a throttle setting.
+class CRAVODruckverlustrechner : public CDialogExt {
+ public:
+  CRAVODruckverlustrechner();
+
+ private:
+  void DoDataExchange(CDataExchange& dx) override;
+  bool PreTranslateMessage(const KeyEvent& event) override;
+
+  void OnArtikelnummer();
+  void OnZuluft();
+  void OnStellung();
+  void uebernehmeZahl(int feld, double& wert);
+
+  void aktiviereStellung();
+  void fuelleStellungen();
+  void berechne();
+
+  ArtikelHandle artikel_ = 0;
+  /// Mehrfach for an article that has settings.
+  Verlustart art_ = Verlustart::Einfach;
+  bool zuluft_ = true;
+  /// The line of the article's row in the side's table.
+  int stellung_ = 0;
+  /// In m³/h.
+  double volumenstrom_ = 0.0;
+  double menge_ = 1.0;
+  CComboBox stellungen_;
+};
+
+}  // namespace ravo
