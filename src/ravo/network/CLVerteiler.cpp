@@ -27,14 +27,6 @@ void schreibeArtikelOderNull(DatensatzSchreiber& satz, ArtikelHandle artikel) {
   }
 }
 
-/// Whether a building part of the type can be a location within one of the type `bezug`.
-bool istErlaubterOrt(enProType typ, enProType bezug) {
-  if (typ <= bezug) return typ == bezug;
-  const CProjekt& projekt = *rkGetAktProjekt();
-  return typ == ProType::Floor || (typ == ProType::Section && projekt.mitBauabschnitten()) ||
-         (typ == ProType::Dwelling && projekt.mitNutzungseinheiten());
-}
-
 void richteUnterverteilerEin(CLVerteiler& unterverteiler, CRAVOZentralgeraetSettingsElex& zone) {
   if (!zone.ermittleUnterverteilung()) {
     // A preset without sub-distribution no longer describes this network.
@@ -154,6 +146,13 @@ CLVerteiler* CLVerteiler::getVerteilerGleicherLage() {
     }
   }
   return letzter;
+}
+
+bool CLVerteiler::istErlaubterOrt(enProType typ, enProType bezug) {
+  if (typ <= bezug) return typ == bezug;
+  const CProjekt& projekt = *rkGetAktProjekt();
+  return typ == ProType::Floor || (typ == ProType::Section && projekt.mitBauabschnitten()) ||
+         (typ == ProType::Dwelling && projekt.mitNutzungseinheiten());
 }
 
 bool CLVerteiler::pruefeRaumzuordnung() const {

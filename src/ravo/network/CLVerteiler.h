@@ -58,6 +58,8 @@ class CLVerteiler : public Leitungselement {
   CLVerteiler* getVerteilerGleicherLage();
   /// True when the location is NOT valid.
   bool pruefeRaumzuordnung() const;
+  /// Whether a building part of the type can be a location within one of the type `bezug`.
+  static bool istErlaubterOrt(enProType typ, enProType bezug);
 
   // Sets.
 

@@ -39,10 +39,16 @@ void Artikelgitter::werteAus(const Setauswertung& auswertung, MengenMap& mengen,
 }
 
 void Artikelgitter::zeige() {
-  zeilen_.clear();
-  if (const std::optional<Artikeltabelle> tabelle = quelle_()) {
-    for (const CRAVOArtikel& artikel : liste_) zeilen_.push_back(tabelle->liefereZeile(artikel));
-  }
+  const std::optional<Artikeltabelle> tabelle = quelle_();
+  if (!tabelle) return leere();
+  zeilen_ = tabelle->liefereZeilen(liste_);
+  grid_.Refresh();
+}
+
+void Artikelgitter::zeigeZusammengefasst() {
+  const std::optional<Artikeltabelle> tabelle = quelle_();
+  if (!tabelle) return leere();
+  zeilen_ = tabelle->fasseZusammen(liste_);
   grid_.Refresh();
 }
 

@@ -42,6 +42,8 @@ class Artikelgitter {
 
   /// Shows the list as it is now.
   void zeige();
+  /// Shows it as it will be ordered: one row for each real article, and none for the hidden ones.
+  void zeigeZusammengefasst();
   /// Empties the list and the grid.
   void leere();
 

@@ -54,6 +54,19 @@ Artikelzeile Artikeltabelle::liefereZeile(const CRAVOArtikel& artikel) const {
   return zeile;
 }
 
+std::vector<Artikelzeile> Artikeltabelle::liefereZeilen(const CRAVOArtikelliste& liste) const {
+  std::vector<Artikelzeile> zeilen;
+  for (const CRAVOArtikel& artikel : liste) zeilen.push_back(liefereZeile(artikel));
+  return zeilen;
+}
+
+std::vector<Artikelzeile> Artikeltabelle::fasseZusammen(CRAVOArtikelliste& liste) const {
+  MengenMap summen = mengen_;
+  liste.uebernehmeKanalArtikel(summen);
+  liste.entferneMitFlag22();
+  return Artikeltabelle(regeln_, summen, auswahl_).liefereZeilen(liste);
+}
+
 std::optional<std::string> Artikeltabelle::pruefeStueckzahl(ArtikelHandle artikel, double menge) const {
   if (regeln_.stueckregel == Stueckregel::Keine || istKanal(artikel)) return std::nullopt;
   const bool formteile = regeln_.stueckregel == Stueckregel::Formteile;

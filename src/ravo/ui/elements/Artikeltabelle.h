@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ravo/design/CRAVOArtikel.h"
-#include "ravo/design/Setauswertung.h"
+#include "ravo/design/CRAVOArtikelliste.h"
 
 namespace ravo {
 
@@ -75,6 +74,10 @@ class Artikeltabelle {
       : regeln_(std::move(regeln)), mengen_(mengen), auswahl_(auswahl) {}
 
   Artikelzeile liefereZeile(const CRAVOArtikel& artikel) const;
+  std::vector<Artikelzeile> liefereZeilen(const CRAVOArtikelliste& liste) const;
+  /// Merges the list's rows of one real article, drops the hidden ones, and gives what remains. The sums are
+  /// only shown: among the quantities they would be ordered on top of the rows that they contain.
+  std::vector<Artikelzeile> fasseZusammen(CRAVOArtikelliste& liste) const;
 
   /// Refuses a quantity that breaks the piece rule, and keeps any other within the article's limits.
   Artikeleingabe pruefeMengeneingabe(const CRAVOArtikel& artikel, double menge);

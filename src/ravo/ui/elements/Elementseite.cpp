@@ -1,5 +1,7 @@
 #include "ravo/ui/elements/Elementseite.h"
 
+#include <utility>
+
 #include "platform/common/Translation.h"
 #include "platform/host/CProElement.h"
 #include "ravo/ui/elements/Elementseiten.h"
@@ -8,8 +10,14 @@ namespace ravo {
 
 std::string Elementseite::seitentext(bool zuluft) { return zuluft ? tr("Zuluft") : tr("Abluft"); }
 
+void Elementseite::zeigeVolumenstrom(double volumenstrom) {
+  CDataExchange dx(*this, Exchange::Load);
+  DDX_BFText(dx, kVolumenstrom, volumenstrom);
+}
+
 void Elementseite::OnShowWindow(bool shown) {
   if (!shown) return;
+  ersteFuellung_ = true;
   const CProElement* uebergabe = getSeitenUebergabeElement();
   uebergeben_ = uebergabe != nullptr;
   const CProElement* element = uebergeben_ ? uebergabe : getElement();
@@ -17,7 +25,9 @@ void Elementseite::OnShowWindow(bool shown) {
 }
 
 void Elementseite::DoDataExchange(CDataExchange& dx) {
-  if (dx.loading()) fuelle();
+  if (!dx.loading()) return;
+  fuelle();
+  if (std::exchange(ersteFuellung_, false)) zeigeStartbild();
 }
 
 bool Elementseite::PreTranslateMessage(const KeyEvent& event) {

@@ -24,10 +24,13 @@ class Elementseite : public CTelformView {
   /// Shows the element, which may be null. It marks the project changed only when it changes a value, or the
   /// refilling would never end.
   virtual void fuelle() = 0;
+  /// Follows the first fill for an element only, so that a refill leaves the picture of the user's row.
+  virtual void zeigeStartbild() {}
 
   /// Whether the element was handed over, so that the user has no tree at hand to reach its neighbours.
   bool wurdeUebergeben() const { return uebergeben_; }
   static std::string seitentext(bool zuluft);
+  void zeigeVolumenstrom(double volumenstrom);
 
  private:
   void OnShowWindow(bool shown) final;
@@ -36,6 +39,7 @@ class Elementseite : public CTelformView {
 
   enProType typ_;
   bool uebergeben_ = false;
+  bool ersteFuellung_ = true;
 };
 
 }  // namespace ravo

@@ -7,11 +7,17 @@
 #include "platform/host/CProjekt.h"
 #include "ravo/module/Kennungen.h"
 #include "ravo/ui/elements/CRAVOAusgangPage.h"
+#include "ravo/ui/elements/CRAVODurchlassPage.h"
+#include "ravo/ui/elements/CRAVOTStueckPage.h"
+#include "ravo/ui/elements/CRAVOVerteilerPage.h"
 
 namespace ravo {
 namespace {
 
 constexpr std::array kSeiten{
+    Seitenart{Typ::Durchlass, "Durchlass", PageClass::of<CRAVODurchlassPage>("CRAVODurchlassPage")},
+    Seitenart{Typ::Verteiler, "Verteiler", PageClass::of<CRAVOVerteilerPage>("CRAVOVerteilerPage")},
+    Seitenart{Typ::TStueck, "T-Stück", PageClass::of<CRAVOTStueckPage>("CRAVOTStueckPage")},
     Seitenart{Typ::Ausgang, "Ausgang Lüftungsgerät", PageClass::of<CRAVOAusgangPage>("CRAVOAusgangPage")},
 };
 

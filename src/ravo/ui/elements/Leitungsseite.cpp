@@ -39,28 +39,33 @@ CRAVOArtikelliste& Leitungsseite::werteAus(Teil teil, Setauswertung auswertung,
   return gitter(teil).liste();
 }
 
-void Leitungsseite::uebernehmeKanalArtikel(Teil teil) {
-  gitter(teil).liste().uebernehmeKanalArtikel(setTeil(teil).mengen);
-}
-
 void Leitungsseite::setzeAbhaengigkeiten(MatNode eigenInhalt, MatNode kanalInhalt) {
   SetTeil& daten = setTeil(Teil::Eigen);
   eigen_.liste().setzeSetabhaengigkeiten(MatGetNodeName(eigenInhalt), kanal_.liste(),
                                          MatGetNodeName(kanalInhalt), daten.mengen, daten.auswahl);
-  uebernehmeKanalArtikel(Teil::Eigen);
 }
 
 void Leitungsseite::zeigeListen() {
-  for (Artikelgitter* gitter : {&eigen_, &kanal_}) {
-    gitter->liste().entferneMitFlag22();
-    gitter->zeige();
-  }
+  eigen_.zeigeZusammengefasst();
+  kanal_.zeigeZusammengefasst();
 }
 
 void Leitungsseite::leereListen() {
   eigen_.leere();
   kanal_.leere();
   bild_.Load({});
+}
+
+void Leitungsseite::loescheDrosseln(Teil teil, const Artikeleingabe& eingabe) const {
+  SetTeil& daten = setTeil(teil);
+  loescheDrosselListe(daten.drosseln, daten.mengen);
+  if (eingabe.menge) daten.mengen[eingabe.artikel] = *eingabe.menge;
+}
+
+void Leitungsseite::verwirfAuswahl(Teil teil) const {
+  SetTeil& daten = setTeil(teil);
+  daten.auswahl.clear();
+  loescheDrosselListe(daten.drosseln, daten.mengen);
 }
 
 void Leitungsseite::berechneZone() const {

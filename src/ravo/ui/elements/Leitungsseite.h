@@ -37,15 +37,17 @@ class Leitungsseite : public Elementseite {
   /// Applies the quantity rules, then evaluates the set into the part's list. A page shows every quantity
   /// that the element holds, so `mengenUeberschreiben` is always on.
   CRAVOArtikelliste& werteAus(Teil teil, Setauswertung auswertung, const Kalkulationsgroessen& groessen);
-  /// Adds up the rows of the part's list that stand for one real article.
-  void uebernehmeKanalArtikel(Teil teil);
-  /// Applies the dependencies of the own articles on the duct's, and adds up the own rows once more.
+  /// Applies the dependencies of the own articles on the duct's.
   void setzeAbhaengigkeiten(MatNode eigenInhalt, MatNode kanalInhalt);
-  /// Shows both lists without their hidden articles.
+  /// Shows both lists as they will be ordered.
   void zeigeListen();
   /// Empties both grids and the picture.
   void leereListen();
 
+  /// After an edit the part is balanced anew. A quantity just entered for one of its throttles stays.
+  void loescheDrosseln(Teil teil, const Artikeleingabe& eingabe) const;
+  /// After a change of set: forgets the part's choices and throttles.
+  void verwirfAuswahl(Teil teil) const;
   /// Calculates the losses and the balancing of the element's zone at once.
   void berechneZone() const;
 

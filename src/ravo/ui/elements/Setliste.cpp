@@ -7,6 +7,12 @@
 
 namespace ravo {
 
+Setfilter mitEingang(SetFlag flag, ArtikelHandle eingang) {
+  return [=](const Zeile& set) {
+    return set.setFlags().hat(flag) && (eingang == 0 || set.artikel(SetSpalte::Eingang) == eingang);
+  };
+}
+
 Setfilter einesVon(std::vector<ArtikelHandle> sets) {
   return [sets = std::move(sets)](const Zeile& set) {
     return std::ranges::find(sets, set.handle()) != sets.end();

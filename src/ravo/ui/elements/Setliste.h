@@ -12,6 +12,8 @@ class CComboBox;
 
 using Setfilter = std::function<bool(const Zeile&)>;
 
+/// Lets the sets pass that have the flag and begin with that connection; 0 stands for any.
+Setfilter mitEingang(SetFlag flag, ArtikelHandle eingang);
 /// Lets these sets pass.
 Setfilter einesVon(std::vector<ArtikelHandle> sets);
 

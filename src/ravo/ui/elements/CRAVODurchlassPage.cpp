@@ -1,0 +1,261 @@
+#include "ravo/ui/elements/CRAVODurchlassPage.h"
+
+#include <cmath>
+#include <functional>
+
+#include "platform/common/Translation.h"
+#include "platform/host/Building.h"
+#include "platform/host/CProjekt.h"
+#include "platform/ui/Controls.h"
+#include "ravo/catalog/Artikeltexte.h"
+#include "ravo/catalog/KatalogWahl.h"
+#include "ravo/catalog/Tabellen.h"
+#include "ravo/catalog/Zahlen.h"
+#include "ravo/network/CLDurchlass.h"
+#include "ravo/network/Netzsuche.h"
+#include "ravo/settings/CRAVORaumdatenElex.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
+#include "ravo/settings/Zonen.h"
+#include "ravo/ui/elements/Elementseiten.h"
+#include "ravo/ui/elements/Setliste.h"
+
+namespace ravo {
+namespace {
+
+constexpr int kFormular = 9554;
+constexpr int kAdresse = 1109;
+constexpr int kName = 1110;
+constexpr int kSeite = 1143;
+constexpr int kStrangtext = 1161;
+
+/// In m³/h. An entry this close to the shown flow changes nothing.
+constexpr double kVolumenstromToleranz = 0.1;
+
+/// While the flows come from the ventilation concept, none is entered here.
+bool istVolumenstromAenderbar(const CLDurchlass& durchlass) {
+  return getRaumdaten(durchlass.getRaum()) && CRAVORaumdatenElex::istEigeneRaumdaten();
+}
+
+std::string getStrangText(const CLDurchlass& durchlass) {
+  const auto* zone = getZentralgeraetSettings(&durchlass, true);
+  const bool zuluft = durchlass.istZuluft();
+  if (!zone || durchlass.getStrangdruckverlust() != zone->getMaxStrangdruckverlust(zuluft)) return {};
+  if (zone->istExternerDruckOk(zuluft)) return tr("Strang mit maximalem Strangdruckverlust.");
+  return tr(
+      "Strang mit maximalem Strangdruckverlust. Der empfohlene max. externer Druckverlust wurde mit diesem "
+      "Strang überschritten!");
+}
+
+ArtikelHandle kanalanschluss(ArtikelHandle kanalset, int spalte) {
+  return CRAVOZentralgeraetSettingsElex::leseSetEigenschaft(kanalset, projektKatalog(), spalte);
+}
+
+}  // namespace
+
+CRAVODurchlassPage::CRAVODurchlassPage()
+    : Leitungsseite(kFormular, CLDurchlass::kType, "RAVODurchlasspage_Durchlass",
+                    "RAVODurchlasspage_Luftkanal") {
+  onKillFocus(kVolumenstrom, &CRAVODurchlassPage::uebernehmeVolumenstrom);
+  onSelChange(kDurchlassset, &CRAVODurchlassPage::aendereDurchlassset);
+  onSelChange(kRaumverteilungsset, &CRAVODurchlassPage::aendereRaumverteilungsset);
+  onClicked(kNachOben, &CRAVODurchlassPage::zeigeUebergeordnetesElement);
+}
+
+CLDurchlass* CRAVODurchlassPage::getDurchlass() const { return elementCast<CLDurchlass>(getElement()); }
+
+void CRAVODurchlassPage::fuelle() {
+  CLDurchlass* durchlass = getDurchlass();
+  ShowDlgItem(kNachOben, durchlass && wurdeUebergeben());
+  if (!durchlass) return zeigeOhneDurchlass();
+
+  fuelleRaumverteilungssetListe(*durchlass);
+  waehleRaumverteilungsset(*durchlass);
+  fuelleDurchlasssetListe(*durchlass);
+  waehleDurchlassset(*durchlass);
+  EnableWindows(durchlass->getDurchlassset() != 0, {kDurchlassset, kDruckverluste});
+  ermittleArtikellisten(*durchlass);
+
+  zeigeVolumenstrom(runden(durchlass->getVolumenstrom(), 0));
+  setzeControlFont(*this, kVolumenstrom,
+                   durchlass->istVolumenstromFest() ? rkGetFettFont() : rkGetStandardFont());
+  EnableDlgItem(kVolumenstrom, istVolumenstromAenderbar(*durchlass));
+  setzeControlText(*this, kAdresse, durchlass->getTypBezeichnung());
+  setzeControlText(*this, kName, durchlass->getName());
+  setzeControlText(*this, kSeite, seitentext(durchlass->istZuluft()));
+  setzeControlText(*this, kNachOben, durchlass->istUntergeordnet() ? tr("Durchlass") : tr("Verteiler"));
+  setzeControlText(*this, kStrangtext, getStrangText(*durchlass));
+}
+
+void CRAVODurchlassPage::zeigeOhneDurchlass() {
+  for (const int id : {kAdresse, kName, kSeite, kStrangtext}) setzeControlText(*this, id, "");
+  zeigeVolumenstrom(0.0);
+  EnableDlgItem(kVolumenstrom, false);
+  durchlasssets_.ResetContent();
+  raumverteilungssets_.ResetContent();
+  leereListen();
+}
+
+void CRAVODurchlassPage::zeigeStartbild() { gitter(Teil::Eigen).zeigeBildDerKlasse(Klasse::Durchlass); }
+
+void CRAVODurchlassPage::fuelleRaumverteilungssetListe(const CLDurchlass& durchlass) {
+  const ArtikelHandle eingang = durchlass.istUntergeordnet()
+                                    ? durchlass.getSetDesElternDurchlasses()
+                                    : kanalanschluss(durchlass.getKanalsetVorgabe(), SetSpalte::Eingang);
+  fuelleSetliste(raumverteilungssets_, getTabelleSetsLuftkanaele(projektKatalog()),
+                 mitEingang(SetFlag::Raumverteilung, eingang),
+                 durchlass.getSet() == 0 ? tr("Kein Raumverteilungsset ausgewählt.") : "");
+}
+
+void CRAVODurchlassPage::waehleRaumverteilungsset(CLDurchlass& durchlass) {
+  if (raumverteilungssets_.GetCount() == 0 ||
+      selectItemInComboBoxWithItemData(raumverteilungssets_, durchlass.getSet())) {
+    return;
+  }
+  const bool folgtDerZone =
+      selectItemInComboBoxWithItemData(raumverteilungssets_, durchlass.getKanalsetVorgabe());
+  const ArtikelHandle set = folgtDerZone ? 0 : waehleErstesSet(raumverteilungssets_);
+  if (set == durchlass.kanalTeil().set) return;
+  durchlass.setSet(set);
+  rkSetModified();
+}
+
+void CRAVODurchlassPage::fuelleDurchlasssetListe(const CLDurchlass& durchlass) {
+  fuelleSetliste(durchlasssets_, getTabelleSetsDurchlaesse(projektKatalog()),
+                 mitEingang(setFlagDerSeite(durchlass.istZuluft()),
+                            kanalanschluss(durchlass.getSet(), SetSpalte::Ausgang1)),
+                 durchlass.getDurchlassset() == 0 ? tr("Kein Durchlassset ausgewählt.") : "");
+}
+
+void CRAVODurchlassPage::waehleDurchlassset(CLDurchlass& durchlass) {
+  const ArtikelHandle bisher = durchlass.getDurchlassset();
+  if (durchlasssets_.GetCount() == 0 || selectItemInComboBoxWithItemData(durchlasssets_, bisher)) return;
+  durchlass.setDurchlassset(waehleErstesSet(durchlasssets_));
+  durchlass.neuAuslegen(true);
+  // The design chooses for itself, and may find nothing.
+  fuelleDurchlasssetListe(durchlass);
+  selectItemInComboBoxWithItemData(durchlasssets_, durchlass.getDurchlassset());
+  if (durchlass.getDurchlassset() != bisher) rkSetModified();
+}
+
+void CRAVODurchlassPage::ermittleArtikellisten(CLDurchlass& durchlass) {
+  const auto* zone = getZentralgeraetSettings(&durchlass, true);
+  const MatNode eigenInhalt = getArtikelTabelleSetsDurchlaesse(projektKatalog(), durchlass.getDurchlassset());
+  const MatNode kanalInhalt = getArtikelTabelleSetsLuftkanaele(projektKatalog(), durchlass.getSet());
+  if (!zone || !eigenInhalt || !kanalInhalt) return leereListen();
+
+  const int kinder = durchlass.hatKinder() ? 1 : 0;
+  const double volumenstrom = durchlass.getVolumenstrom(true);
+  const Kalkulationsgroessen groessen{.anschluesseAusgang1 = static_cast<double>(kinder),
+                                      .anschluesseAusgang2 = static_cast<double>(kinder),
+                                      .kanallaenge = durchlass.getKanallaenge()};
+  durchlass.aktualisiereAnschlussanzahl();
+  werteAus(Teil::Eigen,
+           {.inhalt = eigenInhalt,
+            .pflichtFlags = artikelFlagDerSeite(durchlass.istZuluft()),
+            .anpassungsfaktor = zone->getAnpassungsfaktor(),
+            .klasse = Klasse::Durchlass,
+            .volumenstrom = volumenstrom,
+            .volumenstromAusgang1 = durchlass.getVolumenstromUntergeordnet(),
+            .anschluesseEingang = durchlass.getAnzahl(),
+            .anschluesseAusgang = kinder},
+           groessen);
+
+  // The evaluation may have replaced the valve.
+  durchlass.aktualisiereAnschlussanzahl();
+  CRAVOArtikelliste& kanalliste = werteAus(Teil::Kanal,
+                                           {.inhalt = kanalInhalt,
+                                            .anpassungsfaktor = zone->getAnpassungsfaktor(),
+                                            .klasse = Klasse::Kanal,
+                                            .volumenstrom = volumenstrom,
+                                            .anschluesseEingang = durchlass.getAnzahl()},
+                                           groessen);
+  durchlass.verteileKanallaenge(kanalliste);
+  durchlass.entferneDrosselArtikel(kanalliste);
+
+  setzeAbhaengigkeiten(eigenInhalt, kanalInhalt);
+  durchlass.aktualisiereDrosselMengen();
+  zeigeListen();
+}
+
+Artikelregeln CRAVODurchlassPage::getRegeln(Teil /*teil*/) {
+  const CLDurchlass* durchlass = getDurchlass();
+  return {.stueckregel = Stueckregel::Formteile,
+          .anschluesse = durchlass->getAnzahl(),
+          .zeigtAnschluesse = true,
+          .kanallaenge = std::bind_front(&CLDurchlass::getArtikelMenge, durchlass)};
+}
+
+void CRAVODurchlassPage::nachEingabe(Teil teil, const Artikeleingabe& eingabe) {
+  CLDurchlass& durchlass = *getDurchlass();
+  if (const std::optional<double> laenge = eingabe.kanallaenge()) {
+    durchlass.setHatPortLaengen(true);
+    durchlass.setArtikelMenge(eingabe.artikel, *laenge);
+  }
+  loescheDrosseln(teil, eingabe);
+  ermittleArtikellisten(durchlass);
+
+  if (eingabe.spalte != Artikelspalte::Menge) {
+    durchlass.pruefeMaxVolumenstrom();
+    durchlass.loeseUntergeordnetenDurchlass();
+  }
+  const ArtikelHandle ventil = gitter(Teil::Eigen).liste().findeArtikelIdDerGruppe(Klasse::Durchlass);
+  if (teil == Teil::Eigen && ventil != 0) durchlass.setZusatzText(getArtikelText(ventil));
+}
+
+void CRAVODurchlassPage::uebernehmeVolumenstrom() {
+  CLDurchlass* durchlass = getDurchlass();
+  if (!durchlass || !IsEdited(kVolumenstrom) || !istVolumenstromAenderbar(*durchlass)) return;
+  const double gezeigt = runden(durchlass->getVolumenstrom(), 0);
+  double eingabe = gezeigt;
+  CDataExchange dx(*this, Exchange::Save);
+  DDX_BFText(dx, kVolumenstrom, eingabe);
+
+  if (std::abs(eingabe - gezeigt) > kVolumenstromToleranz) {
+    durchlass->setVolumenstrom(eingabe > 0.0 ? eingabe : CLDurchlass::kAutomatisch);
+    durchlass->loescheDrosseln();
+    durchlass->leereListen();
+    durchlass->loescheVerteilerDrosseln();
+    aktualisiereDurchlaesse(durchlass->getRaum(), sammleDurchlaesseDesRaums(durchlass->getRaum()));
+    rkSetModified();
+  }
+  fuelle();
+}
+
+void CRAVODurchlassPage::aendereDurchlassset() {
+  CLDurchlass* durchlass = getDurchlass();
+  const auto set = durchlasssets_.GetCurData<ArtikelHandle>();
+  if (!durchlass || set == durchlass->getDurchlassset()) return;
+  durchlass->setDurchlassset(set);
+  durchlass->leseArtikelEigenschaften();
+  verwirfAuswahl(Teil::Eigen);
+  durchlass->neuAuslegen(false);
+  schliesseSetwechselAb(*durchlass);
+}
+
+void CRAVODurchlassPage::aendereRaumverteilungsset() {
+  CLDurchlass* durchlass = getDurchlass();
+  const auto set = raumverteilungssets_.GetCurData<ArtikelHandle>();
+  if (!durchlass || set == durchlass->getSet()) return;
+  durchlass->setSet(set);
+  durchlass->leseArtikelEigenschaften();
+  durchlass->kanalTeil().auswahl.clear();
+  durchlass->loescheDrosseln();
+  durchlass->neuAuslegen(true);
+  schliesseSetwechselAb(*durchlass);
+}
+
+void CRAVODurchlassPage::schliesseSetwechselAb(CLDurchlass& durchlass) {
+  durchlass.loeseUntergeordnetenDurchlass();
+  rkSetModified();
+  fuelle();
+  zeigeStartbild();
+}
+
+void CRAVODurchlassPage::zeigeUebergeordnetesElement() {
+  const CLDurchlass* durchlass = getDurchlass();
+  if (const CProElement* eltern = durchlass ? durchlass->getParent() : nullptr) {
+    zeigeElementseite(*eltern, eltern->getDisplayName());
+  }
+}
+
+}  // namespace ravo

@@ -1,0 +1,288 @@
+#include "ravo/ui/elements/CRAVOVerteilerPage.h"
+
+#include "platform/common/Format.h"
+#include "platform/common/Translation.h"
+#include "platform/host/CProjekt.h"
+#include "platform/ui/Controls.h"
+#include "ravo/catalog/KatalogWahl.h"
+#include "ravo/catalog/Klassen.h"
+#include "ravo/catalog/Tabellen.h"
+#include "ravo/catalog/Zahlen.h"
+#include "ravo/network/CLVerteiler.h"
+#include "ravo/network/CLZentralgeraet.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
+#include "ravo/settings/Zonen.h"
+#include "ravo/ui/elements/Elementseiten.h"
+#include "ravo/ui/elements/Setliste.h"
+
+namespace ravo {
+namespace {
+
+constexpr int kFormular = 9555;
+constexpr int kSeite = 1113;
+constexpr int kAdresse = 1117;
+constexpr int kName = 1118;
+constexpr int kAnzahlDurchlaesse = 1146;
+
+std::string ortstext(const CProElement& ort) {
+  return ort.getType() == ProType::Project ? tr("Gebäude")
+                                           : ort.getTypBezeichnung() + " " + ort.getDisplayName();
+}
+
+/// The distributor above, or else the central unit.
+const Netzelement* getUebergeordnetesElement(const CLVerteiler& verteiler) {
+  if (const auto* oben = elementCast<CLVerteiler>(verteiler.getParent())) return oben;
+  return verteiler.ancestor<CLZentralgeraet>();
+}
+
+}  // namespace
+
+CRAVOVerteilerPage::CRAVOVerteilerPage()
+    : Leitungsseite(kFormular, CLVerteiler::kType, "RAVOVerteilerpageVerteiler",
+                    "RAVOVerteilerpageLuftkanal") {
+  onKillFocus(kName, &CRAVOVerteilerPage::uebernehmeName);
+  onSelChange(kVerteilerset, &CRAVOVerteilerPage::aendereVerteilerset);
+  onSelChange(kZuleitungsset, &CRAVOVerteilerPage::aendereZuleitungsset);
+  onSelChange(kOrt, &CRAVOVerteilerPage::aendereOrt);
+  onClicked(kNachOben, &CRAVOVerteilerPage::zeigeUebergeordnetesElement);
+}
+
+CLVerteiler* CRAVOVerteilerPage::getVerteiler() const { return elementCast<CLVerteiler>(getElement()); }
+
+void CRAVOVerteilerPage::fuelle() {
+  CLVerteiler* verteiler = getVerteiler();
+  ShowDlgItem(kNachOben, verteiler && wurdeUebergeben());
+  if (!verteiler) return zeigeOhneVerteiler();
+
+  fuelleZuleitungssetListe(*verteiler);
+  waehleZuleitungsset(*verteiler);
+  fuelleVerteilersetListe(*verteiler);
+  waehleVerteilerset(*verteiler);
+  fuelleOrtListe(*verteiler);
+  ermittleArtikellisten(*verteiler);
+
+  zeigeVolumenstrom(runden(verteiler->summeVolumenstromKinder(), 0));
+  setzeControlText(*this, kAnzahlDurchlaesse, std::to_string(verteiler->summeDurchlassAnschluesse()));
+  setzeControlText(*this, kAdresse, verteiler->getTypBezeichnung());
+  setzeControlText(*this, kName, verteiler->getDisplayName());
+  setzeControlText(*this, kSeite, seitentext(verteiler->istZuluft()));
+  setzeControlText(*this, kNachOben, verteiler->istUnterverteiler() ? tr("Verteiler") : tr("Zentralgerät"));
+}
+
+void CRAVOVerteilerPage::zeigeOhneVerteiler() {
+  for (const int id : {kAdresse, kName, kSeite, kVolumenstrom, kAnzahlDurchlaesse})
+    setzeControlText(*this, id, "");
+  EnableWindows(false, {kZuleitungsset, kOrt});
+  verteilersets_.ResetContent();
+  zuleitungssets_.ResetContent();
+  orte_.ResetContent();
+  leereListen();
+}
+
+void CRAVOVerteilerPage::zeigeStartbild() { gitter(Teil::Eigen).zeigeBildDerKlasse(Klasse::Verteiler); }
+
+void CRAVOVerteilerPage::fuelleZuleitungssetListe(const CLVerteiler& verteiler) {
+  if (verteiler.istUnterverteiler()) {
+    fuelleSetliste(zuleitungssets_, getTabelleSetsLuftkanaele(projektKatalog()),
+                   einesVon(verteiler.sammleKanalsetKandidaten()),
+                   verteiler.getZuleitungsKanalsetId() == 0 ? tr("Kein Verteilleitungsset ausgewählt.") : "");
+  } else {
+    zuleitungssets_.ResetContent();
+  }
+  EnableDlgItem(kZuleitungsset, zuleitungssets_.GetCount() > 0);
+}
+
+void CRAVOVerteilerPage::waehleZuleitungsset(CLVerteiler& verteiler) {
+  if (zuleitungssets_.GetCount() == 0 ||
+      selectItemInComboBoxWithItemData(zuleitungssets_, verteiler.getZuleitungsKanalsetId())) {
+    return;
+  }
+  const auto* zone = getZentralgeraetSettings(&verteiler, true);
+  const bool folgtDerZone = zone && selectItemInComboBoxWithItemData(
+                                        zuleitungssets_, zone->getArtikelsetId(Abschnitt::Raumversorgung));
+  const ArtikelHandle set = folgtDerZone ? 0 : waehleErstesSet(zuleitungssets_);
+  if (set != verteiler.kanalTeil().set) {
+    verteiler.setKanalsetId(set);
+    rkSetModified();
+  }
+  selectItemInComboBoxWithItemData(zuleitungssets_, verteiler.getZuleitungsKanalsetId());
+}
+
+void CRAVOVerteilerPage::fuelleVerteilersetListe(CLVerteiler& verteiler) {
+  fuelleSetliste(verteilersets_, getTabelleSetsVerteiler(projektKatalog()),
+                 einesVon(verteiler.sammleVerteilersetKandidaten()),
+                 verteiler.getVerteilersetId() == 0 ? tr("Kein Verteilerset ausgewählt.") : "");
+}
+
+void CRAVOVerteilerPage::waehleVerteilerset(CLVerteiler& verteiler) {
+  if (verteilersets_.GetCount() == 0 ||
+      selectItemInComboBoxWithItemData(verteilersets_, verteiler.getVerteilersetId())) {
+    return;
+  }
+  const ArtikelHandle erstes = waehleErstesSet(verteilersets_);
+  // The zone's set fits the zone's feed only.
+  const ArtikelHandle set = verteiler.hatManuellesKanalset() ? erstes : 0;
+  if (set == verteiler.eigenTeil().set) return;
+  verteiler.setVerteilersetId(set);
+  verteiler.leseVerteilersetDaten();
+  selectItemInComboBoxWithItemData(verteilersets_, verteiler.getVerteilersetId());
+  rkSetModified();
+}
+
+void CRAVOVerteilerPage::fuelleOrtListe(const CLVerteiler& verteiler) {
+  orte_.ResetContent();
+  const auto* geraet = verteiler.ancestor<CLZentralgeraet>();
+  const bool hatZone = geraet && rkGetElementById(geraet->getOrtId());
+  EnableDlgItem(kOrt, hatZone);
+  if (!hatZone) return;
+
+  if (verteiler.getOrtId() == 0) orte_.AddString(tr("Ort auswählen"));
+  if (const CProElement* wurzel = rkGetElementById(getUebergeordnetesElement(verteiler)->getOrtId())) {
+    fuegeOrteHinzu(*wurzel);
+  }
+  if (!selectItemInComboBoxWithItemData(orte_, verteiler.getOrtId())) {
+    orte_.SetCurSel(orte_.AddString(tr("Ort nicht vorhanden!")));
+  }
+}
+
+void CRAVOVerteilerPage::fuegeOrteHinzu(const CProElement& wurzel) {
+  orte_.AddString(ortstext(wurzel), wurzel.getId());
+  for (const enProType ebene : {ProType::Section, ProType::Floor, ProType::Dwelling}) {
+    if (!CLVerteiler::istErlaubterOrt(ebene, wurzel.getType())) continue;
+    for (const CProElement& ort : wurzel.descendants(ebene)) orte_.AddString(ortstext(ort), ort.getId());
+  }
+}
+
+void CRAVOVerteilerPage::ermittleArtikellisten(CLVerteiler& verteiler) {
+  auto* zone = getZentralgeraetSettings(&verteiler, true);
+  if (!zone) return leereListen();
+  zone->ermittleArtikelDesNetzes();
+  const MatNode eigenInhalt = getArtikelTabelleSetsVerteiler(projektKatalog(), verteiler.getVerteilersetId());
+  const MatNode kanalInhalt =
+      getArtikelTabelleSetsLuftkanaele(projektKatalog(), verteiler.getZuleitungsKanalsetId());
+  if (!eigenInhalt || !kanalInhalt) return leereListen();
+
+  const double anschlussstrom = verteiler.summeVolumenstromKinder();
+  const double volumenstrom = runden(anschlussstrom, 0);
+  const Kalkulationsgroessen groessen =
+      verteiler.getKalkulationswerte(eigenInhalt, verteiler.getKanalMenge());
+  werteAus(Teil::Eigen,
+           {.inhalt = eigenInhalt,
+            .pflichtFlags = artikelFlagDerSeite(verteiler.istZuluft()),
+            .anpassungsfaktor = zone->getAnpassungsfaktor(),
+            .klasse = Klasse::Verteiler,
+            .volumenstrom = volumenstrom,
+            .volumenstromAusgang1 = verteiler.getEigenerVolumenstrom(),
+            .volumenstromAusgang2 = anschlussstrom,
+            .anschluesseEingang = verteiler.getAnzahlZuleitungen(),
+            .anschluesseAusgang = verteiler.zaehleAnschluesseArt2()},
+           groessen);
+  verteiler.berechneVerteilerArtikel();
+
+  CRAVOArtikelliste& zuleitung = werteAus(Teil::Kanal,
+                                          {.inhalt = kanalInhalt,
+                                           .anpassungsfaktor = zone->getAnpassungsfaktor(),
+                                           .klasse = Klasse::Kanal,
+                                           .volumenstrom = volumenstrom,
+                                           .anschluesseEingang = verteiler.getAnzahlZuleitungen()},
+                                          groessen);
+  verteiler.uebernehmeZuleitungsartikel(zuleitung);
+  verteiler.entferneZuleitungsdrosseln(zuleitung);
+
+  gitter(Teil::Eigen).liste().entferneMitFlag22();
+  setzeAbhaengigkeiten(eigenInhalt, kanalInhalt);
+  verteiler.uebertrageArtikelmengen();
+  zeigeListen();
+}
+
+Artikelregeln CRAVOVerteilerPage::getRegeln(Teil teil) {
+  const CLVerteiler* verteiler = getVerteiler();
+  Artikelregeln regeln{.stueckregel = Stueckregel::Formteile,
+                       .anschluesse = verteiler->getAnzahlZuleitungen(),
+                       .zeigtAnschluesse = verteiler->istUnterverteiler(),
+                       .meldetBerechnete = true};
+  if (teil == Teil::Kanal) {
+    regeln.kanallaenge = [verteiler](const CRAVOArtikel& kanal) {
+      return verteiler->getZuleitungslaenge(kanal.handle);
+    };
+  }
+  return regeln;
+}
+
+void CRAVOVerteilerPage::nachEingabe(Teil teil, const Artikeleingabe& eingabe) {
+  CLVerteiler& verteiler = *getVerteiler();
+  if (const std::optional<double> laenge = eingabe.kanallaenge())
+    verteiler.setZuleitungslaenge(eingabe.artikel, *laenge);
+  // Without the mark, the next evaluation would choose the module by the flow again.
+  if (eingabe.spalte != Artikelspalte::Menge && istArtikelInKlasse(eingabe.artikel, Klasse::Verteiler)) {
+    verteiler.setManuellGeaendert(true);
+    verteiler.setAnzahlZuleitungen(getVerteilersetIntSpalte7(eingabe.artikel, verteiler.getVerteilersetId()));
+  }
+  loescheDrosseln(teil, eingabe);
+  if (auto* oben = elementCast<CLVerteiler>(verteiler.getParent())) {
+    loescheDrosselListe(oben->eigenTeil().drosseln, oben->eigenTeil().mengen);
+  }
+  ermittleArtikellisten(verteiler);
+}
+
+void CRAVOVerteilerPage::uebernehmeName() {
+  CLVerteiler* verteiler = getVerteiler();
+  const std::string name = getControlText(*this, kName);
+  if (!verteiler || !IsEdited(kName) || name == verteiler->getDisplayName()) return;
+  verteiler->setName(name);
+  verteiler->UpdateAnzeige();
+  rkSetModified();
+  setzeControlText(*this, kName, verteiler->getDisplayName());
+}
+
+void CRAVOVerteilerPage::aendereOrt() {
+  CLVerteiler* verteiler = getVerteiler();
+  if (!verteiler) return;
+  if (const auto ort = orte_.GetCurData<ElementId>(); ort != 0) {
+    verteiler->setOrtId(ort);
+    verteiler->UpdateAnzeige();
+  }
+  rkSetModified();
+  fuelle();
+}
+
+void CRAVOVerteilerPage::aendereVerteilerset() {
+  CLVerteiler* verteiler = getVerteiler();
+  const auto set = verteilersets_.GetCurData<ArtikelHandle>();
+  if (!verteiler || set == verteiler->eigenTeil().set) return;
+  verteiler->setVerteilersetId(set);
+  verteiler->leseVerteilersetDaten();
+  verteiler->setManuellGeaendert(false);
+  verteiler->setManuelleAnschlussanzahl(0);
+  verwirfAuswahl(Teil::Eigen);
+  verteiler->loescheDrosselnDerKinder();
+  schliesseSetwechselAb();
+}
+
+void CRAVOVerteilerPage::aendereZuleitungsset() {
+  CLVerteiler* verteiler = getVerteiler();
+  const auto set = zuleitungssets_.GetCurData<ArtikelHandle>();
+  if (!verteiler || set == verteiler->getZuleitungsKanalsetId()) return;
+  verteiler->setKanalsetId(set);
+  verteiler->leseVerteilersetDaten();
+  verwirfAuswahl(Teil::Eigen);
+  verwirfAuswahl(Teil::Kanal);
+  schliesseSetwechselAb();
+}
+
+void CRAVOVerteilerPage::schliesseSetwechselAb() {
+  rkSetModified();
+  fuelle();
+  zeigeStartbild();
+}
+
+void CRAVOVerteilerPage::zeigeUebergeordnetesElement() {
+  const CLVerteiler* verteiler = getVerteiler();
+  const Netzelement* oben = verteiler ? getUebergeordnetesElement(*verteiler) : nullptr;
+  if (!oben) return;
+  const CProElement* ort = verteiler->getName().empty() ? rkGetElementById(verteiler->getOrtId()) : nullptr;
+  zeigeElementseite(
+      *oben, ort ? formatText(tr("Verteiler in %s, %s"), ort->getName(), ort->getTypBezeichnung()) : "");
+}
+
+}  // namespace ravo
