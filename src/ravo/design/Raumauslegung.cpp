@@ -178,8 +178,9 @@ void CRAVORaumdatenElex::erzeugeDurchlaesse(bool weitererDurchlass) {
   if (!zone || !zone->pruefeAuslegungProNutzungseinheit() || !global->getDatenVorhanden()) return;
 
   if (!global->getKatalog() || !global->getPreset()) oberflaeche().oeffneAllgemeineEinstellungen();
-  if (!global->getKatalog() || raum->getType() != ProType::Room) return;
-  zone->uebernehmeZentralgeraetDaten();
+  // On that page the user may have changed the zone level.
+  zone = getZentralgeraetSettings(raum, true);
+  if (!zone || !global->getKatalog() || raum->getType() != ProType::Room) return;
 
   const bool belueftet = getSeiteDerRaumart(getRaumart()).has_value();
   if (sammleDurchlaesseDesRaums(raum).empty()) {

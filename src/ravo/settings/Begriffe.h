@@ -34,6 +34,9 @@ enum class Abschnitt {
   Bedienelement = 14,
 };
 
+/// Where the outdoor or the exhaust air passes the building's envelope.
+enum class Durchfuehrungsart { Wand, Flachdach, Schraegdach, Erdwaerme };
+
 /// The sets of the central unit whose quantities and alternatives the user can edit.
 enum class Geraeteteil { Geraet, Aussenluft, Fortluft, Bedienelement };
 

@@ -78,6 +78,11 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   void setFortluftWanddurchfuehrung(bool an) { system_.fortluft.wand = an; }
   bool getFortluftFlachdach() const { return system_.fortluft.flachdach; }
   void setFortluftFlachdach(bool an) { system_.fortluft.flachdach = an; }
+  /// The side's choices as one: wall and flat roof go before the ground heat exchanger.
+  Durchfuehrungsart getDurchfuehrungsart(bool aussenluft) const;
+  void setDurchfuehrungsart(bool aussenluft, Durchfuehrungsart art);
+  /// What an article of the side's duct set must carry to be built in.
+  ArtikelFlags getPflichtFlags(bool aussenluft) const;
   /// The set flag of the side's component: a ground heat exchanger goes before wall and roof.
   SetFlag getDurchfuehrungsFlag(bool aussenluft) const;
 

@@ -14,18 +14,6 @@ namespace {
 
 using Zone = CRAVOZentralgeraetSettingsElex;
 
-ArtikelFlag aussenluftDurchfuehrung(const Zone& zone) {
-  if (zone.getAussenluftWanddurchfuehrung()) return ArtikelFlag::Wanddurchfuehrung;
-  if (zone.getAussenluftFlachdach()) return ArtikelFlag::Flachdachdurchfuehrung;
-  return zone.getAussenluftErdwaerme() ? ArtikelFlag::Erdwaerme : ArtikelFlag::Schraegdachdurchfuehrung;
-}
-
-ArtikelFlag fortluftDurchfuehrung(const Zone& zone) {
-  if (zone.getFortluftWanddurchfuehrung()) return ArtikelFlag::Wanddurchfuehrung;
-  return zone.getFortluftFlachdach() ? ArtikelFlag::Flachdachdurchfuehrung
-                                     : ArtikelFlag::Schraegdachdurchfuehrung;
-}
-
 CRAVOArtikelliste werteAus(Zone& zone, Geraeteteil teil, const Setauswertung& auswertung) {
   CRAVOArtikelliste liste;
   liste.werteArtikelsetAusOhneTrace(auswertung, zone.mengen(teil), zone.auswahl(teil));
@@ -69,10 +57,10 @@ Setauswertung CLZentralgeraet::getSetauswertung(Geraeteteil teil, double volumen
       auswertung.klasse = Klasse::Bedienelement;
       break;
     case Geraeteteil::Aussenluft:
-      alsKanal(Abschnitt::Aussenluft, aussenluftDurchfuehrung(*zone) | ArtikelFlag::Zuluft);
+      alsKanal(Abschnitt::Aussenluft, zone->getPflichtFlags(true));
       break;
     case Geraeteteil::Fortluft:
-      alsKanal(Abschnitt::Fortluft, fortluftDurchfuehrung(*zone) | ArtikelFlag::Abluft);
+      alsKanal(Abschnitt::Fortluft, zone->getPflichtFlags(false));
       break;
   }
   return auswertung;

@@ -64,6 +64,30 @@ ArtikelHandle CRAVOZentralgeraetSettingsElex::getTStueckSetZeile() const {
   return findeTStueckSetZeile(setZeile(Abschnitt::Hauptverteilung).artikel(SetSpalte::Ausgang1));
 }
 
+Durchfuehrungsart CRAVOZentralgeraetSettingsElex::getDurchfuehrungsart(bool aussenluft) const {
+  const Durchfuehrung& durchfuehrung = aussenluft ? system_.aussenluft : system_.fortluft;
+  if (durchfuehrung.wand) return Durchfuehrungsart::Wand;
+  if (durchfuehrung.flachdach) return Durchfuehrungsart::Flachdach;
+  return durchfuehrung.erdwaerme ? Durchfuehrungsart::Erdwaerme : Durchfuehrungsart::Schraegdach;
+}
+
+void CRAVOZentralgeraetSettingsElex::setDurchfuehrungsart(bool aussenluft, Durchfuehrungsart art) {
+  (aussenluft ? system_.aussenluft : system_.fortluft) = {.wand = art == Durchfuehrungsart::Wand,
+                                                          .flachdach = art == Durchfuehrungsart::Flachdach,
+                                                          .erdwaerme = art == Durchfuehrungsart::Erdwaerme};
+}
+
+ArtikelFlags CRAVOZentralgeraetSettingsElex::getPflichtFlags(bool aussenluft) const {
+  const ArtikelFlag seite = artikelFlagDerSeite(aussenluft);
+  switch (getDurchfuehrungsart(aussenluft)) {
+    case Durchfuehrungsart::Wand: return seite | ArtikelFlag::Wanddurchfuehrung;
+    case Durchfuehrungsart::Flachdach: return seite | ArtikelFlag::Flachdachdurchfuehrung;
+    case Durchfuehrungsart::Erdwaerme: return seite | ArtikelFlag::Erdwaerme;
+    case Durchfuehrungsart::Schraegdach: break;
+  }
+  return seite | ArtikelFlag::Schraegdachdurchfuehrung;
+}
+
 bool CRAVOZentralgeraetSettingsElex::istZentralverteilerDezentral() const {
   return setZeile(Abschnitt::Zentralverteiler).setFlags().hat(SetFlag::DezentraleVerteilung);
 }
