@@ -5,6 +5,8 @@
 #include "platform/common/Translation.h"
 #include "platform/host/Registry.h"
 #include "ravo/module/Kennungen.h"
+#include "ravo/ui/dialogs/CRAVODialogAuswahlZentralgeraet.h"
+#include "ravo/ui/pages/Seiten.h"
 
 namespace ravo {
 namespace {
@@ -19,7 +21,7 @@ struct Seite {
 
 /// The pages of one type appear in this order. The room list comes before the plan: the plan pages are
 /// found again by the title of the first page of their group.
-std::vector<Seite> seiten() { return {}; }
+std::vector<Seite> seiten() { return {{{ProType::Room}, "Raumdaten", getRaumSeite()}}; }
 
 }  // namespace
 
@@ -35,5 +37,13 @@ void Fenster::registriereSeiten() {
     }
   }
 }
+
+PageClass Fenster::getZentralgeraetSeite() const { return ravo::getZentralgeraetSeite(); }
+
+bool Fenster::waehleZentralgeraet(CRAVOZentralgeraetSettingsElex& zone, std::string_view titel) {
+  return CRAVODialogAuswahlZentralgeraet(zone, titel).DoModal() == DialogResult::Ok;
+}
+
+void Fenster::oeffneAllgemeineEinstellungen() { ravo::oeffneAllgemeineEinstellungen(); }
 
 }  // namespace ravo

@@ -11,6 +11,9 @@ class Fenster final : public Oberflaeche {
   static void installiere();
 
   void registriereSeiten() override;
+  PageClass getZentralgeraetSeite() const override;
+  bool waehleZentralgeraet(CRAVOZentralgeraetSettingsElex& zone, std::string_view titel) override;
+  void oeffneAllgemeineEinstellungen() override;
 };
 
 }  // namespace ravo

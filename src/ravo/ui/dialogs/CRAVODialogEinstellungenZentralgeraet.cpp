@@ -31,7 +31,8 @@ constexpr std::array<Hilfe, 7> kHilfen{{
     {Dialog::kHilfeFortluft, "Fortluft", "Aufteilung_Lueftungssystem_Fortluft.png"},
     {Dialog::kHilfeSammelleitung, "Sammelleitung", "Aufteilung_Lueftungssystem_Sammelleitung.png"},
     {Dialog::kHilfeZentralverteiler, "Zentralverteiler", "Aufteilung_Lueftungssystem_Zentralverteiler.png"},
-    {Dialog::kHilfeUnterverteilleitung, "Unterverteilleitung", "Aufteilung_Lueftungssystem_Unterverteilung.png"},
+    {Dialog::kHilfeUnterverteilleitung, "Unterverteilleitung",
+     "Aufteilung_Lueftungssystem_Unterverteilung.png"},
     {Dialog::kHilfeUnterverteiler, "Unterverteiler", "Aufteilung_Lueftungssystem_Unterverteiler.png"},
     {Dialog::kHilfeRaumverteilung, "Raumverteilung", "Aufteilung_Lueftungssystem_Raumverteilung.png"},
 }};
@@ -48,7 +49,8 @@ Zonenebene bieteEbenenAn(CComboBox& box, Zonenebene oberste, Zonenebene ebene) {
   using enum Zonenebene;
   box.ResetContent();
   for (const Zonenebene angebot : {Projekt, Bauabschnitt, Geschoss, Wohnung}) {
-    if (angebot >= oberste) box.AddString(getBauelementText(getZonenElementTyp(angebot)), static_cast<int>(angebot));
+    if (angebot >= oberste)
+      box.AddString(getBauelementText(getZonenElementTyp(angebot)), static_cast<int>(angebot));
   }
   if (!selectItemInComboBoxWithItemData(box, static_cast<int>(ebene))) box.SetCurSel(0);
   return box.GetCurData<Zonenebene>();
@@ -56,7 +58,8 @@ Zonenebene bieteEbenenAn(CComboBox& box, Zonenebene oberste, Zonenebene ebene) {
 
 }  // namespace
 
-Dialog::CRAVODialogEinstellungenZentralgeraet(CRAVOZentralgeraetSettingsElex& zone)
+CRAVODialogEinstellungenZentralgeraet::CRAVODialogEinstellungenZentralgeraet(
+    CRAVOZentralgeraetSettingsElex& zone)
     : CDialogExt(kFormular), zone_(zone) {
   onSetGewaehlt(kSammelleitung, sammelleitung_);
   onSetGewaehlt(kUnterverteilleitung, unterverteilleitung_);
@@ -84,7 +87,7 @@ Dialog::CRAVODialogEinstellungenZentralgeraet(CRAVOZentralgeraetSettingsElex& zo
   }
 }
 
-void Dialog::OnInitDialog() {
+void CRAVODialogEinstellungenZentralgeraet::OnInitDialog() {
   werte_ = anfangs_ = Systemeinstellungen::von(zone_);
   preset_ = projektPreset();
   CDialogExt::OnInitDialog();
@@ -93,46 +96,47 @@ void Dialog::OnInitDialog() {
   aktualisiereAbhaengigkeiten();
 }
 
-void Dialog::DoDataExchange(CDataExchange& dx) {
+void CRAVODialogEinstellungenZentralgeraet::DoDataExchange(CDataExchange& dx) {
   DDX_Check(dx, kExperte, werte_.experte);
   DDX_BFText(dx, kGeschwindigkeit, werte_.geschwindigkeit);
 }
 
-void Dialog::OnOK() {
+void CRAVODialogEinstellungenZentralgeraet::OnOK() {
   CDialogExt::OnOK();
   if (hasEnded() &&
-      askYesNo(tr("Durch Ändern der Einstellungen gehen eventuell manuell im Lüftungssystem getätigte Änderungen "
-                  "verloren.\r\n\r\nÄnderungen trotzdem übernehmen?"))) {
+      askYesNo(
+          tr("Durch Ändern der Einstellungen gehen eventuell manuell im Lüftungssystem getätigte Änderungen "
+             "verloren.\r\n\r\nÄnderungen trotzdem übernehmen?"))) {
     werte_.uebernehmeIn(zone_);
   }
 }
 
-void Dialog::onSetGewaehlt(int id, Abschnittsliste& liste) {
+void CRAVODialogEinstellungenZentralgeraet::onSetGewaehlt(int id, Abschnittsliste& liste) {
   onSelChange(id, [this, &liste] {
     liste.waehleSet(liste.auswahl());
     OnAenderung();
   });
 }
 
-void Dialog::OnZentralverteiler() {
+void CRAVODialogEinstellungenZentralgeraet::OnZentralverteiler() {
   zentralverteiler_.waehleSet(zentralverteiler_.auswahl());
   if (!istUnterverteilungMoeglich()) werte_.verteilung.unterverteilung = false;
   OnAenderung();
 }
 
-void Dialog::OnUnterverteilungen() {
+void CRAVODialogEinstellungenZentralgeraet::OnUnterverteilungen() {
   werte_.verteilung.unterverteilung = istGecheckt(*this, kUnterverteilungen);
   werte_.verteilung.unterverteilleitung = 0;
   werte_.verteilung.unterverteiler = 0;
   OnAenderung();
 }
 
-void Dialog::OnAenderung() {
+void CRAVODialogEinstellungenZentralgeraet::OnAenderung() {
   aktualisiereAbhaengigkeiten();
   rkSetModified();
 }
 
-void Dialog::aktualisiereAbhaengigkeiten() {
+void CRAVODialogEinstellungenZentralgeraet::aktualisiereAbhaengigkeiten() {
   fuelleSetlisten();
   zeigeUnterverteilung();
   fuelleEbenen();
@@ -145,24 +149,27 @@ void Dialog::aktualisiereAbhaengigkeiten() {
   setzeControlText(*this, kPreset, getPresetName(preset_));
 }
 
-void Dialog::fuelleSetlisten() {
+void CRAVODialogEinstellungenZentralgeraet::fuelleSetlisten() {
   const auto anschluss = [this](Anschluesse anschluesse) {
     return zone_.hatGeraet() ? std::optional(anschluesse) : std::nullopt;
   };
   Systemeinstellungen::Verteilung& sets = werte_.verteilung;
 
   leitungen_.zeige(anschluss({zone_.getGeraeteEigenschaft(SetSpalte::Eingang)}));
-  sammelleitung_.fuelle(SetFlag::Sammelleitung, anschluss({zone_.getGeraeteEigenschaft(SetSpalte::Ausgang1)}));
+  sammelleitung_.fuelle(SetFlag::Sammelleitung,
+                        anschluss({zone_.getGeraeteEigenschaft(SetSpalte::Ausgang1)}));
   zentralverteiler_.fuelle(SetFlag::Zentralverteiler,
                            anschluss({kanalset(sets.sammelleitung).artikel(SetSpalte::Ausgang1)}));
-  const bool luecke =
-      leitungen_.zeigtPlatzhalter() || sammelleitung_.zeigtPlatzhalter() || zentralverteiler_.zeigtPlatzhalter();
+  const bool luecke = leitungen_.zeigtPlatzhalter() || sammelleitung_.zeigtPlatzhalter() ||
+                      zentralverteiler_.zeigtPlatzhalter();
 
   if (sets.unterverteilung) {
     unterverteilleitung_.fuelle(SetFlag::Unterverteilung,
                                 anschluss(beideAusgaenge(verteilerset(sets.zentralverteiler))));
-    unterverteiler_.fuelle(SetFlag::Unterverteiler, anschluss(beideAusgaenge(kanalset(sets.unterverteilleitung))));
-    sets.unterverteilung = !luecke && !unterverteilleitung_.zeigtPlatzhalter() && !unterverteiler_.zeigtPlatzhalter();
+    unterverteiler_.fuelle(SetFlag::Unterverteiler,
+                           anschluss(beideAusgaenge(kanalset(sets.unterverteilleitung))));
+    sets.unterverteilung =
+        !luecke && !unterverteilleitung_.zeigtPlatzhalter() && !unterverteiler_.zeigtPlatzhalter();
   } else {
     unterverteilleitung_.leere();
     unterverteiler_.leere();
@@ -173,30 +180,32 @@ void Dialog::fuelleSetlisten() {
   EnableDlgItem(kOkButton, !luecke && !raumversorgung_.zeigtPlatzhalter());
 }
 
-bool Dialog::istUnterverteilungMoeglich() const {
+bool CRAVODialogEinstellungenZentralgeraet::istUnterverteilungMoeglich() const {
   const ArtikelHandle ausgang = verteilerset(werte_.verteilung.zentralverteiler).artikel(SetSpalte::Ausgang2);
   return CRAVOZentralgeraetSettingsElex::findeSetZeile(ausgang, Abschnitt::Unterverteilung,
                                                        SetFlag::Unterverteilung, SetSpalte::Eingang) != 0;
 }
 
-void Dialog::zeigeUnterverteilung() {
+void CRAVODialogEinstellungenZentralgeraet::zeigeUnterverteilung() {
   const bool an = werte_.verteilung.unterverteilung;
   setzeCheck(*this, kUnterverteilungen, an);
-  EnableWindows(istUnterverteilungMoeglich(), {kUnterverteilungen, kHilfeUnterverteilleitung, kHilfeUnterverteiler});
+  EnableWindows(istUnterverteilungMoeglich(),
+                {kUnterverteilungen, kHilfeUnterverteilleitung, kHilfeUnterverteiler});
   EnableWindows(an, {kTitelUnterverteilleitung, kUnterverteilleitung, kTitelUnterverteiler, kUnterverteiler,
                      kTitelUnterverteilerEbene, kUnterverteilerEbene});
 }
 
-void Dialog::fuelleEbenen() {
+void CRAVODialogEinstellungenZentralgeraet::fuelleEbenen() {
   const Zonenebene zone = getGlobalSettings()->getLueftungszonenEbene();
-  const bool jeEbene = verteilerset(werte_.verteilung.zentralverteiler).setFlags().hat(SetFlag::DezentraleVerteilung);
+  const bool jeEbene =
+      verteilerset(werte_.verteilung.zentralverteiler).setFlags().hat(SetFlag::DezentraleVerteilung);
   EnableWindows(jeEbene && zone_.getDezentraleVerteilungErlaubt(),
                 {kTitelZentralverteilerEbene, kZentralverteilerEbene});
   werte_.zentralverteilerEbene = bieteEbenenAn(zentralverteilerEbene_, zone, werte_.zentralverteilerEbene);
 
   const Zonenebene oberste = jeEbene ? werte_.zentralverteilerEbene : zone;
-  werte_.unterverteilerEbene =
-      getZonenElementTyp(bieteEbenenAn(unterverteilerEbene_, oberste, getZonenebene(werte_.unterverteilerEbene)));
+  werte_.unterverteilerEbene = getZonenElementTyp(
+      bieteEbenenAn(unterverteilerEbene_, oberste, getZonenebene(werte_.unterverteilerEbene)));
 }
 
 }  // namespace ravo
