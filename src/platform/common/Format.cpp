@@ -34,7 +34,7 @@ std::optional<Placeholder> readPlaceholder(std::string_view text) {
   }
   const std::size_t prefixLength = at;
   skip("lz", 2);
-  if (at == text.size() || !contains("sdiuxXfeEgG", text.substr(at, 1))) return std::nullopt;
+  if (at == text.size() || !contains("scdiuxXfeEgG", text.substr(at, 1))) return std::nullopt;
   return Placeholder{std::string(text.substr(0, prefixLength)), text[at], at + 1};
 }
 
@@ -47,6 +47,7 @@ std::string render(const Placeholder& placeholder, const FormatArgument& argumen
   const double real = isInteger ? static_cast<double>(argument.integer) : argument.real;
   const long long integer = isInteger ? argument.integer : truncateToInt(argument.real);
   switch (placeholder.conversion) {
+    case 'c':
     case 's': return fmt::sprintf(prefix + 's', toText(real));
     case 'd':
     case 'i':

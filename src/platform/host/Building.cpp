@@ -35,9 +35,8 @@ void Geschoss::applyAttributes(const CProElement& source) {
   }
 }
 
-double Raum::getFlaeche() const {
-  if (measures_.flaeche != 0.0) return measures_.flaeche;
-  return measures_.laenge.value_or(0.0) * measures_.breite.value_or(0.0);
+double Raum::Masse::getFlaeche() const {
+  return flaeche != 0.0 ? flaeche : laenge.value_or(0.0) * breite.value_or(0.0);
 }
 
 std::string Raum::getTypBezeichnung() const {
@@ -77,7 +76,8 @@ bool isBuildingLevel(enProType type) { return type >= ProType::Project && type <
 
 enProType levelBelow(enProType type) {
   if (type == ProType::RoomTemplateFolder) return ProType::RoomTemplate;
-  return isBuildingLevel(type) && type != ProType::Room ? enProType{static_cast<int>(type) + 1} : ProType::Any;
+  return isBuildingLevel(type) && type != ProType::Room ? enProType{static_cast<int>(type) + 1}
+                                                        : ProType::Any;
 }
 
 ElementPtr rkCreateElement(enProType type) {
@@ -112,10 +112,10 @@ void addStandardTemplates(CProElement& folder) {
   };
   // The extract flows are the nominal ones of DIN 1946-6; the supply flows are usual shares of them.
   static constexpr Template kTemplates[] = {
-      {"Wohnen", RoomUse::Living, 28, 50},   {"Schlafen", RoomUse::Bedroom, 16, 40},
-      {"Kind", RoomUse::Bedroom, 13, 25},    {"Arbeiten", RoomUse::Living, 11, 20},
-      {"Küche", RoomUse::Kitchen, 11, 45},   {"Bad", RoomUse::Bath, 8, 45},
-      {"WC", RoomUse::Wc, 3, 25},            {"Hauswirtschaft", RoomUse::GeneralExtract, 7, 25},
+      {"Wohnen", RoomUse::Living, 28, 50}, {"Schlafen", RoomUse::Bedroom, 16, 40},
+      {"Kind", RoomUse::Bedroom, 13, 25},  {"Arbeiten", RoomUse::Living, 11, 20},
+      {"Küche", RoomUse::Kitchen, 11, 45}, {"Bad", RoomUse::Bath, 8, 45},
+      {"WC", RoomUse::Wc, 3, 25},          {"Hauswirtschaft", RoomUse::GeneralExtract, 7, 25},
       {"Flur", RoomUse::Hall, 9, 0},
   };
   for (const Template& entry : kTemplates) {
@@ -133,7 +133,9 @@ bool rkDeleteElement(CProElement& element) {
   return askYesNo(question) && element.getParent()->RemoveChild(element) != nullptr;
 }
 
-std::string rkGetBezeichnungFuerBauabschnitt() { return CAllgProdaten::getStringBauelement(ProType::Section); }
+std::string rkGetBezeichnungFuerBauabschnitt() {
+  return CAllgProdaten::getStringBauelement(ProType::Section);
+}
 
 std::string rkGetBezeichnungFuerWohnungOderAequivalent() {
   return CAllgProdaten::getStringBauelement(ProType::Dwelling);

@@ -59,6 +59,8 @@ class Raum : public CProElement {
     /// The area entered by hand; 0 when it follows from length and width.
     double flaeche = 0.0;
 
+    /// In m²: the area entered by hand, else length times width.
+    double getFlaeche() const;
     bool operator==(const Masse&) const = default;
   };
 
@@ -68,8 +70,7 @@ class Raum : public CProElement {
   void setNutzung(int use) { use_ = use; }
   Masse& masse() { return measures_; }
   const Masse& masse() const { return measures_; }
-  /// In m²: the area entered by hand, else length times width.
-  double getFlaeche() const;
+  double getFlaeche() const { return measures_.getFlaeche(); }
 
   /// The room number as plans show it, "1.4": a prefix, by default the floor's, and the element number.
   std::string getTypBezeichnung() const override;

@@ -11,8 +11,7 @@ namespace {
 
 using Item = CDynContextMenu::Item;
 
-constexpr std::string_view kPrefix = "|CMD|";
-constexpr std::string_view kSeparator = "SEPARATOR";
+constexpr std::string_view kSeparatorName = "SEPARATOR";
 constexpr std::string_view kSpecial = "<>|\\";
 constexpr char kEscape = '\\';
 
@@ -34,7 +33,7 @@ class MenuReader {
     if (take('<')) {
       item = {.caption = first, .isSubmenu = true, .children = readItems()};
       take('>');
-    } else if (first != kSeparator) {
+    } else if (first != kSeparatorName) {
       item = {.command = first, .caption = first};
       while (take('|')) item.caption = readField();
     }

@@ -26,6 +26,9 @@ class CDynContextMenu {
     std::vector<Item> children;
   };
 
+  static constexpr std::string_view kPrefix = "|CMD|";
+  static constexpr std::string_view kSeparator = "<SEPARATOR>";
+
   explicit CDynContextMenu(std::string_view text);
 
   /// Makes a name safe to stand in a menu text.

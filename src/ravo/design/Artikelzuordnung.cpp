@@ -216,16 +216,19 @@ void uebernehmeSettingsInNeueZonenebene(Zonenebene alteEbene, Zonenebene neueEbe
   }
 }
 
+void uebernehmeGeraetewahl(const Zone& quelle, Zone& ziel) {
+  kopiereGeraet(quelle, ziel);
+  // A preset brings its own outer ducts.
+  if (getGlobalSettings()->getPreset() == kManuell) kopiereAussenFortluft(quelle, ziel);
+}
+
 void uebernehmeSettingsFuerZentralgeraet(const Zone& quelle) {
   const CRAVOGlobalSettingsElex* global = getGlobalSettings();
   if (!global || !global->getKatalog()) return;
 
   for (const CProElement* element : getZonenElemente(global->getLueftungszonenEbene())) {
     Zone* ziel = element->getElex<Zone>();
-    if (!ziel || ziel->hatGeraet()) continue;
-    kopiereGeraet(quelle, *ziel);
-    // A preset brings its own outer ducts.
-    if (global->getPreset() == kManuell) kopiereAussenFortluft(quelle, *ziel);
+    if (ziel && !ziel->hatGeraet()) uebernehmeGeraetewahl(quelle, *ziel);
   }
 }
 

@@ -42,7 +42,10 @@ void weiseVerteilerArtikelZu(CLVerteiler& verteiler);
 void waehleGeraeteNachPreset();
 /// Copies the settings of the first zone of the old level that has a device to all zones of the new level.
 void uebernehmeSettingsInNeueZonenebene(Zonenebene alteEbene, Zonenebene neueEbene);
-/// Gives the device of `quelle`, with what was chosen along with it, to every zone that has none.
+/// Copies the device, with what was chosen along with it.
+void uebernehmeGeraetewahl(const CRAVOZentralgeraetSettingsElex& quelle,
+                           CRAVOZentralgeraetSettingsElex& ziel);
+/// Does so for every zone that has no device.
 void uebernehmeSettingsFuerZentralgeraet(const CRAVOZentralgeraetSettingsElex& quelle);
 
 }  // namespace ravo

@@ -7,6 +7,7 @@
 #include "platform/host/Messages.h"
 #include "ravo/catalog/Artikeltexte.h"
 #include "ravo/design/Netzauslegung.h"
+#include "ravo/design/Zonenwechsel.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
@@ -67,6 +68,7 @@ void CRAVOGlobalSettingsElex::Calc(CalcMode mode) {
     leseEinstellung0();
     entferneVerwaisteElemente();
     uebernehmeKonzeptZone();
+    verlegeDurchlaesseInIhreZone();
     pruefeKonzept();
     pruefeBezeichnungen(*getOwner());
   } else if (mode == CalcMode::Check) {

@@ -16,6 +16,7 @@
 #include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
+#include "ravo/ui/elements/Elementseiten.h"
 
 namespace ravo {
 
@@ -108,9 +109,9 @@ void benenneRaumUm(CProElement& raum, std::string_view name) {
 void zeigeDurchlassmaterial(CLDurchlass& durchlass) {
   const Raum* raum = durchlass.getRaum();
   if (!raum) return;
-  [[maybe_unused]] const std::string titel =
-      formatText(tr("@Durchlass@%s in Raum %s, %s"), durchlass.getZusatzText(), raum->getName(),
-                 raum->getTypBezeichnung());
+  const std::string titel = formatText(tr("@Durchlass@%s in Raum %s, %s"), durchlass.getZusatzText(),
+                                       raum->getName(), raum->getTypBezeichnung());
+  zeigeElementseite(durchlass, titel);
 }
 
 }  // namespace ravo

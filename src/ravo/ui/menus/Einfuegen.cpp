@@ -1,7 +1,6 @@
 #include "ravo/ui/menus/Einfuegen.h"
 
 #include "platform/host/CProElement.h"
-#include "ravo/design/Zonenwechsel.h"
 #include "ravo/ui/menus/Gebaeudebefehle.h"
 
 namespace ravo {
@@ -42,12 +41,13 @@ CProElement* fuegeElementVerschobenEin(CProElement& quelle, CProElement& ziel, i
   if (&quelle == &ziel) return nullptr;
   Platz platz = findePlatz(quelle, ziel, raumposition);
   const bool gleicheEltern = platz.eltern == quelle.getParent();
-  if (gleicheEltern && quelle.getType() != ProType::Room && getIndex(quelle) < platz.position) --platz.position;
-  const bool nummerBelegt = !gleicheEltern && platz.eltern->findChildByNummer(quelle.getNummer(), quelle.getType());
+  if (gleicheEltern && quelle.getType() != ProType::Room && getIndex(quelle) < platz.position)
+    --platz.position;
+  const bool nummerBelegt =
+      !gleicheEltern && platz.eltern->findChildByNummer(quelle.getNummer(), quelle.getType());
 
   if (!platz.eltern->MoveChild(quelle, platz.position) || quelle.hatUnterelement(&ziel)) return nullptr;
   if (nummerBelegt) platz.eltern->vergibNummer(quelle);
-  verlegeDurchlaesseInIhreZone();
   return &quelle;
 }
 

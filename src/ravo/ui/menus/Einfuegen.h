@@ -10,8 +10,8 @@ namespace ravo {
 
 /// The copy has no terminals. Pasted into itself, it is appended to its own parent.
 CProElement* fuegeElementKopieEin(const CProElement& quelle, CProElement& ziel, int raumposition);
-/// The terminals follow their rooms into another zone. Pasted into itself, the element only becomes the
-/// last of its siblings, which does not count as pasted.
+/// Terminals follow their rooms into another zone with the next recalculation. Pasted into itself, the
+/// element only becomes the last of its siblings, which does not count as pasted.
 CProElement* fuegeElementVerschobenEin(CProElement& quelle, CProElement& ziel, int raumposition);
 
 }  // namespace ravo

@@ -8,9 +8,12 @@
 #include "ravo/design/Projektauslegung.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/network/Netzsuche.h"
+#include "ravo/output/export/Setexport.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
+#include "ravo/ui/dialogs/CRAVODialogMeldungen.h"
+#include "ravo/ui/dialogs/CRAVOKommentar.h"
 #include "ravo/ui/pages/CPageGeschossRAVO.h"
 #include "ravo/ui/pages/Seiten.h"
 
@@ -28,8 +31,9 @@ std::vector<CLZentralgeraet*> sammleZentralgeraete(const CProElement& element, Z
 }
 
 void macheAuslegungRueckgaengig(const CProElement& element, CRAVOGlobalSettingsElex& global) {
-  if (!askYesNo(tr("Sämtliche Änderungen am aktuellen Lüftungssystem gehen verloren. Auslegung rückgängig machen?"),
-                QuestionIcon::None)) {
+  if (!askYesNo(
+          tr("Sämtliche Änderungen am aktuellen Lüftungssystem gehen verloren. Auslegung rückgängig machen?"),
+          QuestionIcon::None)) {
     return;
   }
   for (CLZentralgeraet* geraet : sammleZentralgeraete(element, global.getLueftungszonenEbene())) {
@@ -54,7 +58,7 @@ void zeigeGebaeudedaten() {
 
 void zeigeMeldungen(CLZentralgeraet& geraet) {
   if (!geraet.hatFehler()) return showNotice(tr("Das Lüftungssystem hat keine Fehler!"));
-  //MELDUNGEN
+  CRAVODialogMeldungen(geraet).DoModal();
 }
 
 }  // namespace
@@ -107,14 +111,17 @@ void CPageGeschossRAVO::OnOptionen() {
          OnLueftungssystem();
        }},
       {true, "Gebaeudedaten", "<Gebaeudedaten|Gebaeudedaten|Gebäudedaten>", zeigeGebaeudedaten},
-      {zone && istPlanVersion2(), "Kommentar", "<Kommentar|Kommentar|Kommentar>", [&] { /*KOMMENTAR*/ }},
-      {!sammleZentralgeraete(*element, global->getLueftungszonenEbene()).empty(), "Lueftungssystem_Rueckgaengig",
+      {zone && istPlanVersion2(), "Kommentar", "<Kommentar|Kommentar|Kommentar>",
+       [&] { CRAVOKommentar(*zone).DoModal(); }},
+      {!sammleZentralgeraete(*element, global->getLueftungszonenEbene()).empty(),
+       "Lueftungssystem_Rueckgaengig",
        "<Lueftungssystem_Rueckgaengig|Lueftungssystem_Rueckgaengig|Auslegung rückgängig machen>",
        [&] { macheAuslegungRueckgaengig(*element, *global); }},
       {geraet && istZonenebene(), "Abgleich_drucken",
        "<Abgleich_drucken|Abgleich_drucken|Abgleichergebnisse ausgeben>", [&] { OnAbgleichergebnisse(); }},
-      {geraet != nullptr, "Meldungen", "<Meldungen|Meldungen|Meldungen anzeigen>", [&] { zeigeMeldungen(*geraet); }},
-      {true, "Sets_schreiben", "<Sets_schreiben|Sets_schreiben|Sets ausgeben>", [] { /*EXPORT*/ }},
+      {geraet != nullptr, "Meldungen", "<Meldungen|Meldungen|Meldungen anzeigen>",
+       [&] { zeigeMeldungen(*geraet); }},
+      {true, "Sets_schreiben", "<Sets_schreiben|Sets_schreiben|Sets ausgeben>", [] { exportiereSets(); }},
   };
 
   std::string text;
