@@ -21,7 +21,13 @@ struct Seite {
 
 /// The pages of one type appear in this order. The room list comes before the plan: the plan pages are
 /// found again by the title of the first page of their group.
-std::vector<Seite> seiten() { return {{{ProType::Room}, "Raumdaten", getRaumSeite()}}; }
+std::vector<Seite> seiten() {
+  const std::vector ueberRaeumen{ProType::Any, ProType::Section, ProType::Floor, ProType::Dwelling};
+  return {
+      {ueberRaeumen, kTitelRaumliste, getRaumlistenSeite()},
+      {{ProType::Room}, "Raumdaten", getRaumSeite()},
+  };
+}
 
 }  // namespace
 

@@ -2,11 +2,14 @@
 
 #include "platform/common/ScopedValue.h"
 #include "platform/common/Translation.h"
+#include "ravo/ui/pages/CPageGeschossRAVO.h"
 #include "ravo/ui/pages/CPageProjektRAVO.h"
 #include "ravo/ui/pages/CPageRaumRAVO.h"
 #include "ravo/ui/pages/CPageZentralgeraetRAVO.h"
 
 namespace ravo {
+
+PageClass getRaumlistenSeite() { return PageClass::of<CPageGeschossRAVO>("CPageGeschossRAVO"); }
 
 PageClass getRaumSeite() { return PageClass::of<CPageRaumRAVO>("CPageRaumRAVO"); }
 

@@ -9,6 +9,7 @@ namespace ravo {
 
 class CRAVOZentralgeraetSettingsElex;
 
+PageClass getRaumlistenSeite();
 PageClass getRaumSeite();
 PageClass getZentralgeraetSeite();
 
