@@ -6,6 +6,7 @@
 #include "platform/host/Registry.h"
 #include "ravo/module/Kennungen.h"
 #include "ravo/ui/dialogs/CRAVODialogAuswahlZentralgeraet.h"
+#include "ravo/ui/elements/Elementseiten.h"
 #include "ravo/ui/pages/Seiten.h"
 
 namespace ravo {
@@ -41,6 +42,9 @@ void Fenster::registriereSeiten() {
     for (const enProType typ : seite.typen) {
       rkAddPage({.moduleId = kModulId, .type = typ, .title = tr(seite.titel), .pageClass = seite.klasse});
     }
+  }
+  for (const Seitenart& seite : elementseiten()) {
+    rkAddPage({.moduleId = kModulId, .type = seite.typ, .title = tr(seite.titel), .pageClass = seite.klasse});
   }
 }
 

@@ -4,8 +4,19 @@
 #include "ravo/network/Leitungselement.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
+#include "ravo/ui/dialogs/CRAVODialogDruckverlustAnzeige.h"
 
 namespace ravo {
+namespace {
+
+CRAVODialogDruckverlustAnzeige::Verluste verlusteVon(const SetTeil& teil) {
+  Bauteilliste bauteile = teil.bauteile;
+  for (CRAVOBautMitDruckverl& drossel : sammleDrosselArtikel(teil.drosseln))
+    bauteile.push_back(std::move(drossel));
+  return {std::move(bauteile), teil.druckverlustMitDrosseln};
+}
+
+}  // namespace
 
 Leitungsseite::Leitungsseite(int formular, enProType typ, std::string_view eigenesLayout,
                              std::string_view kanalLayout)
@@ -73,6 +84,12 @@ void Leitungsseite::berechneZone() const {
     zone->berechneDruckverlusteUndAbgleich(false);
 }
 
-void Leitungsseite::zeigeDruckverluste() { rkFlushUpdates(); }
+void Leitungsseite::zeigeDruckverluste() {
+  rkFlushUpdates();
+  if (!leitung()) return;
+  CRAVODialogDruckverlustAnzeige dialog(leitung()->getDisplayName(), verlusteVon(setTeil(Teil::Eigen)),
+                                        verlusteVon(setTeil(Teil::Kanal)));
+  dialog.DoModal();
+}
 
 }  // namespace ravo
