@@ -1,0 +1,375 @@
+// The pages of terminal, distributor, T-piece and outlet, on the designed house.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "platform/host/PartsList.h"
+#include "platform/ui/DataExchange.h"
+#include "ravo/design/Projektauslegung.h"
+#include "ravo/ui/elements/CRAVODurchlassPage.h"
+#include "ravo/ui/elements/Elementseiten.h"
+#include "support/Netzbau.h"
+#include "support/ui/WindowSession.h"
+
+namespace ravo {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+constexpr auto h = handleVon;
+
+constexpr int kNachOben = 1032;
+constexpr int kDruckverluste = 1033;
+constexpr int kEigen = 1092;
+constexpr int kKanal = 1094;
+constexpr int kVolumenstrom = 1142;
+constexpr int kBild = 1147;
+constexpr int kMenge = 0;
+constexpr int kBezeichnung = 2;
+constexpr int kNummer = 3;
+
+double bestellt(std::string_view artikel) {
+  double menge = 0.0;
+  for (const PartsListRow& zeile : rkBuildPartsList())
+    menge += zeile.article == h(artikel) ? zeile.quantity : 0.0;
+  return menge;
+}
+
+CLDurchlass& durchlassIn(std::string_view raum) {
+  return *sammleDurchlaesseDesRaums(&elementNamed(raum)).front();
+}
+CLVerteiler& verteilerVon(std::string_view raum) { return *durchlassIn(raum).ancestor<CLVerteiler>(); }
+CLAusgang& zuluftausgang() { return *durchlassIn("Wohnen").ancestor<CLAusgang>(); }
+
+std::string mengeVon(const GridDriver& grid, std::string_view nummer) {
+  return grid.text(kMenge, grid.findRow(kNummer, nummer));
+}
+void gibEin(GridDriver grid, std::string_view nummer, std::string_view menge) {
+  grid.edit(kMenge, grid.findRow(kNummer, nummer), menge);
+}
+
+class Leitungsseiten : public EngineTest {
+ protected:
+  static void legeAus(const std::string& preset = "ZENTRAL") {
+    loadExample("einfamilienhaus.json");
+    ASSERT_TRUE(legeProjektAus({"Musterluft", preset, ""}));
+    rkGetAktProjekt()->setModified(false);
+  }
+
+  /// A second distributor for the supply air, which puts a T-piece before the first.
+  static CLTStueck& baueTStueck() {
+    baueDurchlass(baueVerteiler(zuluftausgang()), elementNamed("Schlafen"));
+    rkRecalculate();
+    return *zuluftausgang().firstChild<CLTStueck>();
+  }
+
+  Driver zeige(const CProElement& element) {
+    return host.showPage(std::ranges::find(elementseiten(), element.getType(), &Seitenart::typ)->klasse,
+                         &element);
+  }
+
+  void speichereUndLade() {
+    host.leavePage();
+    saveAndReload();
+  }
+
+  WindowSession host;
+};
+
+TEST_F(Leitungsseiten, LookingAtEveryPageChangesNeitherTheProjectNorTheOrder) {
+  for (const char* preset : {"ZENTRAL", "UNTERVERTEILT", "DEZENTRAL"}) {
+    SCOPED_TRACE(preset);
+    legeAus(preset);
+    const std::string vorher = partsListCsv(rkBuildPartsList());
+    for (const Seitenart& art : elementseiten()) {
+      for (const CProElement* element : plant().getElementList(art.typ)) zeige(*element);
+    }
+    host.leavePage();
+    EXPECT_FALSE(rkGetAktProjekt()->isModified());
+    rkRecalculate();
+    EXPECT_EQ(partsListCsv(rkBuildPartsList()), vorher);
+  }
+}
+
+TEST_F(Leitungsseiten, HandedOverPagesNestAndReturnToTheirOwnElement) {
+  legeAus();
+  CLDurchlass& erster = durchlassIn("Wohnen");
+  CLDurchlass& zweiter = *sammleDurchlaesseDesRaums(erster.getRaum()).back();
+  ASSERT_TRUE(erster.MoveChild(zweiter));
+  Driver baum = zeige(durchlassIn("Bad"));
+  EXPECT_FALSE(baum.isVisible(kNachOben));
+
+  host.expectWindow([&](Driver unten) {
+    EXPECT_EQ(unten.text(kNachOben), "Durchlass");
+    host.expectWindow([&](Driver oben) {
+      EXPECT_EQ(oben.text(1110), erster.getName());
+      EXPECT_EQ(oben.text(kNachOben), "Verteiler");
+      host.expectWindow([](Driver verteiler) {
+        EXPECT_EQ(verteiler.text(kNachOben), "Zentralgerät");
+        gibEin(verteiler.grid(kKanal), "ML-SD160", "2");
+      });
+      oben.click(kNachOben);
+    });
+    unten.click(kNachOben);
+    EXPECT_EQ(unten.text(1110), zweiter.getName());
+    EXPECT_EQ(getSeitenUebergabeElement(), &zweiter);
+  });
+  zeigeElementseite(zweiter, "Titel");
+
+  rkRecalculate();
+  EXPECT_EQ(getSeitenUebergabeElement(), nullptr);
+  EXPECT_EQ(baum.text(1110), durchlassIn("Bad").getName());
+  EXPECT_EQ(bestellt("ML-SD160"), 3);
+}
+
+TEST_F(Leitungsseiten, PageForgetsTheLastRowsWithoutAnElementOfItsTypeOrWithoutASet) {
+  legeAus();
+  for (const CProElement* leer :
+       {&elementNamed("Bad"), static_cast<CProElement*>(&baueBlinddeckel(verteilerVon("Bad")))}) {
+    EXPECT_GT(zeige(durchlassIn("Bad")).grid(kEigen).rowCount(), 0);
+    Driver seite = host.showPage<CRAVODurchlassPage>(leer);
+    EXPECT_EQ(seite.grid(kEigen).rowCount() + seite.grid(kKanal).rowCount(), 0);
+    EXPECT_EQ(seite.picture(kBild), "");
+    EXPECT_FALSE(seite.isEnabled(kVolumenstrom));
+  }
+  Driver seite(host.page());
+  EXPECT_EQ(seite.text(1121), "Kein Durchlassset ausgewählt.");
+  EXPECT_FALSE(seite.isEnabled(1121) || seite.isEnabled(kDruckverluste));
+}
+
+TEST_F(Leitungsseiten, OutletCountsWhatIsConnected) {
+  legeAus("UNTERVERTEILT");
+  Driver seite = zeige(zuluftausgang());
+  seite.screenshot("ausgang");
+  EXPECT_EQ(seite.text(1154), "Zuluft");
+  EXPECT_EQ(seite.text(1155), "Verteiler: 3\nDurchlässe: 6");
+  for (const CLAusgang& ausgang : plant().descendants<CLAusgang>()) {
+    if (ausgang.istInnen()) continue;
+    EXPECT_EQ(zeige(ausgang).text(1155), ausgang.istZuluft() ? "Einlassbauteile: 0" : "Auslassbauteile: 0");
+  }
+}
+
+TEST_F(Leitungsseiten, TerminalEditsReachLossesOrderAndFile) {
+  legeAus();
+  Driver seite = zeige(durchlassIn("Schlafen"));
+  seite.screenshot("durchlass");
+  EXPECT_EQ(seite.text(kVolumenstrom), "40");
+  EXPECT_THAT(seite.picture(kBild), EndsWith("Ventil.png"));
+  EXPECT_THAT(seite.entries(1121),
+              ElementsAre(HasSubstr("Decke"), HasSubstr("Fußboden"), HasSubstr("Abzweig")));
+  GridDriver kanal = seite.grid(kKanal);
+  EXPECT_THAT(kanal.row(kanal.findRow(kNummer, "ML-FR75")),
+              ElementsAre("14", "m", "2x Flexrohr DN 75, doppelt", "ML-FR75"));
+  EXPECT_FALSE(kanal.isEditable(kMenge, kanal.findRow(kNummer, "ML-SCH75")));
+  const double verlust = durchlassIn("Schlafen").kanalTeil().druckverlust;
+
+  gibEin(kanal, "ML-FR75", "29,5");
+  gibEin(kanal, "ML-B75-90", "4");
+
+  EXPECT_EQ(durchlassIn("Schlafen").getKanallaenge(), 29.5);
+  EXPECT_GT(durchlassIn("Schlafen").kanalTeil().druckverlust, 1.5 * verlust);
+  EXPECT_EQ(seite.text(1161), "Strang mit maximalem Strangdruckverlust.");
+  EXPECT_THAT(seite.picture(kBild), EndsWith("Bogen90.png"));
+  host.expectWindow([](Driver dialog) {
+    EXPECT_THAT(dialog.grid(1127).column(0), Contains(HasSubstr("ZUV125")));
+    EXPECT_EQ(dialog.text(1023), numberText(durchlassIn("Schlafen").kanalTeil().druckverlust));
+  });
+  seite.click(kDruckverluste);
+
+  speichereUndLade();
+  EXPECT_EQ(bestellt("ML-B75-90"), 15 + 2);
+  EXPECT_EQ(mengeVon(zeige(durchlassIn("Schlafen")).grid(kKanal), "ML-FR75"), "29,5");
+  EXPECT_EQ(zeige(durchlassIn("Arbeiten")).text(1161), "");
+}
+
+TEST_F(Leitungsseiten, TerminalFlowIsEnteredOnlyForOwnRoomData) {
+  legeAus();
+  const std::vector<CLDurchlass*> beide = sammleDurchlaesseDesRaums(&elementNamed("Wohnen"));
+  EXPECT_FALSE(zeige(*beide[0]).isEnabled(kVolumenstrom));
+  globalSettings().setDinUebernahme(false);
+  getRaumdaten(&elementNamed("Wohnen"))->setEigenerVolumenstrom(59.2);
+  Driver seite = zeige(*beide[0]);
+  EXPECT_EQ(seite.text(kVolumenstrom), "30");
+
+  seite.enter(kVolumenstrom, "29,95");
+  EXPECT_FALSE(beide[0]->istVolumenstromFest());
+
+  seite.enter(kVolumenstrom, "45");
+  EXPECT_TRUE(seite.isBold(kVolumenstrom));
+  EXPECT_DOUBLE_EQ(beide[1]->getVolumenstrom(), 14.2);
+  EXPECT_THAT(seite.grid(kEigen).column(kNummer), Contains("ML-AK125-2"));
+
+  for (const char* automatisch : {"0", "-5"}) {
+    seite.enter(kVolumenstrom, "45");
+    seite.enter(kVolumenstrom, automatisch);
+    EXPECT_EQ(seite.text(kVolumenstrom), "30");
+    EXPECT_FALSE(seite.isBold(kVolumenstrom));
+  }
+}
+
+TEST_F(Leitungsseiten, TerminalTakesOtherSetsAndAnotherValve) {
+  legeAus();
+  setzeZeilen("WoLuft/Sets_Durchlaesse/ZULUFT_BODEN",
+              R"({"RAVO_ZUV125_1": [1, null, 1, 1, 1, 0, 30, 1, 2, "0x112024"]})");
+  CLDurchlass& durchlass = durchlassIn("Arbeiten");
+  Driver seite = zeige(durchlass);
+
+  seite.choose(1122, "Flachkanal");
+  EXPECT_EQ(mengeVon(seite.grid(kKanal), "ML-FR75"), "7");
+  EXPECT_EQ(mengeVon(seite.grid(kKanal), "ML-FK100"), "0");
+
+  seite.choose(1121, "Fußboden");
+  EXPECT_THAT(seite.picture(kBild), EndsWith("Bodenauslass.png"));
+  EXPECT_EQ(bestellt("ML-BA300"), 1);
+
+  GridDriver eigen = seite.grid(kEigen);
+  eigen.choose(kBezeichnung, eigen.findRow(kNummer, "ML-BA300"), "Zuluftventil");
+  EXPECT_EQ(durchlass.getZusatzText(), "Zuluftventil DN 125, 1 x DN 75");
+
+  speichereUndLade();
+  EXPECT_EQ(bestellt("ML-BA300"), 0);
+  EXPECT_THAT(zeige(durchlassIn("Arbeiten")).text(1121), HasSubstr("Fußboden"));
+}
+
+TEST_F(Leitungsseiten, QuantityEnteredForAThrottleStays) {
+  legeAus();
+  setzeZelle("WoLuft/Sets_Durchlaesse/ZULUFT_DECKE", "ML-VOR125", SetArtikelSpalte::Flags, "0x110025");
+  rkRecalculate();
+  Driver seite = zeige(durchlassIn("Schlafen"));
+  ASSERT_EQ(mengeVon(seite.grid(kEigen), "ML-VOR125"), "0");
+  gibEin(seite.grid(kEigen), "ML-VOR125", "1");
+  EXPECT_EQ(mengeVon(seite.grid(kEigen), "ML-VOR125"), "1");
+}
+
+TEST_F(Leitungsseiten, SetsThatDoNotFitAreReplacedOnce) {
+  legeAus();
+  CLDurchlass& durchlass = durchlassIn("Bad");
+  CLVerteiler& verteiler = verteilerVon("Bad");
+  durchlass.setSet(h("UNTER_125"));
+  durchlass.setDurchlassset(h("ZULUFT_BODEN"));
+  EXPECT_EQ(zeige(durchlass).text(1121), "Abluftventil für die Decke");
+  EXPECT_FALSE(durchlass.hatKanalset());
+  EXPECT_TRUE(rkGetAktProjekt()->isModified());
+
+  // Not even the zone's own set is on offer here.
+  setzeZelle("WoLuft/Sets_Verteiler", "VERTEILER_160", SetSpalte::Flags, "0x40020");
+  verteiler.setVerteilersetId(h("UNTERVERTEILER_125"));
+  zeige(verteiler);
+  EXPECT_EQ(verteiler.eigenTeil().set, 0U);
+  rkGetAktProjekt()->setModified(false);
+  host.page().UpdatePage(Exchange::Load);
+  EXPECT_FALSE(rkGetAktProjekt()->isModified());
+}
+
+TEST_F(Leitungsseiten, DistributorEditsReachLossesOrderAndFile) {
+  legeAus();
+  Driver seite = zeige(verteilerVon("Wohnen"));
+  seite.screenshot("verteiler");
+  EXPECT_EQ(seite.text(kVolumenstrom), "180");
+  EXPECT_EQ(seite.text(1146), "7");
+  EXPECT_FALSE(seite.isEnabled(1116));
+  EXPECT_EQ(mengeVon(seite.grid(kEigen), "ML-ZV160"), "2");
+  const double verlust = zoneSettings().getMaxStrangdruckverlust(true);
+
+  gibEin(seite.grid(kKanal), "ML-SD160", "1,5");
+  EXPECT_THAT(user.messages, ElementsAre(HasSubstr("ganzzahlige")));
+  EXPECT_EQ(mengeVon(seite.grid(kKanal), "ML-SD160"), "1");
+  gibEin(seite.grid(kKanal), "ML-R160", "12");
+  EXPECT_GT(zoneSettings().getMaxStrangdruckverlust(true), verlust);
+  seite.choose(1120, "Durchgangsverteiler DN 160");
+
+  speichereUndLade();
+  EXPECT_EQ(verteilerVon("Wohnen").getKanalMenge(), 12);
+  EXPECT_EQ(bestellt("ML-R160"), 4 + 5);
+  EXPECT_EQ(bestellt("ML-DV160"), 2);
+}
+
+TEST_F(Leitungsseiten, DistributorKeepsAModuleChosenByHand) {
+  for (const int spalte : {kBezeichnung, kNummer}) {
+    legeAus();
+    setzeZeilen("WoLuft/Sets_Verteiler/VERTEILER_160",
+                R"({"ML-ZV160": [1, null, 1, 2, 1, 0, 400, 1, 0, "0x100BC"],
+                                                           "ML-ZV200": [1, null, 1, 2, 1, 0, 600, 2, 0, "0x100BC"]})");
+    GridDriver eigen = zeige(verteilerVon("Wohnen")).grid(kEigen);
+    const int zeile = eigen.findRow(kNummer, "ML-ZV160");
+    spalte == kNummer ? eigen.edit(spalte, zeile, "ML-ZV200") : eigen.choose(spalte, zeile, "DN 200");
+    EXPECT_EQ(eigen.text(kNummer, zeile), "ML-ZV200");
+    EXPECT_EQ(verteilerVon("Wohnen").getAnzahlZuleitungen(), 2);
+    host.leavePage();
+  }
+}
+
+TEST_F(Leitungsseiten, DistributorIsNamedAndPlaced) {
+  legeAus();
+  CLVerteiler& verteiler = verteilerVon("Wohnen");
+  Driver seite = zeige(verteiler);
+  EXPECT_EQ(seite.text(1119), "Gebäude");
+  seite.enter(1118, "ZVT (Geb.)");
+  EXPECT_EQ(verteiler.getName(), "");
+  seite.enter(1118, " Keller");
+  EXPECT_EQ(verteiler.getName(), "Keller");
+  seite.enter(1118, "");
+  seite.choose(1119, "OG");
+  EXPECT_EQ(seite.text(1118), "ZVT (OG)");
+
+  verteiler.setOrtId(4711);
+  rkRecalculate();
+  EXPECT_EQ(seite.text(1119), "Ort nicht vorhanden!");
+  EXPECT_EQ(verteiler.getOrtId(), 4711);
+  verteiler.setOrtId(0);
+  rkRecalculate();
+  EXPECT_EQ(seite.text(1119), "Ort auswählen");
+}
+
+TEST_F(Leitungsseiten, SubDistributorTakesAnotherFeedAndASetThatFitsIt) {
+  legeAus("UNTERVERTEILT");
+  setzeZeilen("WoLuft/Sets_Luftkanaele",
+              R"({"UNTER_160": {"0": "Weit", "1": "DN125", "4": "DN160", "8": "0x4"}})");
+  setzeZeilen("WoLuft/Sets_Luftkanaele/UNTER_160",
+              R"({"ML-R160": [0, null, 0, 30, 2, 0, 0, 1, 0, "0x802D"]})");
+  setzeZeilen("WoLuft/Sets_Verteiler",
+              R"({"GROSS": {"0": "Groß", "1": "DN160", "2": "DN125", "4": "DN75", "5": 6, "8": "0x20"}})");
+  setzeZeilen("WoLuft/Sets_Verteiler/GROSS", R"({"ML-ZV160": [0, null, 1, 2, 1, 0, 0, 1, 0, "0x100BC"]})");
+  CLVerteiler& verteiler = verteilerVon("Wohnen");
+  Driver seite = zeige(verteiler);
+  seite.screenshot("unterverteiler");
+  EXPECT_THAT(seite.entries(1120), ElementsAre("Unterverteiler DN 125"));
+  gibEin(seite.grid(kKanal), "ML-R125", "7");
+
+  seite.choose(1116, "Weit");
+
+  EXPECT_THAT(seite.entries(1120), ElementsAre("Groß"));
+  EXPECT_EQ(verteiler.getVerteilersetId(), h("GROSS"));
+  EXPECT_EQ(verteiler.getZuleitungsArtikel(), h("DN160"));
+  EXPECT_THAT(seite.grid(kKanal).row(0), ElementsAre("7", "m", HasSubstr("1x Isolierrohr"), "ML-R160"));
+}
+
+TEST_F(Leitungsseiten, TPieceEditsReachLossesOrderAndFile) {
+  legeAus();
+  CLTStueck& tstueck = baueTStueck();
+  Driver seite = zeige(tstueck);
+  seite.screenshot("tstueck");
+  EXPECT_EQ(seite.text(kVolumenstrom), "180");
+  EXPECT_THAT(seite.grid(kEigen).column(kNummer), ElementsAre("ML-T160"));
+  const double verlust = tstueck.kanalTeil().druckverlust;
+  const double boegen = bestellt("ML-B160-90");
+
+  gibEin(seite.grid(kKanal), "ML-B160-90", "2,5");
+  EXPECT_THAT(user.messages, ElementsAre(HasSubstr("ganzzahlige")));
+  gibEin(seite.grid(kKanal), "ML-B160-90", "5");
+  gibEin(seite.grid(kKanal), "ML-R160", "2,5");
+  EXPECT_GT(tstueck.kanalTeil().druckverlust, verlust);
+
+  speichereUndLade();
+  EXPECT_EQ(bestellt("ML-B160-90"), boegen + 3);
+  EXPECT_EQ(zuluftausgang().firstChild<CLTStueck>()->getKanalMenge(), 2.5);
+}
+
+}  // namespace
+}  // namespace ravo
