@@ -15,6 +15,8 @@
 #include "ravo/design/Berichte.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/network/Netzsuche.h"
+#include "ravo/plan/model/Plandokument.h"
+#include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
 
@@ -61,6 +63,18 @@ std::string reportText(CProElement& zone) {
          plainText(report.rechts);
 }
 
+std::string planText(const CProElement& zone) {
+  // The size at which the desktop program first shows a plan.
+  constexpr double kZoom = 0.4;
+  const std::unique_ptr<Plandokument> plan =
+      erzeugePlandokument(getGlobalSettings()->getLuftmengenplanVersion());
+  plan->init(&zone);
+  plan->setZoomX(kZoom);
+  plan->setZoomY(kZoom);
+  plan->erstelle();
+  return plan->getSVG();
+}
+
 std::string summaryLine(const CProElement& zone, const CLZentralgeraet& unit,
                         const CRAVOZentralgeraetSettingsElex& settings) {
   return formatText(tr("%s: %s, Zuluft %.0f m³/h bei %.1f Pa, Abluft %.0f m³/h bei %.1f Pa, %d Durchlässe"),
@@ -105,6 +119,7 @@ void ResultWriter::writeZone(CProElement& zone, const std::string& subfolder) {
   });
   settings->berechneDruckverlusteUndAbgleich(/*csv=*/true);
   put(joinPath(subfolder, "report.txt"), reportText(zone));
+  put(joinPath(subfolder, "plan.svg"), planText(zone));
   std::cout << subfolder << "  " << summaryLine(zone, *unit, *settings) << '\n';
 }
 

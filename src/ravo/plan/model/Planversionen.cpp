@@ -1,0 +1,10 @@
+#include "ravo/plan/model/Plandokument.h"
+#include "ravo/plan/model/v2/CRAVOLuftmengenplanSVG_V2.h"
+
+namespace ravo {
+
+std::unique_ptr<Plandokument> erzeugePlandokument(int /*version*/) {
+  return std::make_unique<CRAVOLuftmengenplanSVG_V2>();
+}
+
+}  // namespace ravo
