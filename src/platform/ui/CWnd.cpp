@@ -208,6 +208,8 @@ void CWnd::SetFocus(int id) {
   if (!control || (focused && !widget().isAncestorOf(focused))) return;
   if (impl_->enteredField != id) impl_->enteredField = 0;
   control->setFocus(Qt::TabFocusReason);
+  // Qt does this by itself only when the focus moves in the active window.
+  if (auto* field = qobject_cast<QLineEdit*>(control)) field->selectAll();
 }
 
 int CWnd::GetFocus() const {

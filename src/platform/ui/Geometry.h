@@ -12,6 +12,14 @@ struct CPoint {
   bool operator==(const CPoint&) const = default;
 };
 
+struct CSize {
+  int width = 0;
+  int height = 0;
+
+  bool empty() const { return width <= 0 || height <= 0; }
+  bool operator==(const CSize&) const = default;
+};
+
 /// `right` and `bottom` lie just outside.
 struct CRect {
   int left = 0;
