@@ -5,6 +5,7 @@
 #include "platform/common/Translation.h"
 #include "platform/host/Registry.h"
 #include "ravo/module/Kennungen.h"
+#include "ravo/plan/view/Planklassen.h"
 #include "ravo/ui/dialogs/CRAVODialogAuswahlZentralgeraet.h"
 #include "ravo/ui/elements/Elementseiten.h"
 #include "ravo/ui/pages/Seiten.h"
@@ -26,6 +27,7 @@ std::vector<Seite> seiten() {
   const std::vector ueberRaeumen{ProType::Any, ProType::Section, ProType::Floor, ProType::Dwelling};
   return {
       {ueberRaeumen, kTitelRaumliste, getRaumlistenSeite()},
+      {ueberRaeumen, kTitelLuftmengenplan, getPlanansichtKlasse(1)},
       {{ProType::Room}, "Raumdaten", getRaumSeite()},
   };
 }
@@ -47,6 +49,8 @@ void Fenster::registriereSeiten() {
     rkAddPage({.moduleId = kModulId, .type = seite.typ, .title = tr(seite.titel), .pageClass = seite.klasse});
   }
 }
+
+PageClass Fenster::getPlanKlasse(int version) const { return getPlanansichtKlasse(version); }
 
 PageClass Fenster::getZentralgeraetSeite() const { return ravo::getZentralgeraetSeite(); }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ravo/plan/view/Planansicht.h"
+
+namespace ravo {
+
+/// The view of version-1 plans.
+class CRAVOLuftmengenplanHTML : public Planansicht {
+ public:
+  CRAVOLuftmengenplanHTML() : Planansicht({.version = 1, .schriftgroesse = 40.0}) {}
+};
+
+}  // namespace ravo

@@ -1,0 +1,99 @@
+#include "platform/common/Format.h"
+#include "platform/common/Prompts.h"
+#include "platform/common/Text.h"
+#include "platform/common/Translation.h"
+#include "platform/host/CProjekt.h"
+#include "platform/host/HostShell.h"
+#include "ravo/catalog/Bilder.h"
+#include "ravo/plan/model/Plandokument.h"
+#include "ravo/plan/view/Planansicht.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
+#include "ravo/settings/Zonen.h"
+
+namespace ravo {
+namespace {
+
+constexpr const char* kHilfeseite = "Lueftung/Support/HilfeLuftmengenplan.svg";
+
+/// A plan needs a room, and a ventilation concept that the module can design.
+bool hatPlan(const CProElement& wurzel) {
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&wurzel, true);
+  return wurzel.getNextElement(ProType::Room, nullptr) && zone && zone->pruefeAuslegungProNutzungseinheit();
+}
+
+}  // namespace
+
+Planansicht::Planansicht(const Variante& variante) : variante_(variante) {}
+
+Planansicht::~Planansicht() = default;
+
+std::string Planansicht::zeichneFuerDruck(const CProElement& zone) {
+  druck_ = true;
+  setElement(&zone);
+  UpdatePage(Exchange::Load);
+  return speichereBild();
+}
+
+void Planansicht::DoDataExchange(CDataExchange& dx) {
+  if (dx.saving()) return;
+  const WaitCursor warten;
+  plan_.reset();
+  const CProElement* wurzel = getElement();
+  if (!wurzel || !hatPlan(*wurzel)) {
+    loescheTemporaereDateien();
+    return Navigate(rkGetDatenPfad() + kHilfeseite);
+  }
+  if (!getZentralgeraetDerZone(wurzel)) loescheTemporaereDateien();
+  erzeugeSVG(*wurzel);
+  zeigeLuftmengenplan();
+}
+
+void Planansicht::zeichneNeu() {
+  if (rkGetAktProjekt()->isOutOfDate()) {
+    rkFlushUpdates();  // Ends by refreshing this page.
+  } else {
+    UpdatePage(Exchange::Load);
+  }
+}
+
+std::string Planansicht::ermittleDateiname(const CProElement& wurzel) const {
+  const std::string ort = wurzel.getType() == ProType::Project ? tr("Gebaeude") : wurzel.getName();
+  const std::string name = tr("Luftmengenplan_") + replaceAll(replaceAll(ort, "/", "_"), "\\", "_");
+  // A print needs the pictures of all zones at once, and zones often share a name.
+  return druck_ ? formatText("Druck_%d_%s", wurzel.getId(), name) : name;
+}
+
+void Planansicht::erzeugeSVG(const CProElement& wurzel) {
+  std::unique_ptr<Plandokument> plan = erzeugePlandokument(variante_.version);
+  plan->init(&wurzel);
+  plan->setName(ermittleDateiname(wurzel));
+  plan->setDruck(druck_);
+  plan->setZoomX(zoom_);
+  plan->setZoomY(zoom_);
+  plan->erstelle();
+  if (plan->schreibeSVG()) plan_ = std::move(plan);
+}
+
+void Planansicht::zeigeLuftmengenplan() {
+  Navigate(plan_ ? plan_->getDateipfad() : std::string());
+  if (document().size().empty()) plan_.reset();
+}
+
+void Planansicht::loescheTemporaereDateien() const {
+  if (druck_) return;
+  loescheDateienMitEndung(getPlanOrdner(), "svg");
+  loescheDateienMitEndung(getPlanOrdner(), "png");
+}
+
+void Planansicht::OnDocumentComplete() {
+  ScrollTo(scrollposition_);
+  speichereBild();
+}
+
+std::string Planansicht::speichereBild() const {
+  if (!plan_) return {};
+  const std::string pfad = plan_->getDateipfad(".png");
+  return document().savePicture(pfad) ? pfad : std::string();
+}
+
+}  // namespace ravo
