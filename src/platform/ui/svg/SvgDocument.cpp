@@ -17,6 +17,9 @@
 namespace ravo {
 namespace {
 
+/// As a PNG quality: the lowest level of compression, which is the fastest.
+constexpr int kQuickCompression = 85;
+
 /// The factor, at most 1, with which a picture can still be painted, and read again by Qt.
 double pictureScale(CSize size) {
   constexpr double kMaxPixels = 30e6;
@@ -63,7 +66,8 @@ Status SvgDocument::load(std::string_view path) {
 }
 
 CSize SvgDocument::size() const {
-  return {truncateToInt(std::ceil(content_->size.width())), truncateToInt(std::ceil(content_->size.height()))};
+  return {truncateToInt(std::ceil(content_->size.width())),
+          truncateToInt(std::ceil(content_->size.height()))};
 }
 
 bool SvgDocument::hasElement(std::string_view id) const { return content_->elementsById.contains(toQt(id)); }
@@ -95,7 +99,8 @@ std::optional<std::string> SvgDocument::linkAt(CPoint point) const {
 
 void SvgDocument::paint(QPainter& painter) const {
   if (size().empty()) return;
-  if (!content_->renderer) content_->renderer.emplace(toSvgFile(content_->markup.documentElement(), content_->size));
+  if (!content_->renderer)
+    content_->renderer.emplace(toSvgFile(content_->markup.documentElement(), content_->size));
   content_->renderer->render(&painter, QRectF({}, content_->size));
 }
 
@@ -103,7 +108,8 @@ Status SvgDocument::savePicture(std::string_view path) const {
   const Status failure = Status::failure(std::string(path) + ": the picture cannot be written");
   if (size().empty()) return failure;
   const double scale = pictureScale(size());
-  QImage picture((QSizeF(size().width, size().height) * scale).toSize().expandedTo({1, 1}), QImage::Format_RGB32);
+  QImage picture((QSizeF(size().width, size().height) * scale).toSize().expandedTo({1, 1}),
+                 QImage::Format_RGB32);
   if (picture.isNull()) return failure;
   picture.fill(Qt::white);
   {
@@ -111,7 +117,7 @@ Status SvgDocument::savePicture(std::string_view path) const {
     painter.scale(scale, scale);
     paint(painter);
   }
-  if (picture.save(toQt(nativePath(path)))) return {};
+  if (picture.save(toQt(nativePath(path)), nullptr, kQuickCompression)) return {};
   removeFile(path);
   return failure;
 }
