@@ -94,6 +94,8 @@ void CRAVODialogAuswahlZentralgeraet::stelleAussenFortluftEin() {
   CRAVOZentralgeraetSettingsElex probe;
   probe.setArtikelsetId(geraet_, Abschnitt::Geraet);
   probe.uebernehmeZentralgeraetDaten();
+  // Until the user has chosen ducts, they are those that the preset has for the device on show.
+  if (!manuell_) leitungen_ = Aussenleitungen::von(probe);
   if (leitungen_.aussenluft.set == 0) leitungen_.aussenluft.set = probe.getArtikelsetId(Abschnitt::Aussenluft);
   if (leitungen_.fortluft.set == 0) leitungen_.fortluft.set = probe.getArtikelsetId(Abschnitt::Fortluft);
 

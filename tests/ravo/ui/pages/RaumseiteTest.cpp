@@ -1,0 +1,180 @@
+#include "platform/host/Concept.h"
+#include "ravo/ui/dialogs/Geraeteauswahl.h"
+#include "ravo/ui/pages/CPageProjektRAVO.h"
+#include "ravo/ui/pages/CPageRaumRAVO.h"
+#include "support/Netzbau.h"
+#include "support/ui/ModuleWindowTest.h"
+
+namespace ravo {
+namespace {
+
+using namespace testing;
+using enum CPageRaumRAVO::Id;
+using enum CPageRaumRAVO::Spalte;
+
+class Raumseite : public ModuleWindowTest {
+ protected:
+  Driver zeige(std::string_view name) {
+    raum_ = elementNamed(name).getId();
+    return host.showPage<CPageRaumRAVO>(&raum());
+  }
+  CProElement& raum() const { return *rkGetElementById(raum_); }
+  std::vector<CLDurchlass*> durchlaesse() const { return sammleDurchlaesseDesRaums(&raum()); }
+
+ private:
+  ElementId raum_ = 0;
+};
+
+TEST_F(Raumseite, FirstF5LeadsThroughProjectPageAndDeviceDialog) {
+  loadExample("mehrfamilienhaus.json");
+  GridDriver grid = zeige(root().getNextElement(ProType::Room)->getName()).grid(kGrid);
+  EXPECT_FALSE(rkIsCommandEnabled(HostCommand::Paste));
+
+  host.expectWindow([](Driver projekt) { projekt.click(CPageProjektRAVO::kEinGeraet); });
+  host.expectWindow([](Driver dialog) { EXPECT_EQ(dialog.title(), "Zentralgerätauswahl für Gebäude"); });
+  grid.press("F5");
+  EXPECT_EQ(grid.rowCount(), 0);
+
+  host.expectWindow([](Driver dialog) {
+    dialog.choose(Geraeteauswahl::kGeraet, 1);
+    dialog.click(kOkButton);
+  });
+  grid.clickInsertRow();
+  ASSERT_GT(grid.rowCount(), 0);
+  EXPECT_EQ(grid.text(kSpalteStrang, 0), getZentralgeraetDerZone(&root())->getName());
+  EXPECT_THAT(host.infoLeft, Not(IsEmpty()));
+  host.leavePage();
+  EXPECT_TRUE(rkIsCommandEnabled(HostCommand::Paste));
+}
+
+TEST_F(Raumseite, F5IsRefusedForAnUnsupportedConcept) {
+  designExample();
+  user.defaultAnswer = false;
+  GridDriver grid = zeige("Arbeiten").grid(kGrid);
+  root().getElex<ConceptUnit>()->setSystem(ConceptSystem::ExtractOnly);
+  grid.press("F5");
+  EXPECT_THAT(user.messages, Contains(StartsWith("Es kann kein Durchlass ausgelegt werden")));
+  EXPECT_EQ(grid.rowCount(), 1);
+}
+
+TEST_F(Raumseite, GridEditsReachTheTerminals) {
+  designExample();
+  Driver seite = zeige("Wohnen");
+  GridDriver grid = seite.grid(kGrid);
+  EXPECT_THAT(grid.column(kSpalteVolumenstrom), ElementsAre("30", "30"));
+
+  grid.edit(kSpalteVolumenstrom, 0, "55");
+  EXPECT_THAT(grid.column(kSpalteVolumenstrom), ElementsAre("55", "5"));
+  EXPECT_FALSE(grid.isComputed(kSpalteVolumenstrom, 0));
+  EXPECT_NE(grid.color(kSpalteVolumenstrom, 0), grid.color(kSpalteVolumenstrom, 1));
+  seite.screenshot("raum");
+  grid.edit(kSpalteVolumenstrom, 0, "0");
+  EXPECT_THAT(grid.column(kSpalteVolumenstrom), ElementsAre("30", "30"));
+  EXPECT_TRUE(grid.isComputed(kSpalteVolumenstrom, 0));
+
+  const double vorher = durchlaesse()[1]->getStrangdruckverlustOhneDrosseln();
+  grid.edit(kSpalteAbstand, 1, "17,5");
+  EXPECT_THAT(grid.column(kSpalteAbstand), ElementsAre("11", "17,5"));
+  EXPECT_GT(durchlaesse()[1]->getStrangdruckverlustOhneDrosseln(), vorher);
+}
+
+TEST_F(Raumseite, AnotherValveOfTheSetIsOrdered) {
+  useCatalog("Musterluft");
+  setzeZeilen("WoLuft/Sets_Durchlaesse/ZULUFT_DECKE", R"({"RAVO_BA300_1": [1, null, 1, 1, 1, 0, 30, 1, 2, "0x111024"]})");
+  designExample();
+  GridDriver grid = zeige("Arbeiten").grid(kGrid);
+  const std::vector<std::string> typen = grid.choices(kSpalteTyp, 0);
+  ASSERT_THAT(typen, SizeIs(2));
+  grid.choose(kSpalteTyp, 0, typen[1]);
+  EXPECT_EQ(grid.text(kSpalteTyp, 0), typen[1]);
+  EXPECT_EQ(ordered("ML-BA300"), 1);
+}
+
+TEST_F(Raumseite, F6DeletesExactlyTheSelectedRowsEvenWhenOneIsChained) {
+  designExample();
+  GridDriver grid = zeige("Arbeiten").grid(kGrid);
+  CLDurchlass& erster = *durchlaesse().front();
+  erster.setDurchlassset(handleVon("ZULUFT_ABZWEIG"));
+  erster.neuAuslegen(/*reset=*/false);
+  baueDurchlass(erster, raum());
+  grid.press("F5");
+  ASSERT_EQ(grid.rowCount(), 3);
+  ASSERT_TRUE(durchlaesse()[1]->istUntergeordnet());
+  const CLDurchlass* dritter = durchlaesse()[2];
+
+  grid.select(0, 2);
+  grid.press("F6");
+  EXPECT_THAT(durchlaesse(), ElementsAre(dritter));
+  EXPECT_THAT(grid.column(kSpalteVolumenstrom), ElementsAre("20"));
+}
+
+TEST_F(Raumseite, OwnFlowIsStoredBeforeTheValveIsFittedAndNeverWhileTheConceptRules) {
+  designExample();
+  elementNamed("Arbeiten").getElex<ConceptRoom>()->setFlow(37.5);
+  getRaumdaten(&elementNamed("Arbeiten"))->setEigenerVolumenstrom(20);
+  Driver seite = zeige("Arbeiten");
+  EXPECT_EQ(seite.text(kVolumenstrom), "38");
+  EXPECT_FALSE(seite.isEnabled(kVolumenstrom));
+  host.leavePage();
+
+  globalSettings().setDinUebernahme(false);
+  zeige("Arbeiten");
+  EXPECT_EQ(seite.text(kVolumenstrom), "20");
+  EXPECT_TRUE(seite.isBold(kVolumenstrom));
+  seite.enter(kVolumenstrom, "45");
+  EXPECT_EQ(durchlaesse().front()->getVolumenstrom(), 45);
+  // Above 30 m³/h the valve takes two ducts.
+  EXPECT_EQ(durchlaesse().front()->getAnzahl(), 2);
+}
+
+TEST_F(Raumseite, RenamingTheRoomRenamesItsTerminals) {
+  designExample();
+  Driver seite = zeige("Arbeiten");
+  seite.enter(kName, "  Büro");
+  EXPECT_EQ(durchlaesse().front()->getName(), "Büro (0.2-1)");
+
+  host.editElement = [](CProElement& element) { return element.setName("Gast"), true; };
+  seite.click(kRaumdaten);
+  EXPECT_EQ(seite.text(kName), "Gast");
+}
+
+TEST_F(Raumseite, TerminalsFollowTheRoomKind) {
+  designExample();
+  Driver seite = zeige("Wohnen");
+  host.editElement = [](CProElement& element) {
+    return element.getElex<ConceptRoom>()->setKind(ConceptRoomKind::Extract), true;
+  };
+  seite.click(kRaumartAendern);
+  EXPECT_EQ(seite.text(kRaumartText), "Abluftraum");
+  EXPECT_THAT(durchlaesse(), AllOf(SizeIs(2), Each(Property(&CLDurchlass::istZuluft, false))));
+
+  seite.choose(kRaumart, "Zuluftraum");
+  EXPECT_THAT(durchlaesse(), AllOf(SizeIs(2), Each(Property(&CLDurchlass::istZuluft, true))));
+  seite.choose(kRaumart, "nicht belüftet");
+  EXPECT_EQ(seite.grid(kGrid).rowCount(), 0);
+}
+
+TEST_F(Raumseite, OpensTheTerminalPageTheCalculatorAndTheMenu) {
+  designExample();
+  Driver seite = zeige("Arbeiten");
+  GridDriver grid = seite.grid(kGrid);
+  const auto erwarteDurchlassseite = [&] {
+    host.expectWindow([](Driver fenster) { EXPECT_THAT(fenster.title(), EndsWith(" in Raum Arbeiten, 0.2")); });
+  };
+  erwarteDurchlassseite();
+  grid.clickButton(kSpalteSet, 0);
+  erwarteDurchlassseite();
+  grid.press("F8");
+  host.expectWindow([](Driver) {});
+  seite.click(kRechner);
+
+  host.expectMenu("Durchlass_einfuegen");
+  grid.rightClick(grid.rowCount());
+  EXPECT_THAT(grid.column(kSpalteVolumenstrom), ElementsAre("10", "10"));
+  host.expectMenu("Durchlass_loeschen");
+  grid.rightClick(0);
+  EXPECT_THAT(grid.column(kSpalteVolumenstrom), ElementsAre("20"));
+}
+
+}  // namespace
+}  // namespace ravo
