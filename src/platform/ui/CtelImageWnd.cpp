@@ -24,7 +24,8 @@ class CtelImageWnd::Impl : public QObject {
       auto drawing = std::make_unique<QSvgRenderer>(file);
       return drawing->isValid() && show(file, {}, std::move(drawing));
     }
-    const QImage image(file);
+    // A picture with a palette would be dithered each time it is scaled.
+    const QImage image = QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return !image.isNull() && show(file, image, nullptr);
   }
 

@@ -27,7 +27,8 @@ namespace ravo {
 CPageRaumRAVO::CPageRaumRAVO() : CTelformView(kFormular) {
   erzeugeSpalten();
   // An entry's index is its Raumart.
-  for (const char* art : {"Zuluftraum", "Überströmraum", "Abluftraum", "nicht belüftet"}) raumart_.AddString(tr(art));
+  for (const char* art : {"Zuluftraum", "Überströmraum", "Abluftraum", "nicht belüftet"})
+    raumart_.AddString(tr(art));
 
   grid_.onCellValue(this, &CPageRaumRAVO::liefereZellText);
   grid_.on(GridEvent::EditEnd, this, &CPageRaumRAVO::uebernehmeZellEingabe);
@@ -51,14 +52,15 @@ CPageRaumRAVO::CPageRaumRAVO() : CTelformView(kFormular) {
 
 void CPageRaumRAVO::erzeugeSpalten() {
   grid_.SetColorTable({0xFFFFFF, 0xFFFF80, 0x00FFFF, kFarbeUeberlastet});
-  grid_.AddColumn(ColumnKind::Text, tr("Strang"), 4);
+  grid_.AddColumn(ColumnKind::Text, tr("Strang"), 7);
   grid_.AddColumn(ColumnKind::Text, tr("Typ"), 10);
   grid_.AddColumn(ColumnKind::Number, tr("Abstand\nVerteiler -> Durchlass / m"), 4, ColumnFlag::Editable);
   grid_.AddColumn(ColumnKind::Text, tr("@Artikelset@Set"), 1, ColumnFlag::Button);
   grid_.AddColumn(ColumnKind::Number, tr("@Volumenstrom@V\nm³/h"), 4, ColumnFlag::Editable);
   grid_.SetColumnName(kSpalteVolumenstrom, tr("Volumenstrom Ventil"));
   grid_.SetLayoutKey("RAVORaum");
-  grid_.SetNewRowText(tr("Hier klicken, um neue Durchlässe einzufügen.") + tr("\r\n(F5:Einfügen / F6:Löschen)"));
+  grid_.SetNewRowText(tr("Hier klicken, um neue Durchlässe einzufügen.") +
+                      tr("\r\n(F5:Einfügen / F6:Löschen)"));
 }
 
 CProElement* CPageRaumRAVO::getRaum() const { return elementCast<Raum>(getElement()); }
@@ -118,7 +120,8 @@ void CPageRaumRAVO::zeigeRaumart(CRAVORaumdatenElex& daten) {
 
 void CPageRaumRAVO::aktualisiereListe() {
   durchlaesse_.clear();
-  for (const CLDurchlass* durchlass : sammleDurchlaesseDesRaums(getRaum())) durchlaesse_.push_back(durchlass->getId());
+  for (const CLDurchlass* durchlass : sammleDurchlaesseDesRaums(getRaum()))
+    durchlaesse_.push_back(durchlass->getId());
   grid_.Refresh();
 }
 
@@ -167,7 +170,8 @@ void CPageRaumRAVO::neueDurchlaesse() {
 
   const bool hatteGeraet = getZentralgeraetDerZone(raum) != nullptr;
   ergaenzeDurchlass(*raum);
-  if (CLZentralgeraet* geraet = getZentralgeraetDerZone(raum); geraet && !hatteGeraet) geraet->aktualisiereVerteiler();
+  if (CLZentralgeraet* geraet = getZentralgeraetDerZone(raum); geraet && !hatteGeraet)
+    geraet->aktualisiereVerteiler();
 }
 
 void CPageRaumRAVO::loescheAusgewaehlteDurchlaesse(const GridNotification& auswahl) {
@@ -190,7 +194,8 @@ void CPageRaumRAVO::oeffneKontextmenue(const GridNotification& klick) {
   CProElement* raum = getRaum();
   if (!raum) return;
   CProElement* durchlass = getDurchlass(klick.row);
-  zeigeKontextmenue({.umfang = Menueumfang::Durchlaesse, .seitenelement = raum, .auswahl = durchlass ? durchlass : raum});
+  zeigeKontextmenue(
+      {.umfang = Menueumfang::Durchlaesse, .seitenelement = raum, .auswahl = durchlass ? durchlass : raum});
   aktualisiereListe();
 }
 
@@ -221,7 +226,8 @@ void CPageRaumRAVO::uebernehmeRaumartAuswahl() {
     loescheDurchlaesseDesRaums(*raum);
   } else {
     for (const ElementId id : durchlaesse_) {
-      if (auto* durchlass = rkGetElementById<CLDurchlass>(id)) uebernehmeAuswahlDurchlass(*durchlass, *raum, art);
+      if (auto* durchlass = rkGetElementById<CLDurchlass>(id))
+        uebernehmeAuswahlDurchlass(*durchlass, *raum, art);
     }
   }
   rkSetModified();

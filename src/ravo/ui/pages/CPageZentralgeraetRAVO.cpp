@@ -5,6 +5,7 @@
 #include "platform/common/Translation.h"
 #include "platform/host/CProjekt.h"
 #include "platform/ui/Controls.h"
+#include "ravo/catalog/Druckverluste.h"
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Presets.h"
 #include "ravo/catalog/Sets.h"
@@ -51,9 +52,10 @@ bool bestaetigeGeraetewechsel(ArtikelHandle bisher, ArtikelHandle neu) {
     return getArtikelZelleNachKlasse(projektKatalog(), geraet, SetSpalte::Ausgang1, Klasse::Zentralgeraet);
   };
   return bisher == 0 || anschluss(bisher) == anschluss(neu) ||
-         askYesNo(tr("Durch die Änderung des Lüftungsgeräts ändern sich die Anschlussdimensionen. Es kann nicht "
-                     "garantiert werden, dass die manuellen Änderungen übernommen werden können!") +
-                  "\n" + tr("Möchten Sie das Lüftungsgerät wirklich ändern?"));
+         askYesNo(
+             tr("Durch die Änderung des Lüftungsgeräts ändern sich die Anschlussdimensionen. Es kann nicht "
+                "garantiert werden, dass die manuellen Änderungen übernommen werden können!") +
+             "\n" + tr("Möchten Sie das Lüftungsgerät wirklich ändern?"));
 }
 
 void aendereEinstellungen(Zone& zone) {
@@ -104,7 +106,10 @@ void CPageZentralgeraetRAVO::aktualisiereSeite(Zone& zone) {
   auswahl_.zeigeZone(zone);
   waehleGeraetAus(zone);
   waehleBedienelementSetAus(zone);
-  auswahl_.zeigeMaxDruckverlust(zone.getMaxExternerDruck(/*zuluft=*/true).value_or(0.0));
+  // Until the zone has a network, only the catalog can tell.
+  auswahl_.zeigeMaxDruckverlust(
+      zone.getMaxExternerDruck(/*zuluft=*/true)
+          .value_or(getZentralgeraetKennwert(auswahl_.geraet(), auswahl_.volumenstrom())));
   EnableWindows(zone.hatGeraet(), {kEinstellungen, kGeraeteArtikel, kAussenluftArtikel, kFortluftArtikel});
   setzeControlText(*this, kPreset, getPresetName(projektPreset()));
   zeigeSetTexte(zone);
@@ -182,14 +187,16 @@ std::string CPageZentralgeraetRAVO::bereinigeSetname(std::string_view text) {
 
 void CPageZentralgeraetRAVO::uebernehmeGeraeteAuswahl(Zone& zone) {
   const ArtikelHandle geraet = auswahl_.geraet();
-  if (!bestaetigeGeraetewechsel(zone.getArtikelsetId(Abschnitt::Geraet), geraet)) return aktualisiereSeite(zone);
+  if (!bestaetigeGeraetewechsel(zone.getArtikelsetId(Abschnitt::Geraet), geraet))
+    return aktualisiereSeite(zone);
 
   setzeGeraet(zone, geraet);
   setzeBedienelement(zone, 0);
   aktualisiereSeite(zone);
   zone.aktualisiereArtikellisten();
   zone.aktualisiereAussenFortluftBauteile();
-  if (CLZentralgeraet* zentralgeraet = zone.getZentralgeraet()) aktualisiereVerteilerAusgaenge(*zentralgeraet);
+  if (CLZentralgeraet* zentralgeraet = zone.getZentralgeraet())
+    aktualisiereVerteilerAusgaenge(*zentralgeraet);
   rkSetModified();
 }
 

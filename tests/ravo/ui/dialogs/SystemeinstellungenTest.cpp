@@ -1,3 +1,5 @@
+#include <set>
+
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/ui/dialogs/CRAVODialogEinstellungenAULFOL.h"
@@ -19,12 +21,15 @@ class AussenFortluftdialog : public ModuleWindowTest {
   AussenFortluftdialog() { useCatalog("Musterluft", "ZENTRAL"); }
 
   /// The keys of the two sets that the dialog hands back for a device with DN 160.
-  std::string bearbeite(std::string_view aussenluft, std::string_view fortluft, std::function<void(Driver)> bedienung) {
+  std::string bearbeite(std::string_view aussenluft, std::string_view fortluft,
+                        std::function<void(Driver)> bedienung) {
     CRAVODialogEinstellungenAULFOL dialog(
-        {.aussenluft = {.set = handleVon(aussenluft)}, .fortluft = {.set = handleVon(fortluft)}}, handleVon("DN160"));
+        {.aussenluft = {.set = handleVon(aussenluft)}, .fortluft = {.set = handleVon(fortluft)}},
+        handleVon("DN160"));
     host.expectWindow(std::move(bedienung));
     dialog.DoModal();
-    return MatGetArtikelKey(dialog.getWerte().aussenluft.set) + " " + MatGetArtikelKey(dialog.getWerte().fortluft.set);
+    return MatGetArtikelKey(dialog.getWerte().aussenluft.set) + " " +
+           MatGetArtikelKey(dialog.getWerte().fortluft.set);
   }
 };
 
@@ -33,11 +38,13 @@ TEST_F(AussenFortluftdialog, ListsFollowThePenetrationAndTheDevice) {
   setzeZelle(kKanalsets, "DACHLEITUNG", SetSpalte::Eingang, "DN160");
   EXPECT_EQ(bearbeite("WAND_200", "WAND_160",
                       [](Driver dialog) {
-                        EXPECT_THAT(dialog.entries(kAussenluftSet),
-                                    ElementsAre(EndsWith("160 mit Wandhaube"), EndsWith("160 mit Kombihaube")));
+                        EXPECT_THAT(
+                            dialog.entries(kAussenluftSet),
+                            ElementsAre(EndsWith("160 mit Wandhaube"), EndsWith("160 mit Kombihaube")));
                         dialog.click(kAussenluftErdwaerme);
                         dialog.click(kFortluftSchraegdach);
-                        EXPECT_THAT(dialog.entries(kFortluftSet), ElementsAre("Kein passendes Kanalset verfügbar."));
+                        EXPECT_THAT(dialog.entries(kFortluftSet),
+                                    ElementsAre("Kein passendes Kanalset verfügbar."));
                       }),
             "ERDWAERME_160 ");
 }
@@ -45,7 +52,7 @@ TEST_F(AussenFortluftdialog, ListsFollowThePenetrationAndTheDevice) {
 TEST_F(AussenFortluftdialog, PenetrationsThatTheCatalogLacksCannotBeChosen) {
   useCatalog("Musterwerk", "STANDARD");
   setzeZelle(kKanalsets, "AUSSEN", SetSpalte::Flags, "0x741");
-  bearbeite("", "", [](Driver dialog) {
+  bearbeite("AUSSEN", "AUSSEN", [](Driver dialog) {
     EXPECT_FALSE(dialog.isVisible(kAussenluftErdwaerme));
     EXPECT_FALSE(dialog.isEnabled(kAussenluftFlachdach) || dialog.isEnabled(kFortluftFlachdach));
     EXPECT_TRUE(dialog.isEnabled(kFortluftSchraegdach));
@@ -55,8 +62,9 @@ TEST_F(AussenFortluftdialog, PenetrationsThatTheCatalogLacksCannotBeChosen) {
 TEST_F(AussenFortluftdialog, ASharedHoodIsTakenAndGivenUpByBothSides) {
   EXPECT_EQ(bearbeite("WAND_160", "WAND_160", [](Driver dialog) { dialog.choose(kFortluftSet, "Kombi"); }),
             "KOMBI_160 KOMBI_160");
-  EXPECT_EQ(bearbeite("KOMBI_160", "KOMBI_160", [](Driver dialog) { dialog.choose(kAussenluftSet, "Wandhaube"); }),
-            "WAND_160 WAND_160");
+  EXPECT_EQ(
+      bearbeite("KOMBI_160", "KOMBI_160", [](Driver dialog) { dialog.choose(kAussenluftSet, "Wandhaube"); }),
+      "WAND_160 WAND_160");
   EXPECT_EQ(bearbeite("KOMBI_160", "KOMBI_160",
                       [](Driver dialog) {
                         dialog.click(kFortluftFlachdach);
@@ -119,6 +127,22 @@ TEST_F(Systemdialog, AnotherPenetrationReplacesTheOutdoorArticlesAndKeepsTheNetw
   EXPECT_EQ(ordered("ML-WH160-AUL"), 1);
   EXPECT_EQ(ordered("ML-DH200") + ordered("ML-RED200-160"), 0);
   EXPECT_THAT(hostMessages(), IsEmpty());
+}
+
+TEST_F(Systemdialog, ApplyingThePresetAgainUndoesManualSettings) {
+  designExample();
+  const std::string vorher = partsListCsv(summarise(rkBuildPartsList()));
+  stelleEin([](Driver dialog) {
+    dialog.click(kAussenluftErdwaerme);
+    dialog.click(kFortluftFlachdach);
+    dialog.choose(kZentralverteiler, "Hauptverteiler");
+    dialog.click(kUnterverteilungen);
+  });
+  EXPECT_THAT(hostMessages(), IsEmpty());
+  host.leavePage();
+
+  ASSERT_TRUE(legeProjektAus({.katalog = {}, .preset = "ZENTRAL", .geraet = {}}));
+  EXPECT_EQ(partsListCsv(summarise(rkBuildPartsList())), vorher);
 }
 
 TEST_F(Systemdialog, SubDistributionNeedsAFittingDistributorAndRedesignsTheNetwork) {

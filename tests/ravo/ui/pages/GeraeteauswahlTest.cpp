@@ -17,18 +17,15 @@ constexpr std::string_view kGeraete = "WoLuft/Sets_Zentralgeraete";
 // Of the article-set dialog.
 constexpr int kErstesGrid = 1092;
 constexpr int kZweitesGrid = 1094;
+constexpr int kSpalteMenge = 0;
+constexpr int kSpalteNummer = 2;
 
 std::string set(Abschnitt abschnitt, const CProElement& zone = root()) {
   return MatGetArtikelKey(zoneSettings(zone).getArtikelsetId(abschnitt));
 }
 
 void gibMengeEin(GridDriver grid, std::string_view artikel, std::string_view menge) {
-  const auto spalte = [&](std::string_view titel) {
-    const std::vector<std::string> titelzeile = grid.headers();
-    const auto passt = [&](const std::string& text) { return text.find(titel) != std::string::npos; };
-    return static_cast<int>(std::ranges::find_if(titelzeile, passt) - titelzeile.begin());
-  };
-  grid.edit(spalte("Menge"), grid.findRow(spalte("Artikeln"), artikel), menge);
+  grid.edit(kSpalteMenge, grid.findRow(kSpalteNummer, artikel), menge);
 }
 
 /// The house needs 180 m³/h: too much for 70 % of the ML 200.
@@ -239,9 +236,11 @@ TEST_F(Geraeteseite, ControlSetsAndEditedQuantitiesReachThePartsListAndTheFile) 
 TEST_F(Geraeteseite, WhatIsNoLongerAvailableStaysAndIsReported) {
   designExample();
   setzeZelle(kGeraete, "GERAET_350", SetSpalte::Flags, "0x20000");
-  setzeZelle("WoLuft/Sets_Zentralgeraete/GERAET_350/Bedienelemente", "BEDIENUNG_BASIS", SetSpalte::Flags, "0x20000");
+  setzeZelle("WoLuft/Sets_Zentralgeraete/GERAET_350/Bedienelemente", "BEDIENUNG_BASIS", SetSpalte::Flags,
+             "0x20000");
   Driver seite = zeige();
-  EXPECT_THAT(user.messages, ElementsAre(HasSubstr("Lüftungsgerät ist nicht mehr"), HasSubstr("Bedienteilset ist")));
+  EXPECT_THAT(user.messages,
+              ElementsAre(HasSubstr("Lüftungsgerät ist nicht mehr"), HasSubstr("Bedienteilset ist")));
   EXPECT_EQ(set(Abschnitt::Geraet), "GERAET_350");
   seite.choose(kBedienelement, "Wochenprogramm");
   EXPECT_THAT(seite.entries(kBedienelement), SizeIs(1));
