@@ -1,0 +1,125 @@
+// docs/performance.md has the targets and the results.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <random>
+
+#include "Gebaeude.h"
+#include "platform/host/PartsList.h"
+#include "platform/host/ProjectFile.h"
+#include "ravo/network/CLDurchlass.h"
+#include "ravo/network/ausgang/Sortierfall.h"
+#include "ravo/output/check/Katalogpruefung.h"
+#include "ravo/plan/model/Plandokument.h"
+#include "support/EngineTest.h"
+
+namespace ravo {
+namespace {
+
+constexpr int kDurchlaesseDerGrossenZone = 60;
+
+void zaehleDurchlaesse(benchmark::State& state) {
+  state.counters["terminals"] = plant().descendants<CLDurchlass>().count();
+}
+
+void HouseEditRecalculatePlan(benchmark::State& state) {
+  loadExample("einfamilienhaus.json");
+  legeAus();
+  CLDurchlass& durchlass = *plant().descendants<CLDurchlass>().begin();
+  for ([[maybe_unused]] auto iteration : state) {
+    durchlass.setKanallaenge(durchlass.getKanallaenge() == 8.0 ? 9.0 : 8.0);
+    rkRecalculate();
+    const auto plan = erzeugePlandokument(globalSettings().getLuftmengenplanVersion());
+    plan->init(&root());
+    plan->erstelle();
+    if (!plan->schreibeSVG()) state.SkipWithError("the plan was not written");
+  }
+}
+
+void LargeZoneDesign(benchmark::State& state, const char* preset) {
+  for ([[maybe_unused]] auto iteration : state) {
+    baueGrosseZone(kDurchlaesseDerGrossenZone);
+    legeAus(preset);
+  }
+  zaehleDurchlaesse(state);
+}
+
+void LargeZoneRecalculate(benchmark::State& state, const char* preset) {
+  baueGrosseZone(kDurchlaesseDerGrossenZone);
+  legeAus(preset);
+  for ([[maybe_unused]] auto iteration : state) rkRecalculate();
+  zaehleDurchlaesse(state);
+}
+
+void DwellingsDesignAndPartsList(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    baueWohnanlage(static_cast<int>(state.range(0)));
+    legeAus();
+    benchmark::DoNotOptimize(summarise(rkBuildPartsList()));
+  }
+  zaehleDurchlaesse(state);
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void DwellingsOpen(benchmark::State& state) {
+  baueWohnanlage(static_cast<int>(state.range(0)));
+  legeAus();
+  const std::string pfad = scratchFolder() + "project.json";
+  if (!rkSaveProject(pfad)) state.SkipWithError("the project was not saved");
+  for ([[maybe_unused]] auto iteration : state) {
+    if (!rkLoadProject(pfad)) state.SkipWithError("the project was refused");
+  }
+}
+
+void OrderDistributors(benchmark::State& state) {
+  constexpr int kRaeumeJeVerteiler = 6;
+  std::mt19937 zufall(1);
+  std::vector<Raumpositionen> verteiler(static_cast<std::size_t>(state.range(0)));
+  std::uniform_int_distribution<int> position(1, static_cast<int>(verteiler.size()) * kRaeumeJeVerteiler);
+  for (Raumpositionen& raeume : verteiler) {
+    std::generate_n(std::back_inserter(raeume), kRaeumeJeVerteiler, [&] { return position(zufall); });
+    std::ranges::sort(raeume);
+  }
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(getSortierfallMitMinimum(verteiler));
+}
+
+void CatalogLoadAndCheck(benchmark::State& state) {
+  rkNewProject();
+  const std::string pfad = schreibeGrossenKatalog(static_cast<int>(state.range(0)));
+  for ([[maybe_unused]] auto iteration : state) {
+    MatUnloadCatalogs();
+    if (!MatLoadCatalogFile(pfad)) state.SkipWithError("the catalog was refused");
+    MatSelectCatalog(MatGetCatalogRoot(pfad));
+    Pruefprotokoll protokoll;
+    pruefeKatalogdaten(protokoll);
+  }
+  MatUnloadCatalogs();
+  ravoApp().ladeKataloge(/*force=*/true);
+}
+
+BENCHMARK(HouseEditRecalculatePlan);
+BENCHMARK_CAPTURE(LargeZoneDesign, central, "ZENTRAL");
+BENCHMARK_CAPTURE(LargeZoneDesign, subDistributed, "UNTERVERTEILT");
+BENCHMARK_CAPTURE(LargeZoneDesign, decentral, "DEZENTRAL");
+BENCHMARK_CAPTURE(LargeZoneRecalculate, central, "ZENTRAL");
+BENCHMARK_CAPTURE(LargeZoneRecalculate, subDistributed, "UNTERVERTEILT");
+BENCHMARK_CAPTURE(LargeZoneRecalculate, decentral, "DEZENTRAL");
+BENCHMARK(DwellingsDesignAndPartsList)->Arg(250)->Arg(1000);
+BENCHMARK(DwellingsOpen)->Arg(250);
+BENCHMARK(OrderDistributors)->Arg(20);
+BENCHMARK(CatalogLoadAndCheck)->Arg(10'000);
+
+}  // namespace
+}  // namespace ravo
+
+int main(int argc, char** argv) {
+  benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  ravo::ravoApp().initModul();
+  benchmark::RunSpecifiedBenchmarks();
+  ravo::rkShutDown();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// The projects and the catalog that the benchmarks work on.
+
+namespace ravo {
+
+/// Starts a project of dwellings with eight rooms, five to a floor, each a zone of its own.
+void baueWohnanlage(int wohnungen);
+/// Starts a project that is one zone of small rooms, half of them supply rooms, five of each to a floor.
+void baueGrosseZone(int raeume);
+/// Designs the current project. Ends the program when that fails, since the figures would mean nothing.
+void legeAus(const std::string& preset = {});
+
+/// Writes Musterluft with that many more articles, in duct sets of twenty, and gives the file's path.
+std::string schreibeGrossenKatalog(int artikel);
+
+}  // namespace ravo
