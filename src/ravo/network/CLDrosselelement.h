@@ -11,7 +11,7 @@ namespace ravo {
 
 class CLDurchlass;
 class CProElement;
-class CRAVOArtikel;
+struct CRAVOArtikel;
 
 /// How a loss is asked of a throttle.
 struct Drosselzustand {

@@ -7,7 +7,7 @@
 
 namespace ravo {
 
-class CRAVOArtikel;
+struct CRAVOArtikel;
 class CRAVOArtikelliste;
 
 /// The lengths in metres of the ducts that make up one run, by position 1, 2, … and by real article.
