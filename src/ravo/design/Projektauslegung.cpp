@@ -129,10 +129,9 @@ void legeProjektNeuAus(Zonenebene alteEbene) {
   const bool ebeneGeaendert = neueEbene != alteEbene;
   netzAuslegen(alteEbene, neueEbene,
                ebeneGeaendert ? Auslegungsanlass::EbeneGeaendert : Auslegungsanlass::SetsGeaendert);
-  if (ebeneGeaendert) {
-    for (const CLZentralgeraet& geraet : anlagen().children<CLZentralgeraet>()) {
-      if (auto* zone = getZentralgeraetSettings(&geraet, true)) zone->aktualisiereAussenFortluftBauteile();
-    }
+  // Another preset may bring other penetrations.
+  for (const CLZentralgeraet& geraet : anlagen().children<CLZentralgeraet>()) {
+    if (auto* zone = getZentralgeraetSettings(&geraet, true)) zone->aktualisiereAussenFortluftBauteile();
   }
   rkSetModified();
 }
