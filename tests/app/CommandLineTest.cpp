@@ -41,6 +41,7 @@ TEST_P(EveryExample, IsDesignedWithoutErrorsAndCalculatesTheSameOnceSaved) {
                                        choice == "Musterwerk" ? "--catalog" : "--preset", choice});
   ASSERT_EQ(design.status, 0) << design.errors << fileContent(designed + "messages.txt");
   EXPECT_THAT(fileContent(designed + "zone-001/report.txt"), HasSubstr("Einstellung:"));
+  EXPECT_THAT(fileContent(designed + "zone-001/plan.svg"), HasSubstr("#Kanallaenge_"));
 
   const ProcessResult calculate = runCli({"calculate", designed + "project.json", "-o", calculated});
   EXPECT_EQ(calculate.status, 0) << calculate.errors;

@@ -11,7 +11,7 @@ namespace ravo {
 
 /// What all drawings of one version-2 plan work with. It outlives them.
 struct Zeichenmittel {
-  Planmetrik metrik;
+  Planmetrik metrik{Planeinheit::Pixel};
   /// Whether error marks are written. They take their room in the layout either way.
   bool zeigeFehler = true;
   /// Where the catalog has symbols for its articles, ending with a separator; empty without a catalog.
