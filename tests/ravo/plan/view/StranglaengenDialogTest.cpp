@@ -1,0 +1,202 @@
+#include <QTest>
+
+#include "ravo/network/CLAULFOLBauteil.h"
+#include "ravo/plan/view/CRAVOLMPStranglaengenDialog.h"
+#include "ravo/ui/elements/Elementseiten.h"
+#include "support/Auslegung.h"
+#include "support/ui/WindowSession.h"
+
+namespace ravo {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+enum Control {
+  kLaenge1 = 1022,
+  kBogenA = 1023,
+  kBogenB = 1024,
+  kLaenge2 = 1026,
+  kDetails = 1032,
+  kBildA = 1070,
+  kBildB = 1072,
+  kBogenbild = 1126,
+  kBogentext = 1166,
+};
+
+class Stranglaengen : public AuslegungTest {
+ protected:
+  Stranglaengen() {
+    loadExample("einfamilienhaus.json");
+    useCatalog("Musterluft", "ZENTRAL");
+  }
+
+  static CLDurchlass& durchlassIn(std::string_view raum) { return *durchlaesse(elementNamed(raum)).at(0); }
+
+  void bearbeite(const CProElement& element, std::function<void(Driver)> skript, bool zuluft = true) {
+    rkGetAktProjekt()->setModified(false);
+    host.expectWindow(std::move(skript));
+    CRAVOLMPStranglaengenDialog({element.getId(), zuluft}, {50, 50}, 700).DoModal();
+    rkFlushUpdates();
+  }
+
+  static void bestaetige(Driver dialog, int feld, std::string_view text) {
+    dialog.type(feld, text);
+    dialog.press("Return");
+  }
+
+  void klickeDaneben() { QTest::mouseClick(&daneben, Qt::LeftButton); }
+
+  QWidget daneben;
+  WindowSession host;
+};
+
+TEST_F(Stranglaengen, EveryKindOfElementTakesItsLengthAndBends) {
+  legeAus("UNTERVERTEILT");
+  globalSettings().setPreset(kManuell);
+  zoneSettings().setAussenluftWanddurchfuehrung(false);
+  zoneSettings().setAussenluftErdwaerme(true);
+  zoneSettings().setArtikelsetId(handleVon("ERDWAERME_160"), Abschnitt::Aussenluft);
+  zoneSettings().aktualisiereAussenFortluftBauteile();
+  baueDurchlass(baueVerteiler(abluft()), elementNamed("WC"));
+  rkRecalculate();
+  CLDurchlass& durchlass = durchlassIn("Wohnen");
+  auto& verteiler = *elementCast<CLVerteiler>(durchlass.getParent());
+  auto* bauteil = geraet().getAusgang(true, false)->firstChild<CLAULFOLBauteil>();
+  auto* tStueck = abluft().firstChild<CLTStueck>();
+  ASSERT_NE(bauteil, nullptr);
+  ASSERT_NE(tStueck, nullptr);
+
+  const std::pair<const CProElement*, std::function<double()>> faelle[] = {
+      {&durchlass, [&] { return durchlass.getKanallaenge(); }},
+      {&verteiler, [&] { return verteiler.getKanalMenge(); }},
+      {tStueck, [&] { return tStueck->getKanalMenge(); }},
+      {bauteil, [&] { return bauteil->getKanalMenge(); }},
+      {&geraet(), [&] { return zoneSettings().getKanalMenge(true); }}};
+  for (const auto& [element, laenge] : faelle) {
+    SCOPED_TRACE(element->getName());
+    bearbeite(*element, [&](Driver dialog) {
+      EXPECT_EQ(dialog.text(kLaenge1), numberText(laenge()));
+      EXPECT_FALSE(dialog.isEnabled(kLaenge2));
+      dialog.enter(kLaenge1, "21,25");
+      bestaetige(dialog, kBogenA, "6");
+    });
+    EXPECT_EQ(laenge(), 21.25);
+    EXPECT_TRUE(rkGetAktProjekt()->isModified());
+    bearbeite(*element, [](Driver dialog) {
+      EXPECT_EQ(dialog.text(kBogenA), "6");
+      dialog.press("Return");
+    });
+    EXPECT_FALSE(rkGetAktProjekt()->isModified());
+  }
+  EXPECT_EQ(zoneSettings().getKanalMenge(false), 2.0);
+}
+
+TEST_F(Stranglaengen, ARunOfTwoMaterialsHasTwoLengths) {
+  legeAus();
+  CLDurchlass& durchlass = durchlassIn("Arbeiten");
+  durchlass.setSet(handleVon("RAUM_75_FLACH"));
+  rkRecalculate();
+  bearbeite(durchlass, [](Driver dialog) {
+    dialog.enter(kLaenge1, "4");
+    bestaetige(dialog, kLaenge2, "2,5");
+  });
+  EXPECT_EQ(durchlass.getPortLaenge(2), 2.5);
+  EXPECT_EQ(durchlass.getKanallaenge(), 6.5);
+}
+
+TEST_F(Stranglaengen, OnlyEnterSkipsTheMinimumAndNoPathTakesABadLength) {
+  setzeZelle("WoLuft/Sets_Luftkanaele/WAND_160", "ML-R160", 2, 0.5);
+  legeAus();
+  const std::function<void(Driver)> verlassen = [](Driver dialog) { dialog.press("Tab"); };
+  const std::function<void(Driver)> eingabetaste = [](Driver dialog) { dialog.press("Return"); };
+  const std::function<void(Driver)> klick = [this](Driver) { klickeDaneben(); };
+  const auto gibEin = [&](std::string_view text, const std::function<void(Driver)>& abschluss) {
+    zoneSettings().setzeKanalMenge(true, 2.125);
+    bearbeite(geraet(), [&](Driver dialog) {
+      dialog.type(kLaenge1, text);
+      abschluss(dialog);
+    });
+    return zoneSettings().getKanalMenge(true);
+  };
+
+  EXPECT_EQ(gibEin("0.2", verlassen), 0.5);
+  EXPECT_EQ(gibEin("0.2", klick), 0.5);
+  EXPECT_EQ(gibEin("0.2", eingabetaste), 0.2);
+  EXPECT_EQ(gibEin("3 m", verlassen), 3.0);
+  for (const auto& abschluss : {verlassen, eingabetaste, klick}) {
+    for (const char* text : {"-1", "inf", "nan", "1e999", "drei"})
+      EXPECT_EQ(gibEin(text, abschluss), 2.125) << text;
+  }
+  bearbeite(geraet(), verlassen);
+  EXPECT_EQ(zoneSettings().getKanalMenge(true), 2.125);
+}
+
+TEST_F(Stranglaengen, OneManufacturersDoubleDuctsTakeBendsInPairs) {
+  legeAus();
+  CLDurchlass& doppelt = durchlassIn("Küche");
+  ASSERT_EQ(doppelt.getAnzahl(), 2);
+  const auto gibEin = [&](const CProElement& element, std::string_view anzahl) {
+    std::string gespeichert;
+    bearbeite(element, [&](Driver dialog) {
+      dialog.enter(kBogenB, anzahl);
+      gespeichert = dialog.text(kBogenB);
+    });
+    return gespeichert;
+  };
+
+  globalSettings().setDatensatzName("Lüftung Dornwerth");
+  EXPECT_EQ(gibEin(doppelt, "3"), "3");
+  globalSettings().setDatensatzName("Dornwerth Lüftung");
+  EXPECT_EQ(gibEin(durchlassIn("WC"), "3"), "3");
+  EXPECT_EQ(gibEin(doppelt, "4"), "4");
+  EXPECT_EQ(gibEin(doppelt, "-2"), "4");
+  EXPECT_THAT(user.messages, IsEmpty());
+  EXPECT_EQ(gibEin(doppelt, "5"), "4");
+  EXPECT_THAT(user.messages, ElementsAre(HasSubstr("Schritten von 2")));
+
+  bearbeite(doppelt, [](Driver dialog) { bestaetige(dialog, kBogenB, "5"); });
+  EXPECT_EQ(gibEin(doppelt, "5"), "5");
+}
+
+TEST_F(Stranglaengen, ShowsTheBendsAndTheElementsPage) {
+  legeAus();
+  CLDurchlass& wc = durchlassIn("WC");
+  bearbeite(wc, [&](Driver dialog) {
+    host.expectWindow([](Driver info) {
+      EXPECT_EQ(info.title(), "Bogentyp B");
+      EXPECT_THAT(info.text(kBogentext), EndsWith(", Artikelnr: ML-B75-45"));
+      EXPECT_THAT(info.picture(kBogenbild), EndsWith("Bogen45.png"));
+      info.screenshot("bogen");
+      info.click(kOkButton);
+    });
+    dialog.click(kBildB);
+    host.expectWindow([&](Driver) {
+      EXPECT_EQ(getSeitenUebergabeElement(), &wc);
+      wc.setKanallaenge(12.0);
+    });
+    dialog.click(kDetails);
+    EXPECT_TRUE(dialog.isOpen());
+    EXPECT_EQ(dialog.text(kLaenge1), "12");
+    EXPECT_EQ(dialog.focus(), kLaenge1);
+  });
+
+  bearbeite(zuluft(), [](Driver dialog) {
+    for (const int id : {kLaenge1, kLaenge2, kBogenA, kBogenB, kBildA, kBildB})
+      EXPECT_FALSE(dialog.isEnabled(id));
+  });
+}
+
+TEST_F(Stranglaengen, OpensToTheLeftWhereItWouldCrossTheLimit) {
+  legeAus();
+  host.expectWindow(
+      [](Driver dialog) { EXPECT_EQ(dialog.window().pos(), QPoint(600 - dialog.window().width(), 40)); });
+  CRAVOLMPStranglaengenDialog({geraet().getId()}, {600, 40}, 700).DoModal();
+  host.expectWindow([](Driver dialog) { EXPECT_EQ(dialog.window().pos(), QPoint(100, 40)); });
+  CRAVOLMPStranglaengenDialog({geraet().getId()}, {100, 40}, 700).DoModal();
+}
+
+}  // namespace
+}  // namespace ravo
