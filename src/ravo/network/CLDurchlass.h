@@ -55,8 +55,8 @@ class CLDurchlass : public Leitungselement {
   void setMaxUeberschritten(bool ueberschritten) { maxUeberschritten_ = ueberschritten; }
   void pruefeMaxVolumenstrom();
 
-  /// The description of the valve as the lists show it.
-  const std::string& getZusatzText() const { return zusatzText_; }
+  /// The description of the chosen valve, as the lists show it; without a choice, the text that was set.
+  std::string getZusatzText() const;
   void setZusatzText(std::string text) { zusatzText_ = std::move(text); }
 
   // Place in the tree.

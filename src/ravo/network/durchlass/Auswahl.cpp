@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/host/Building.h"
+#include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Sets.h"
@@ -225,6 +226,11 @@ void CLDurchlass::neuAuslegen(bool reset) {
     setBehalten_ = true;
   }
   waehleArtikel(*raum);
+}
+
+std::string CLDurchlass::getZusatzText() const {
+  const std::string text = getArtikelText(findeArtikelDerKlasse(eigenTeil().auswahl, Klasse::Durchlass));
+  return text.empty() ? zusatzText_ : text;
 }
 
 void CLDurchlass::pruefeMaxVolumenstrom() {

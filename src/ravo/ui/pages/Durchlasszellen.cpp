@@ -7,7 +7,7 @@
 namespace ravo {
 
 void zeigeDurchlasstyp(CListenGrid& grid, CellRequest& zelle, const CLDurchlass& durchlass) {
-  const std::string& text = durchlass.getZusatzText();
+  const std::string text = durchlass.getZusatzText();
   grid.SetRowLines(zelle.row, text.find('\r', 1) != std::string::npos ? 2 : 1);
   zelle.setPlainText(text);
   zelle.value.choices =

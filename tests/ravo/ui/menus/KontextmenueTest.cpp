@@ -298,11 +298,12 @@ TEST_F(Kontextmenue, TerminalsFollowTheirRoomIntoAnotherZone) {
 
 TEST_F(Kontextmenue, ADwellingThatLeavesItsZoneLeavesNoDistributorBehind) {
   loadExample("mehrfamilienhaus.json");
+  useCatalog("Musterluft", "UNTERVERTEILT");
   setZoneLevel(Zonenebene::Geschoss);
   for (CProElement& geschoss : root().descendants(ProType::Floor)) {
     zoneSettings(geschoss).setUnterverteilungsEbene(ProType::Dwelling);
   }
-  ASSERT_TRUE(legeProjektAus({.katalog = "Musterluft", .preset = "UNTERVERTEILT"}));
+  ASSERT_TRUE(legeProjektAus({}));
   const CLZentralgeraet& geraet = *getZentralgeraetDerZone(&elementNamed("EG"));
   ASSERT_EQ(geraet.descendants<CLVerteiler>().count(), 6);
   const int vorher = anzahlDurchlaesse();

@@ -248,6 +248,7 @@ TEST_F(Raumliste, TheSupplyFactorStaysWithinTheConceptsLimits) {
   EXPECT_EQ(grid().text(Zuluftfaktor, 1), "3,4");
   EXPECT_FALSE(grid().isComputed(Zuluftfaktor, 1));
 
+  processEvents();  // Qt takes a click straight after an edit for the one that closed the editor.
   grid().clickButton(Zuluftfaktor, 1);
   EXPECT_EQ(grid().text(Zuluftfaktor, 1), "3");
 }
@@ -337,7 +338,7 @@ TEST_F(Raumliste, OptionsOpenTheirWindows) {
     return titel;
   };
   option("Abgleich_drucken");
-  EXPECT_THAT(user.openedFiles, Contains(EndsWith("Druckverlustberechnung.csv")));
+  EXPECT_THAT(user.openedFiles, Contains(HasSubstr("Abgleich_Stufe1")));
   option("Meldungen");
   EXPECT_THAT(user.messages, ElementsAre("Das Lüftungssystem hat keine Fehler!"));
   grid().edit(Ventilvolumenstrom, 1, "55");

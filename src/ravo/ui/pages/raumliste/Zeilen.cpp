@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <span>
-#include <string_view>
+#include <string>
 #include <utility>
 
 #include "platform/host/Building.h"
@@ -16,7 +16,7 @@ namespace {
 namespace Spalte = RaumlistenSpalte;
 
 /// A column sorts by its number or by its text, the other being the same for all rows.
-using Wert = std::pair<double, std::string_view>;
+using Wert = std::pair<double, std::string>;
 
 /// Rows of a lower rank come first in both directions.
 struct Sortierzeile {

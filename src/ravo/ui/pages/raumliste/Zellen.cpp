@@ -122,7 +122,7 @@ void CPageGeschossRAVO::erzeugeSpalten() {
   using namespace ColumnFlag;
   grid_.SetColorTable({0xFFFFFF, 0xFC6C36, 0x00B400, kFarbeUeberlastet});
   grid_.AddColumn(Picture, tr("@Zu/-Abluft- oder Überströmraum@"), 1);
-  grid_.AddColumn(Text, tr("Lüftungsart"), 10);
+  grid_.AddColumn(Text, tr("Lüftungsart"), 8);
   grid_.AddColumn(Text, tr("Ort"), 7, Editable);
   grid_.AddColumn(Number, tr("Breite\nm"), 3, Editable);
   grid_.AddColumn(Number, tr("Länge\nm"), 3, Editable);
@@ -130,10 +130,10 @@ void CPageGeschossRAVO::erzeugeSpalten() {
   grid_.AddColumn(Number, tr("Zuluftfaktor"), 4, Editable | Button);
   grid_.AddColumn(Text, tr("@Gesamtvolumenstrom@V gesamt\nm³/h"), 4, Editable | AlignRight);
   grid_.AddColumn(Text, tr("@Volumenstrom@V Ventil\nm³/h"), 4, Editable | AlignRight);
-  grid_.AddColumn(Text, tr("Bezeichnung"), 12);
+  grid_.AddColumn(Text, tr("Bezeichnung"), 16);
   grid_.AddColumn(Number, tr("@Abstand\nVerteiler->Durchlass@Abstand\nVert.->Durchlass / m"), 5, Editable);
   grid_.AddColumn(Text, tr("@Artikelset@Set"), 2, Button);
-  grid_.AddColumn(Text, tr("Einstellung\nBlende"), 7);
+  grid_.AddColumn(Text, tr("Einstellung\nBlende"), 4);
   grid_.AddColumn(Number, tr("Druckverlust\nPa"), 4);
   grid_.AddColumn(Status, tr("!"), 1);
 
