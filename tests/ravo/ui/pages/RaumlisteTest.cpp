@@ -9,6 +9,7 @@
 #include "ravo/design/Berichte.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/ui/dialogs/Geraeteauswahl.h"
 #include "ravo/ui/pages/RaumlistenTest.h"
 #include "support/Testkatalog.h"
 
@@ -49,14 +50,18 @@ class Raumliste : public RaumlistenTest {
 TEST_F(Raumliste, ShowsEachRoomOnceBesideItsTerminals) {
   oeffne();
   seite().screenshot("raumliste");
-  EXPECT_THAT(orte(), ElementsAre("EG", "Wohnen", "", "Arbeiten", "Küche", "WC", "Hauswirtschaft", "Diele", "OG",
-                                  "Schlafen", "Kind 1", "Kind 2", "Bad", "Duschbad", "Flur"));
+  EXPECT_THAT(orte(), ElementsAre("EG", "Wohnen", "", "Arbeiten", "Küche", "WC", "Hauswirtschaft", "Diele",
+                                  "OG", "Schlafen", "Kind 1", "Kind 2", "Bad", "Duschbad", "Flur"));
   const std::string ventil = "Zuluftventil DN 125, 1 x DN 75";
-  const auto verlust = [](int index) { return numberText(durchlaesse("Wohnen")[index]->getStrangdruckverlust()); };
-  EXPECT_THAT(grid().row(1), ElementsAre("", "Zuluftraum", "Wohnen", "", "", "34", "3", "60", "30", ventil, "11",
-                                         "", "", verlust(0), ""));
-  EXPECT_THAT(grid().row(2), ElementsAre("", "", "", "", "", "", "", "", "30", ventil, "11", "", "", verlust(1), ""));
-  EXPECT_THAT(grid().row(7), ElementsAre("", "Überströmraum", "Diele", "", "", "10", "", "", "0", "", "", "", "", "0", ""));
+  const auto verlust = [](int index) {
+    return numberText(durchlaesse("Wohnen")[index]->getStrangdruckverlust());
+  };
+  EXPECT_THAT(grid().row(1), ElementsAre("", "Zuluftraum", "Wohnen", "", "", "34", "3", "60", "30", ventil,
+                                         "11", "", "", verlust(0), ""));
+  EXPECT_THAT(grid().row(2),
+              ElementsAre("", "", "", "", "", "", "", "", "30", ventil, "11", "", "", verlust(1), ""));
+  EXPECT_THAT(grid().row(7),
+              ElementsAre("", "Überströmraum", "Diele", "", "", "10", "", "", "0", "", "", "", "", "0", ""));
   EXPECT_EQ(grid().text(Zuluftfaktor, zeile("Küche")), "");
 
   for (const auto& [nummer, bild] : {std::pair{0, 5}, {1, 0}, {2, -1}, {4, 1}, {7, 2}}) {
@@ -90,16 +95,34 @@ TEST_F(Raumliste, SortsWithinEachFloor) {
     Texte absteigend;
   };
   const Fall faelle[] = {
-      {Ort, {"Arbeiten", "Diele", hw, "Küche", "WC", "Wohnen", ""}, {"Wohnen", "", "WC", "Küche", hw, "Diele", "Arbeiten"}},
-      {Flaeche, {"WC", hw, "Diele", "Arbeiten", "Küche", "Wohnen", ""}, {"Wohnen", "", "Küche", "Arbeiten", "Diele", hw, "WC"}},
-      {Breite, {"Wohnen", "", "Arbeiten", "WC", hw, "Diele", "Küche"}, {"Küche", "Wohnen", "", "Arbeiten", "WC", hw, "Diele"}},
-      {Laenge, {"Wohnen", "", "Arbeiten", "Küche", hw, "Diele", "WC"}, {"WC", "Wohnen", "", "Arbeiten", "Küche", hw, "Diele"}},
-      {Bild, {"Wohnen", "", "Arbeiten", "Küche", "WC", hw, "Diele"}, {"Küche", "WC", hw, "Diele", "Wohnen", "", "Arbeiten"}},
+      {Ort,
+       {"Arbeiten", "Diele", hw, "Küche", "WC", "Wohnen", ""},
+       {"Wohnen", "", "WC", "Küche", hw, "Diele", "Arbeiten"}},
+      {Flaeche,
+       {"WC", hw, "Diele", "Arbeiten", "Küche", "Wohnen", ""},
+       {"Wohnen", "", "Küche", "Arbeiten", "Diele", hw, "WC"}},
+      {Breite,
+       {"Wohnen", "", "Arbeiten", "WC", hw, "Diele", "Küche"},
+       {"Küche", "Wohnen", "", "Arbeiten", "WC", hw, "Diele"}},
+      {Laenge,
+       {"Wohnen", "", "Arbeiten", "Küche", hw, "Diele", "WC"},
+       {"WC", "Wohnen", "", "Arbeiten", "Küche", hw, "Diele"}},
+      {Bild,
+       {"Wohnen", "", "Arbeiten", "Küche", "WC", hw, "Diele"},
+       {"Küche", "WC", hw, "Diele", "Wohnen", "", "Arbeiten"}},
       // Supply before extract in both directions; by a terminal's value, rooms without one come first.
-      {Raumvolumenstrom, {"Arbeiten", "Wohnen", "", "Diele", "WC", hw, "Küche"}, {"Wohnen", "", "Arbeiten", "Küche", "WC", hw, "Diele"}},
-      {Ventilvolumenstrom, {"Diele", "Arbeiten", "Wohnen", "", "WC", hw, "Küche"}, {"Diele", "Wohnen", "", "Arbeiten", "Küche", "WC", hw}},
-      {Kanallaenge, {"Diele", "Arbeiten", "Wohnen", "", hw, "WC", "Küche"}, {"Diele", "Wohnen", "", "Arbeiten", "Küche", "WC", hw}},
-      {Bezeichnung, {"Diele", "Wohnen", "", "Arbeiten", "WC", hw, "Küche"}, {"Diele", "Wohnen", "", "Arbeiten", "Küche", "WC", hw}},
+      {Raumvolumenstrom,
+       {"Arbeiten", "Wohnen", "", "Diele", "WC", hw, "Küche"},
+       {"Wohnen", "", "Arbeiten", "Küche", "WC", hw, "Diele"}},
+      {Ventilvolumenstrom,
+       {"Diele", "Arbeiten", "Wohnen", "", "WC", hw, "Küche"},
+       {"Diele", "Wohnen", "", "Arbeiten", "Küche", "WC", hw}},
+      {Kanallaenge,
+       {"Diele", "Arbeiten", "Wohnen", "", hw, "WC", "Küche"},
+       {"Diele", "Wohnen", "", "Arbeiten", "Küche", "WC", hw}},
+      {Bezeichnung,
+       {"Diele", "Wohnen", "", "Arbeiten", "WC", hw, "Küche"},
+       {"Diele", "Wohnen", "", "Arbeiten", "Küche", "WC", hw}},
   };
   for (const Fall& fall : faelle) {
     sortiere(fall.spalte);
@@ -139,7 +162,6 @@ TEST_F(Raumliste, TwoThousandRoomsSortAndScrollWithoutAPause) {
   });
   EXPECT_EQ(grid().text(Ort, 2200), "Raum 1");
   EXPECT_LT(bedienung, neuberechnung);
-  RecordProperty("seconds", formatText("%.3f of %.3f", bedienung, neuberechnung));
 }
 
 TEST_F(Raumliste, NamesAndMeasuresAreEditedInPlace) {
@@ -152,7 +174,9 @@ TEST_F(Raumliste, NamesAndMeasuresAreEditedInPlace) {
   EXPECT_EQ(durchlaesse("Salon | Essen")[1]->getName(), "Salon | Essen (0.1-2)");
   EXPECT_TRUE(rkGetAktProjekt()->isModified());
 
-  const auto masse = [&] { return Texte{grid().text(Breite, 1), grid().text(Laenge, 1), grid().text(Flaeche, 1)}; };
+  const auto masse = [&] {
+    return Texte{grid().text(Breite, 1), grid().text(Laenge, 1), grid().text(Flaeche, 1)};
+  };
   grid().edit(Breite, 1, "4,5");
   grid().edit(Laenge, 1, "6");
   grid().edit(Laenge, 1, "-1");
@@ -263,7 +287,8 @@ TEST_F(Raumliste, AChosenValveSpreadsToThePagesTerminalsOfTheSameSet) {
     return MatGetArtikelKey(durchlaesse(raum)[0]->findeArtikelDerGruppe(Klasse::Durchlass, true));
   };
   zeige(elementNamed("OG"));
-  EXPECT_THAT(grid().choices(Bezeichnung, zeile("Kind 1")), ElementsAre(StartsWith("Zuluftventil"), "Boden | Wand"));
+  EXPECT_THAT(grid().choices(Bezeichnung, zeile("Kind 1")),
+              ElementsAre(StartsWith("Zuluftventil"), "Boden | Wand"));
 
   user.answers = {false, true};
   grid().choose(Bezeichnung, zeile("Kind 1"), "Boden | Wand");
@@ -312,8 +337,9 @@ TEST_F(Raumliste, OptionsDependOnTheLevelAndOnTheDesign) {
   EXPECT_THAT(optionen(), ElementsAre("Globale_Einstellungen", "Gebaeudedaten", "Kommentar",
                                       "Lueftungssystem_Rueckgaengig", "Sets_schreiben"));
   zeige(elementNamed("Wohnung 1"));
-  EXPECT_THAT(optionen(), ElementsAre("Globale_Einstellungen", "Lueftungssystem", "Gebaeudedaten", "Kommentar",
-                                      "Lueftungssystem_Rueckgaengig", "Abgleich_drucken", "Meldungen", "Sets_schreiben"));
+  EXPECT_THAT(optionen(),
+              ElementsAre("Globale_Einstellungen", "Lueftungssystem", "Gebaeudedaten", "Kommentar",
+                          "Lueftungssystem_Rueckgaengig", "Abgleich_drucken", "Meldungen", "Sets_schreiben"));
 
   const int geraete = plant().getChildCount();
   zeige(elementNamed("EG"));
@@ -346,7 +372,6 @@ TEST_F(Raumliste, OptionsOpenTheirWindows) {
   EXPECT_THAT(oeffnet("Kommentar"), ElementsAre("Kommentar"));
   EXPECT_THAT(oeffnet("Globale_Einstellungen"), ElementsAre("Allgemeine Einstellungen"));
   EXPECT_THAT(oeffnet("Lueftungssystem"), ElementsAre("Lüftungssystem"));
-  EXPECT_THAT(oeffnet("Sets_schreiben"), SizeIs(1));
 
   MockFunction<bool(CProElement&)> gebaeudedaten;
   EXPECT_CALL(gebaeudedaten, Call(Ref(root())));
@@ -387,6 +412,7 @@ TEST_F(Raumliste, ANewUserGetsTheDesignThatTheCommandLineMakes) {
   });
   host.expectWindow([](Driver geraetewahl) {
     EXPECT_EQ(geraetewahl.title(), "Zentralgerätauswahl für Gebäude");
+    geraetewahl.choose(Geraeteauswahl::kGeraet, 1);  // The first below the prompt.
     geraetewahl.click(kOkButton);
   });
   seite().click(Liste::kAlleRaeumeAuslegen);

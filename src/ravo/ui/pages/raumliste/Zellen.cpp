@@ -123,7 +123,7 @@ void CPageGeschossRAVO::erzeugeSpalten() {
   grid_.SetColorTable({0xFFFFFF, 0xFC6C36, 0x00B400, kFarbeUeberlastet});
   grid_.AddColumn(Picture, tr("@Zu/-Abluft- oder Überströmraum@"), 1);
   grid_.AddColumn(Text, tr("Lüftungsart"), 8);
-  grid_.AddColumn(Text, tr("Ort"), 7, Editable);
+  grid_.AddColumn(Text, tr("Ort"), 8, Editable);
   grid_.AddColumn(Number, tr("Breite\nm"), 3, Editable);
   grid_.AddColumn(Number, tr("Länge\nm"), 3, Editable);
   grid_.AddColumn(Number, tr("Fläche\nm²"), 3, Editable);
