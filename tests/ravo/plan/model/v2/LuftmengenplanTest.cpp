@@ -384,7 +384,7 @@ TEST_P(JederPlanV2, IsWellFormedAndHoldsEveryRoomTerminalAndRun) {
       for (CProElement& teil : root().descendants()) teil.setName("<b>\"A&B\"</b>\x01");
       legeAus(GetParam());
       ASSERT_THAT(sammleLueftungszonen(), Not(IsEmpty()));
-      erwarteVollstaendig(*sammleLueftungszonen().back());
+      for (const CProElement* zone : sammleLueftungszonen()) erwarteVollstaendig(*zone);
     }
   }
 }
