@@ -117,7 +117,8 @@ std::string folderOf(std::string_view path) { return fs::path(nativePath(path)).
 
 bool isPlainFileName(std::string_view name) {
   using namespace std::string_view_literals;
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\\0"sv) == std::string_view::npos;
 }
 
 std::string safeFileName(std::string_view text) {
@@ -169,6 +170,14 @@ Status writeFile(std::string_view path, std::string_view content) {
   return failure;
 }
 
+Status writeNewFile(std::string_view path, std::string_view content) {
+  const FileDescriptor file(nativePath(path), O_WRONLY | O_CREAT | O_EXCL);
+  if (file && file.write(content)) return {};
+  Status failure = cannotWrite(path);
+  if (file) removeFile(path);
+  return failure;
+}
+
 Status replaceFileSafely(std::string_view path, std::string_view content) {
   // Renaming over a symbolic link would cut it and leave the real file behind.
   std::error_code error;
@@ -185,7 +194,8 @@ Status replaceFileSafely(std::string_view path, std::string_view content) {
   ::unlink(fresh.c_str());
   const FileDescriptor file(fresh, O_WRONLY | O_CREAT | O_EXCL);
   if (file && replacing) ::fchmod(file.get(), old.st_mode);
-  if (!file || !file.write(content) || ::fsync(file.get()) != 0 || ::rename(fresh.c_str(), target.c_str()) != 0) {
+  if (!file || !file.write(content) || ::fsync(file.get()) != 0 ||
+      ::rename(fresh.c_str(), target.c_str()) != 0) {
     Status failure = cannotWrite(path);
     ::unlink(fresh.c_str());
     return failure;

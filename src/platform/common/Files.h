@@ -34,6 +34,8 @@ std::vector<std::string> listFolders(std::string_view folder);
 Status readFile(std::string_view path, std::string& content);
 /// For files that can be made again. A failed write leaves no file.
 Status writeFile(std::string_view path, std::string_view content);
+/// Refuses a path that exists, also as a link. A failed write leaves no file.
+Status writeNewFile(std::string_view path, std::string_view content);
 /// Writes a new file, syncs it and renames it: whatever happens, the path holds the old or the new content.
 Status replaceFileSafely(std::string_view path, std::string_view content);
 Status createFolders(std::string_view path);

@@ -25,12 +25,12 @@ struct Worksheet {
   std::vector<double> columnWidths;
 };
 
-/// Fills `content` with the bytes of an .xlsx file that holds the sheet.
-using EncodeWorkbook = void(const Worksheet& sheet, std::string& content, Status& status);
+/// Writes the sheet as a new .xlsx file. A file that exists is never overwritten.
+using WriteWorkbook = void(const Worksheet& sheet, const std::string& path, Status& status);
 
 inline constexpr const char* kWorkbookLibrary = "UtilV1_Workbook.so";
 /// The library's one function, and its number as messages give it.
-inline constexpr const char* kEncodeWorkbookName = "UtilV1_EncodeWorkbook";
-inline constexpr int kEncodeWorkbookOrdinal = 1;
+inline constexpr const char* kWriteWorkbookName = "UtilV1_WriteWorkbook";
+inline constexpr int kWriteWorkbookOrdinal = 1;
 
 }  // namespace ravo

@@ -5,6 +5,7 @@
 #include "platform/common/Text.h"
 #include "platform/common/Translation.h"
 #include "platform/host/CProjekt.h"
+#include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Presets.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/design/Geraetewahl.h"
@@ -50,20 +51,6 @@ ArtikelHandle findeSchluessel(MatNode tabelle, std::string_view gesucht,
     schluessel.push_back(zeile.schluessel());
   }
   return 0;
-}
-
-Status waehleKatalog(const CRAVOGlobalSettingsElex& global, const std::string& name) {
-  if (name.empty() && global.getKatalog() != 0) return {};
-  std::vector<std::string> namen;
-  for (const Datensatz& datensatz : listeDatensaetze()) {
-    if (name.empty() || equalsIgnoreCase(datensatz.katalogName, name)) {
-      uebernehmeDatensatz(datensatz);
-      return {};
-    }
-    namen.push_back(datensatz.katalogName);
-  }
-  if (namen.empty()) return Status::failure(tr("Es sind keine Lüftungsdaten vorhanden."));
-  return unbekannt("Den Katalog \"%s\" gibt es nicht. Vorhanden sind: %s", name, namen);
 }
 
 Status waehlePreset(CRAVOGlobalSettingsElex& global, const std::string& name) {
@@ -161,9 +148,23 @@ void legeAlleRaeumeAus(const CProElement& element) {
   berechneAlleNetze();
 }
 
+Status waehleKatalog(const std::string& name) {
+  if (name.empty() && projektKatalog() != 0) return {};
+  std::vector<std::string> namen;
+  for (const Datensatz& datensatz : listeDatensaetze()) {
+    if (name.empty() || equalsIgnoreCase(datensatz.katalogName, name)) {
+      uebernehmeDatensatz(datensatz);
+      return {};
+    }
+    namen.push_back(datensatz.katalogName);
+  }
+  if (namen.empty()) return Status::failure(tr("Es sind keine Lüftungsdaten vorhanden."));
+  return unbekannt("Den Katalog \"%s\" gibt es nicht. Vorhanden sind: %s", name, namen);
+}
+
 Status legeProjektAus(const Auslegungsvorgaben& vorgaben) {
   CRAVOGlobalSettingsElex& global = *getGlobalSettings();
-  if (Status status = waehleKatalog(global, vorgaben.katalog); !status) return status;
+  if (Status status = waehleKatalog(vorgaben.katalog); !status) return status;
   if (Status status = waehlePreset(global, vorgaben.preset); !status) return status;
   aktualisiereZonenSettingsAktiv();
   rkRunCalcPass(CalcMode::Reset);

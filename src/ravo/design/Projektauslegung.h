@@ -23,6 +23,10 @@ void legeProjektNeuAus(Zonenebene alteEbene);
 /// Gives every room below the element its terminals, then calculates all networks.
 void legeAlleRaeumeAus(const CProElement& element);
 
+/// Switches the project to the catalog of that name. Without a name the project keeps its catalog, or else
+/// takes the first on offer. An unknown name is refused, with those that exist.
+Status waehleKatalog(const std::string& name);
+
 /// Names and keys as the catalog has them. What is empty stays as it is, or else takes the first on offer.
 struct Auslegungsvorgaben {
   std::string katalog;

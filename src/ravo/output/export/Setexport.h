@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "platform/catalog/Mat.h"
 #include "platform/common/Status.h"
@@ -13,7 +13,10 @@ namespace ravo {
 /// Exports the project's catalog to a file that the user chooses, then opens that file.
 void exportiereSets(const Exportspalten& spalten = {});
 
+/// Adds ".xlsx" to a file name that has no dot.
+std::string mitExcelEndung(const std::string& pfad);
+
 /// `katalog` is a node "Lueftung". A file that exists is never overwritten.
-Status schreibeExcelDatei(MatNode katalog, std::string_view pfad, const Exportspalten& spalten = {});
+Status schreibeExcelDatei(MatNode katalog, const std::string& pfad, const Exportspalten& spalten = {});
 
 }  // namespace ravo
