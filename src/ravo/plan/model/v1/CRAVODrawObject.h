@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ravo/plan/model/Plansymbol.h"
+
+namespace ravo {
+
+enum class Symbolvariante { Normal, Fehler };
+
+/// A symbol of the version-1 plan: always the standard one of its kind, at the size that its file gives.
+class CRAVODrawObject final : public Plansymbol {
+ public:
+  CRAVODrawObject(Symboldateien& dateien, Symbolart art, CProElement& element, bool zuluft,
+                  Symbolvariante variante = Symbolvariante::Normal);
+
+  void schreibeSVG(SvgZeilen& svg) const override;
+
+ private:
+  void schreibeNummer(SvgZeilen& svg) const;
+};
+
+}  // namespace ravo

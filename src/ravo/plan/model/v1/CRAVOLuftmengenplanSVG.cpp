@@ -1,0 +1,96 @@
+#include "ravo/plan/model/v1/CRAVOLuftmengenplanSVG.h"
+
+#include <algorithm>
+
+#include "ravo/network/CLZentralgeraet.h"
+#include "ravo/plan/model/v1/CRAVODrawZentralgeraet.h"
+#include "ravo/plan/model/v1/Plankasten_V1.h"
+#include "ravo/plan/model/v1/Strichmustertabelle.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
+#include "ravo/settings/Zonen.h"
+
+namespace ravo {
+namespace {
+
+/// Left of a building that has no central unit.
+constexpr int kRandOhneNetz = 150;
+
+void schreibeGebaeude(const Plankasten& wurzel, std::string_view x, SvgZeilen& svg) {
+  svg.schreibe(R"~(<g id="Nutzungseinheit" transform="translate(%s,0)" >)~", x);
+  wurzel.schreibeSVG(svg);
+  svg.schliesseGruppe();
+}
+
+void schreibeNetz(const CRAVODrawZentralgeraet& netz, std::string_view id, double x, SvgZeilen& svg) {
+  svg.schreibe(R"(<g id="%s" >)", id);
+  netz.schreibeSVG(x, svg);
+  svg.schliesseGruppe();
+}
+
+void beendePlan(SvgZeilen& svg) {
+  svg.schliesseGruppe();
+  svg.schreibe("</svg>");
+}
+
+}  // namespace
+
+Plandokument::Zeichnung CRAVOLuftmengenplanSVG::zeichne(CProElement& element) const {
+  Zeichenmittel_V1 mittel;
+  const std::unique_ptr<Plankasten> wurzel = erstelleKasten(mittel, element, {});
+  if (!wurzel) return {};
+  CLZentralgeraet* geraet = getZentralgeraetDerZone(&element);
+  if (!geraet) return zeichneOhneNetze(*wurzel);
+
+  Strichmustertabelle strichmuster;
+  strichmuster.nummeriereKanalartikel(*geraet);
+  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&element, /*uebernehmen=*/true);
+  const CRAVODrawZentralgeraet::Umgebung umgebung{mittel.dateien, *geraet, *wurzel, strichmuster,
+                                                  zone && zone->ermittleUnterverteilung()};
+  const CRAVODrawZentralgeraet zuluft(umgebung, /*zuluft=*/true);
+  const CRAVODrawZentralgeraet abluft(umgebung, /*zuluft=*/false);
+  Zeichnung zeichnung = zeichneMitNetzen(*wurzel, zuluft, abluft);
+  zeichnung.zentralgeraet = geraet->getId();
+  return zeichnung;
+}
+
+Plandokument::Zeichnung CRAVOLuftmengenplanSVG::zeichneMitNetzen(const Plankasten& wurzel,
+                                                                 const CRAVODrawZentralgeraet& zuluft,
+                                                                 const CRAVODrawZentralgeraet& abluft) const {
+  const double abluftX = zuluft.getBreite() + wurzel.getBreite();
+  Zeichnung zeichnung = beginnePlan(abluftX + abluft.getBreite(),
+                                    std::max({wurzel.getHoehe(), zuluft.getHoehe(), abluft.getHoehe()}));
+  schreibeGebaeude(wurzel, formatText("%.1f", zuluft.getBreite()), zeichnung.svg);
+  schreibeNetz(zuluft, "ZentralgeraetZuluft", 0.0, zeichnung.svg);
+  schreibeNetz(abluft, "ZentralgeraetAbluft", abluftX, zeichnung.svg);
+  beendePlan(zeichnung.svg);
+
+  zeichnung.flaechen = wurzel.getFlaechen({zuluft.getBreite(), 0.0});
+  zeichnung.zuluft = zuluft.getStraenge();
+  uebernehmeStraenge(abluft.getStraenge(), {abluftX, 0.0}, zeichnung.abluft);
+  zeichnung.elemente = zuluft.erstelleElementreihenfolge();
+  for (const ElementId id : abluft.erstelleElementreihenfolge()) zeichnung.elemente.push_back(id);
+  return zeichnung;
+}
+
+Plandokument::Zeichnung CRAVOLuftmengenplanSVG::zeichneOhneNetze(const Plankasten& wurzel) const {
+  Zeichnung zeichnung = beginnePlan(kRandOhneNetz + wurzel.getBreite(), wurzel.getHoehe());
+  schreibeGebaeude(wurzel, std::to_string(kRandOhneNetz), zeichnung.svg);
+  beendePlan(zeichnung.svg);
+  zeichnung.flaechen = wurzel.getFlaechen({kRandOhneNetz, 0.0});
+  return zeichnung;
+}
+
+Plandokument::Zeichnung CRAVOLuftmengenplanSVG::beginnePlan(double breite, double hoehe) const {
+  breite *= getZoomX();
+  hoehe *= getZoomY();
+  const bool gedreht = istDruck() && hoehe < breite;
+  Zeichnung zeichnung;
+  zeichnung.abbildung.massstab = getMassstab();
+  beginneSeite(gedreht ? hoehe : breite, gedreht ? breite : hoehe, "", zeichnung);
+  zeichnung.svg.schreibe(R"~(<g id="Luftmengenplan" transform="scale(%.2f,%.2f)%s" >)~", getMassstab(),
+                         getMassstab(),
+                         gedreht ? formatText(" rotate(270 0 0) translate(-%.1f 0) ", breite) : "");
+  return zeichnung;
+}
+
+}  // namespace ravo
