@@ -4,6 +4,7 @@
 
 #include "app/cli/ConsolePrompts.h"
 #include "app/cli/ExitStatus.h"
+#include "app/cli/PrintWriter.h"
 #include "app/cli/ResultWriter.h"
 #include "platform/common/Text.h"
 #include "platform/host/ProjectFile.h"
@@ -33,6 +34,15 @@ ExitStatus calculate(const Arguments& arguments, const Auslegungsvorgaben* choic
   return hasErrors ? ExitStatus::HasErrors : ExitStatus::Fine;
 }
 
+ExitStatus print(const Arguments& arguments) {
+  Status status = rkLoadProject(arguments.project);
+  if (status) status = writePrints(arguments.outputFolder, arguments.project);
+  if (!status) return refuse(status.reason());
+  if (!designHasErrors()) return ExitStatus::Fine;
+  std::cerr << "Die Auslegung hat Fehler.\n";
+  return ExitStatus::HasErrors;
+}
+
 ExitStatus checkCatalogs() {
   const Pruefprotokoll log = pruefeAlleKataloge();
   for (const std::string& entry : log.eintraege) std::cout << replaceAll(entry, "\r", "") << '\n';
@@ -56,6 +66,7 @@ ExitStatus run(int argc, char** argv) {
   design->add_option("--preset", arguments.choices.preset, "The preset's key; default: the first");
   design->add_option("--device", arguments.choices.geraet, "The device's key; default: the first that fits");
   const CLI::App* recalculate = projectCommand("calculate", "Calculate and balance a designed project");
+  const CLI::App* printing = projectCommand("print", "Write the prints of a designed project as PDF files");
   app.add_subcommand("check-catalogs", "Check all installed catalogs");
   try {
     app.parse(argc, argv);
@@ -69,6 +80,8 @@ ExitStatus run(int argc, char** argv) {
   ExitStatus status = ExitStatus::Fine;
   if (*design || *recalculate) {
     status = calculate(arguments, *design ? &arguments.choices : nullptr, prompts);
+  } else if (*printing) {
+    status = print(arguments);
   } else {
     status = checkCatalogs();
   }

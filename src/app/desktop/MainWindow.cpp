@@ -13,6 +13,7 @@
 #include "app/desktop/DataDialogs.h"
 #include "app/desktop/ElementTree.h"
 #include "app/desktop/PageTabs.h"
+#include "app/desktop/PrintList.h"
 #include "app/desktop/ResultPanes.h"
 #include "platform/common/Files.h"
 #include "platform/common/Format.h"
@@ -104,6 +105,11 @@ void MainWindow::createFileMenu() {
   addCommand(menu, "Ö&ffnen…", QKeySequence::Open, [this] { chooseAndOpenProject(); });
   addCommand(menu, "&Speichern", QKeySequence::Save, [this] { save(); });
   addCommand(menu, "Speichern &unter…", {"Ctrl+Shift+S"}, [this] { saveAs(); });
+  menu.addSeparator();
+  addCommand(menu, "&Drucken…", QKeySequence::Print, [] {
+    PrintList list;
+    runModal(list);
+  });
   menu.addSeparator();
   menu.addAction(translated("&Beenden"), {"Ctrl+Q"}, this, &QWidget::close);
 }

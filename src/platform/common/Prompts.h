@@ -4,7 +4,7 @@
 
 namespace ravo {
 
-enum class MessageKind { Notice, Failure };
+enum class MessageKind { Notice, Warning, Failure };
 enum class QuestionIcon { Shown, None };
 
 struct ModifierKeys {

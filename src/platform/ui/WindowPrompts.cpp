@@ -12,8 +12,9 @@
 namespace ravo {
 namespace {
 
-int showBox(std::string_view text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) {
-  QMessageBox box(icon, QApplication::applicationDisplayName(), QString(), buttons);
+int showBox(std::string_view text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+            const QString& title = QApplication::applicationDisplayName()) {
+  QMessageBox box(icon, title, QString(), buttons);
   box.setTextFormat(Qt::PlainText);
   box.setText(displayText(text));
   return runModal(box);
@@ -22,7 +23,8 @@ int showBox(std::string_view text, QMessageBox::Icon icon, QMessageBox::Standard
 }  // namespace
 
 void WindowPrompts::showMessage(std::string_view text, MessageKind kind) {
-  showBox(text, kind == MessageKind::Failure ? QMessageBox::Warning : QMessageBox::NoIcon, QMessageBox::Ok);
+  showBox(text, kind == MessageKind::Notice ? QMessageBox::NoIcon : QMessageBox::Warning, QMessageBox::Ok,
+          kind == MessageKind::Warning ? translated("Hinweis") : QApplication::applicationDisplayName());
 }
 
 bool WindowPrompts::askYesNo(std::string_view question, QuestionIcon icon) {

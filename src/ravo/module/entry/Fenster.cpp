@@ -5,6 +5,7 @@
 #include "platform/common/Translation.h"
 #include "platform/host/Registry.h"
 #include "ravo/module/Kennungen.h"
+#include "ravo/output/print/Druckliste.h"
 #include "ravo/plan/view/Planklassen.h"
 #include "ravo/ui/dialogs/CRAVODialogAuswahlZentralgeraet.h"
 #include "ravo/ui/elements/Elementseiten.h"
@@ -49,6 +50,8 @@ void Fenster::registriereSeiten() {
     rkAddPage({.moduleId = kModulId, .type = seite.typ, .title = tr(seite.titel), .pageClass = seite.klasse});
   }
 }
+
+void Fenster::definiereDruckausgaben() { ravo::definiereDruckausgaben(); }
 
 PageClass Fenster::getPlanKlasse(int version) const { return getPlanansichtKlasse(version); }
 

@@ -11,6 +11,7 @@ class Fenster final : public Oberflaeche {
   static void installiere();
 
   void registriereSeiten() override;
+  void definiereDruckausgaben() override;
   PageClass getPlanKlasse(int version) const override;
   PageClass getZentralgeraetSeite() const override;
   bool waehleZentralgeraet(CRAVOZentralgeraetSettingsElex& zone, std::string_view titel) override;

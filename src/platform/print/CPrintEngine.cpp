@@ -1,0 +1,98 @@
+#include "platform/print/CPrintEngine.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "platform/common/Files.h"
+#include "platform/common/Format.h"
+#include "platform/common/Translation.h"
+#include "platform/host/CProjekt.h"
+#include "platform/print/CDataTree.h"
+#include "platform/print/Layout.h"
+#include "platform/print/Pagination.h"
+#include "platform/ui/QtBridge.h"
+
+namespace ravo {
+namespace {
+
+// Lengths are CSS pixels, 96 to the inch, as in the layouts.
+constexpr QSizeF kA4(794, 1123);
+constexpr QMarginsF kBodyMargins(68, 92, 52, 72);
+constexpr double kRuleDistance = 14;
+constexpr double kCaptionHeight = 26;
+
+/// Draws the head and the foot around the body.
+void paintFrame(QPainter& painter, const QRectF& body, const QString& title, const QString& pageNumber) {
+  const double headRule = body.top() - kRuleDistance;
+  const double footRule = body.bottom() + kRuleDistance;
+  const QRectF head(body.left(), headRule - kCaptionHeight, body.width(), kCaptionHeight);
+  const QRectF foot(body.left(), footRule, body.width(), kCaptionHeight);
+  painter.setPen(Qt::black);
+  painter.drawLine(head.bottomLeft(), head.bottomRight());
+  painter.drawLine(foot.topLeft(), foot.topRight());
+
+  QFont titleFont = printFont();
+  titleFont.setBold(true);
+  painter.setFont(titleFont);
+  painter.drawText(head, Qt::AlignLeft | Qt::AlignVCenter, title);
+
+  const double roomLeft = head.width() - QFontMetricsF(titleFont).horizontalAdvance(title) - kRuleDistance;
+  const QString project = toQt(rkGetAktProjekt()->getRootElement()->getName()).simplified();
+  painter.setFont(printFont());
+  painter.drawText(head, Qt::AlignRight | Qt::AlignVCenter,
+                   QFontMetricsF(printFont()).elidedText(project, Qt::ElideRight, roomLeft));
+  painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter, pageNumber);
+}
+
+}  // namespace
+
+bool CPrintEngine::SetMaskFilePath(std::string_view path) {
+  if (!readFile(path, layout_) || !isValidLayout(layout_)) layout_.clear();
+  return !layout_.empty();
+}
+
+void CPrintEngine::setUpPaper(QPagedPaintDevice& device) const {
+  device.setPageSize(QPageSize(QPageSize::A4));
+  device.setPageOrientation(isLandscapeLayout(layout_) ? QPageLayout::Landscape : QPageLayout::Portrait);
+  device.setPageMargins({});
+}
+
+Status CPrintEngine::print(QPagedPaintDevice& device) const {
+  if (layout_.empty() || !data_ || data_->children().empty()) {
+    return Status::failure(translation_.TranslateText("Es gibt nichts zu drucken."));
+  }
+  const QSizeF paper = isLandscapeLayout(layout_) ? kA4.transposed() : kA4;
+  const QRectF body = QRectF({}, paper).marginsRemoved(kBodyMargins);
+  const Pagination pages(fillLayout(layout_, data_->children().front()), body.size());
+
+  const Status failed = Status::failure(translation_.TranslateText("Der Druck ist fehlgeschlagen."));
+  QPainter painter;
+  if (!painter.begin(&device)) return failed;
+  const double scale = std::min(device.width() / paper.width(), device.height() / paper.height());
+  painter.scale(scale, scale);
+
+  const QPageRanges wanted = device.pageRanges();
+  const std::string numberFormat = translation_.TranslateText("Seite %d von %d");
+  int printed = 0;
+  for (int number = 1; number <= pages.count(); ++number) {
+    if (!wanted.isEmpty() && !wanted.contains(number)) continue;
+    if (printed++ > 0 && !device.newPage()) return failed;
+    paintFrame(painter, body, pages.title(), toQt(formatText(numberFormat, number, pages.count())));
+    pages.paint(painter, number - 1, body.topLeft());
+  }
+  return painter.end() ? Status() : failed;
+}
+
+Status CPrintEngine::writePdf(std::string_view path) const {
+  // Qt does not report a full disk, so the file is made in memory.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&pdf);
+  writer.setCreator("RAVO");
+  setUpPaper(writer);
+  if (Status status = print(writer); !status) return status;
+  return writeFile(path, {pdf.data().constData(), static_cast<std::size_t>(pdf.size())});
+}
+
+}  // namespace ravo

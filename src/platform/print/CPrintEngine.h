@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/common/Status.h"
+
+class QPagedPaintDevice;
+
+namespace ravo {
+
+class CDataTree;
+class CTranslationModule;
+
+/// Puts a data tree on A4 pages by a layout file; docs/printing.md describes those. Each page has a head with
+/// the title and the current project's name, and a page number. Printing needs a running Qt application.
+class CPrintEngine {
+ public:
+  explicit CPrintEngine(const CTranslationModule& translation) : translation_(translation) {}
+  static std::unique_ptr<CPrintEngine> newInstance(const CTranslationModule& translation) {
+    return std::make_unique<CPrintEngine>(translation);
+  }
+
+  /// False when the file cannot be read or is no layout; the engine then has none.
+  bool SetMaskFilePath(std::string_view path);
+  /// The tree is read each time the engine prints, so it may be filled after this call.
+  void SetDataPtr(const CDataTree* data) { data_ = data; }
+
+  /// Gives a printer the paper that the layout is made for.
+  void setUpPaper(QPagedPaintDevice& device) const;
+  /// Prints the pages of the device's range, scaled to its paper.
+  Status print(QPagedPaintDevice& device) const;
+  Status writePdf(std::string_view path) const;
+
+ private:
+  const CTranslationModule& translation_;
+  std::string layout_;
+  const CDataTree* data_ = nullptr;
+};
+
+}  // namespace ravo

@@ -1,0 +1,177 @@
+#include "platform/print/Pagination.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+#include <cmath>
+
+#include "platform/common/Files.h"
+#include "platform/ui/QtBridge.h"
+
+namespace ravo {
+namespace {
+
+constexpr int kFontPixels = 13;
+/// The share of the body that a picture, or a piece of a long band, gets at least.
+constexpr double kSmallestShare = 0.4;
+
+/// What all layouts share. Paragraphs keep the leading blanks of their values.
+constexpr const char* kStyle = R"(
+  p { white-space: pre-wrap; margin: 0 }
+  p.zone { font-size: 19px; font-weight: bold }
+  p.side { font-size: 16px; font-weight: bold }
+  p.hanging { margin-left: 22px; text-indent: -22px }
+  p.setting { font-size: 17px; font-weight: bold }
+  table { border-collapse: collapse }
+  td { padding: 4px 6px }
+  td.heading { padding: 10px 0 6px 0 }
+  td.column { background-color: #333333; color: white; font-weight: bold }
+  td.group { background-color: #e2e2e2; font-weight: bold }
+  td.row { border-bottom: 1px solid #b0b0b0; vertical-align: middle }
+)";
+
+/// Gives each picture the largest size that its box allows, and takes out those that cannot be read. The box
+/// is the picture's width and height in the layout, else `box`.
+void fitPictures(QTextDocument& text, QSizeF box) {
+  const QString mark(QChar::ObjectReplacementCharacter);
+  int count = 0;
+  for (QTextCursor cursor = text.find(mark); !cursor.isNull(); cursor = text.find(mark, cursor)) {
+    QTextImageFormat format = cursor.charFormat().toImageFormat();
+    if (!format.isValid()) continue;
+    const QImage picture(toQt(nativePath(fromQt(format.name()))));
+    if (picture.isNull()) {
+      cursor.removeSelectedText();
+      continue;
+    }
+    const QSizeF limit = format.width() > 0 ? QSizeF(format.width(), format.height()) : box;
+    const QSizeF size = QSizeF(picture.size()).scaled(limit, Qt::KeepAspectRatio);
+    format.setWidth(std::floor(size.width()));
+    format.setHeight(std::floor(size.height()));
+    // Qt would read the path as a URL, in which "#" and "%" mean something else.
+    format.setName(QString("picture:%1").arg(++count));
+    text.addResource(QTextDocument::ImageResource, format.name(), picture);
+    cursor.setCharFormat(format);
+  }
+}
+
+}  // namespace
+
+QFont printFont() {
+  QFont font(QStringList{"Arial", "Liberation Sans"});
+  font.setPixelSize(kFontPixels);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+Pagination::Pagination(FilledLayout layout, QSizeF body)
+    : layout_(std::move(layout)), body_(body), pages_(1) {
+  QTextDocument preamble;
+  preamble.setHtml(toQt(layout_.preamble));
+  title_ = preamble.metaInformation(QTextDocument::DocumentTitle);
+
+  const double smallestPicture = kSmallestShare * body_.height();
+  for (std::size_t band = 0; band < layout_.bands.size(); ++band) {
+    const bool isPicture = layout_.bands[band].kind == Band::Kind::Picture;
+    heights_.push_back(isPicture ? smallestPicture : setText(band, smallestPicture)->size().height());
+  }
+  for (std::size_t band = 0; band < layout_.bands.size(); ++band) add(band);
+}
+
+void Pagination::paint(QPainter& painter, int page, QPointF origin) const {
+  for (const Place& place : pages_[static_cast<std::size_t>(page)]) {
+    const bool isPicture = layout_.bands[place.band].kind == Band::Kind::Picture;
+    const auto text = setText(place.band, isPicture ? place.height : kSmallestShare * body_.height());
+
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    painter.save();
+    painter.translate(origin + QPointF(0, place.top));
+    if (place.slice >= 0) {
+      text->setPageSize({body_.width(), place.height});
+      context.clip = {0, place.slice * place.height, body_.width(), place.height};
+      painter.translate(-context.clip.topLeft());
+      painter.setClipRect(context.clip);
+    }
+    text->documentLayout()->draw(&painter, context);
+    painter.restore();
+  }
+}
+
+std::unique_ptr<QTextDocument> Pagination::setText(std::size_t band, double pictureHeight) const {
+  auto text = std::make_unique<QTextDocument>();
+  text->setUndoRedoEnabled(false);
+  text->setUseDesignMetrics(true);
+  text->setDocumentMargin(0);
+  text->setDefaultFont(printFont());
+  text->setDefaultStyleSheet(kStyle);
+  text->setHtml(toQt(layout_.preamble + layout_.bands[band].html));
+  fitPictures(*text, {body_.width(), pictureHeight});
+  text->setTextWidth(body_.width());
+  return text;
+}
+
+double Pagination::roomLeft() const {
+  const std::vector<Place>& page = pages_.back();
+  return body_.height() - (page.empty() ? 0.0 : page.back().top + page.back().height);
+}
+
+void Pagination::add(std::size_t band) {
+  const double height = heights_[band];
+  switch (layout_.bands[band].kind) {
+    case Band::Kind::Page:
+      repeated_ = {band};
+      if (!pages_.back().empty()) pages_.emplace_back();
+      return put(band, height);
+    case Band::Kind::Head: {
+      std::erase_if(repeated_, [&](std::size_t old) { return layout_.bands[old].kind == Band::Kind::Head; });
+      const bool hasRows = band + 1 < heights_.size() && layout_.bands[band + 1].kind == Band::Kind::Body;
+      turnPageUnlessItHolds(height + (hasRows ? heights_[band + 1] : 0.0));
+      repeated_.push_back(band);
+      return put(band, height);
+    }
+    case Band::Kind::Picture: turnPageUnlessItHolds(height); return putPicture(band);
+    case Band::Kind::Body:
+      turnPageUnlessItHolds(height);
+      return height <= roomLeft() ? put(band, height) : putInSlices(band);
+  }
+}
+
+void Pagination::put(std::size_t band, double height, int slice) {
+  pages_.back().push_back({band, body_.height() - roomLeft(), height, slice});
+}
+
+void Pagination::putInSlices(std::size_t band) {
+  const double height = std::floor(std::max(roomLeft(), kSmallestShare * body_.height()));
+  const auto text = setText(band, kSmallestShare * body_.height());
+  text->setPageSize({body_.width(), height});
+  for (int slice = 0; slice < text->pageCount(); ++slice) {
+    if (slice > 0) turnPage();
+    put(band, height, slice);
+  }
+}
+
+void Pagination::putPicture(std::size_t band) {
+  double below = 0.0;
+  for (std::size_t next = band + 1; next < heights_.size(); ++next) {
+    if (layout_.bands[next].kind == Band::Kind::Page) break;
+    below += heights_[next];
+  }
+  // What would leave the picture too little goes to the next page.
+  const double shared = std::floor(roomLeft() - below);
+  put(band, shared >= heights_[band] ? shared : roomLeft());
+}
+
+void Pagination::turnPageUnlessItHolds(double height) {
+  const bool hasContent = pages_.back().size() > repeated_.size();
+  if (hasContent && height > roomLeft()) turnPage();
+}
+
+void Pagination::turnPage() {
+  pages_.emplace_back();
+  for (const std::size_t band : repeated_) put(band, heights_[band]);
+}
+
+}  // namespace ravo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFont>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "platform/print/Layout.h"
+
+class QPainter;
+class QPointF;
+class QTextDocument;
+
+namespace ravo {
+
+QFont printFont();
+
+/// Distributes the bands of a layout over pages. It keeps their places only, and sets their text again for
+/// painting: the pictures of a large project would not fit in memory together.
+class Pagination {
+ public:
+  Pagination(FilledLayout layout, QSizeF body);
+
+  /// At least 1.
+  int count() const { return static_cast<int>(pages_.size()); }
+  const QString& title() const { return title_; }
+  void paint(QPainter& painter, int page, QPointF origin) const;
+
+ private:
+  struct Place {
+    std::size_t band = 0;
+    double top = 0.0;
+    double height = 0.0;
+    /// Which piece of a band that runs over several pages; -1 for a whole band.
+    int slice = -1;
+  };
+
+  std::unique_ptr<QTextDocument> setText(std::size_t band, double pictureHeight) const;
+  double roomLeft() const;
+  void add(std::size_t band);
+  void put(std::size_t band, double height, int slice = -1);
+  void putInSlices(std::size_t band);
+  void putPicture(std::size_t band);
+  void turnPageUnlessItHolds(double height);
+  void turnPage();
+
+  FilledLayout layout_;
+  QSizeF body_;
+  QString title_;
+  std::vector<double> heights_;
+  std::vector<std::vector<Place>> pages_;
+  /// The page band and the head that a further page begins with.
+  std::vector<std::size_t> repeated_;
+};
+
+}  // namespace ravo
