@@ -1,0 +1,201 @@
+// The help picture, the comment, the messages, the calculator and the article-set dialog.
+
+#include "ravo/catalog/KatalogWahl.h"
+#include "ravo/ui/dialogs/CRAVODialogArtikelsets.h"
+#include "ravo/ui/dialogs/CRAVODialogHilfebild.h"
+#include "ravo/ui/dialogs/CRAVODialogMeldungen.h"
+#include "ravo/ui/dialogs/CRAVODruckverlustrechner.h"
+#include "ravo/ui/dialogs/CRAVOKommentar.h"
+#include "support/Netzbau.h"
+#include "support/ui/ModuleWindowTest.h"
+
+namespace ravo {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class Hilfsdialoge : public ModuleWindowTest {
+ protected:
+  DialogResult zeige(CDialogExt&& dialog, std::function<void(Driver)> bedienung) {
+    return zeige(dialog, std::move(bedienung));
+  }
+  DialogResult zeige(CDialogExt& dialog, std::function<void(Driver)> bedienung) {
+    host.expectWindow(std::move(bedienung));
+    return dialog.DoModal();
+  }
+};
+
+TEST_F(Hilfsdialoge, TheHelpPictureComesFromTheCatalogAndMayBeMissing) {
+  constexpr int kBild = 1126;
+  useCatalog("Musterluft");
+  zeige(CRAVODialogHilfebild("Fortluft", "Aufteilung_Lueftungssystem_Fortluft.png"), [](Driver dialog) {
+    EXPECT_EQ(dialog.title(), "Fortluft");
+    EXPECT_THAT(dialog.picture(kBild), EndsWith("Musterluft/BMP/Aufteilung_Lueftungssystem_Fortluft.png"));
+    dialog.screenshot("hilfebild");
+  });
+  zeige(CRAVODialogHilfebild("Nichts", "Nichts.png"),
+        [](Driver dialog) { EXPECT_EQ(dialog.picture(kBild), ""); });
+  EXPECT_THAT(user.messages, IsEmpty());
+}
+
+TEST_F(Hilfsdialoge, CommentsAreStoredOnOkAndOnlyAChangeMarksTheProject) {
+  const auto kommentiere = [this](int taste, const std::function<void(Driver)>& bedienung) {
+    rkGetAktProjekt()->setModified(false);
+    zeige(CRAVOKommentar(zoneSettings()), [&](Driver dialog) {
+      bedienung(dialog);
+      dialog.click(taste);
+    });
+    return zoneSettings().getKommentarLinks() + '|' + zoneSettings().getKommentarRechts() +
+           (rkGetAktProjekt()->isModified() ? " geändert" : "");
+  };
+  const auto loesche = [](Driver dialog) { dialog.click("Löschen"); };
+
+  zoneSettings().setKommentarLinks("Filter\r\nwechseln");
+  EXPECT_EQ(kommentiere(kOkButton, [](Driver dialog) { dialog.screenshot("kommentar"); }),
+            "Filter\r\nwechseln|");
+  EXPECT_EQ(kommentiere(kOkButton, [](Driver dialog) { dialog.type(1023, "Stand Mai"); }),
+            "Filter\r\nwechseln|Stand Mai geändert");
+  EXPECT_EQ(kommentiere(kCancelButton, loesche), "Filter\r\nwechseln|Stand Mai");
+  EXPECT_EQ(kommentiere(kOkButton, loesche), "| geändert");
+}
+
+TEST_F(Hilfsdialoge, MessagesAreShownForOneElementAtATime) {
+  constexpr int kBauteil = 1078;
+  constexpr int kText = 1023;
+  designExample();
+  CLZentralgeraet& geraet = *plant().firstChild<CLZentralgeraet>();
+  CLDurchlass& durchlass = *sammleDurchlaesseDesRaums(&elementNamed("Wohnen")).front();
+  CLVerteiler& verteiler = *durchlass.ancestor<CLVerteiler>();
+  zeige(CRAVODialogMeldungen(geraet), [](Driver dialog) {
+    EXPECT_THAT(dialog.entries(kBauteil), IsEmpty());
+    EXPECT_EQ(dialog.text(kText), "");
+  });
+
+  verteiler.meldeFehler("Zu viel Luft");
+  verteiler.meldeWarnung("Zu laut");
+  durchlass.meldeFehler("Kein Ventil");
+  zeige(CRAVODialogMeldungen(geraet), [&](Driver dialog) {
+    EXPECT_EQ(dialog.entries(kBauteil).size(), 2U);
+    EXPECT_EQ(dialog.text(kBauteil), verteiler.getDisplayName());
+    EXPECT_EQ(dialog.text(kText), "- Fehler: Zu viel Luft\r\n- Warnung: Zu laut");
+    dialog.screenshot("meldungen");
+    dialog.choose(kBauteil, durchlass.getDisplayName());
+    EXPECT_EQ(dialog.text(kText), "- Fehler: Kein Ventil");
+  });
+  zeige(CRAVODialogMeldungen(geraet, &durchlass),
+        [&](Driver dialog) { EXPECT_EQ(dialog.text(kBauteil), durchlass.getDisplayName()); });
+  zeige(CRAVODialogMeldungen(geraet, &geraet),
+        [](Driver dialog) { EXPECT_EQ(dialog.text(kText), "- Keine Meldungen vorhanden!"); });
+}
+
+TEST_F(Hilfsdialoge, TheCalculatorFollowsArticleFlowSideSettingAndQuantity) {
+  constexpr int kVerlust = 1022, kArtikel = 1023, kVolumenstrom = 1024, kMaximum = 1025, kMenge = 1026;
+  constexpr int kZuluft = 1042, kStellung = 1141;
+  ladeTestkatalog();
+  setzeZeilen("WoLuft/Druckverluste/einfach/Zuluft", R"({"ROHR": ["2*V"]})");
+  setzeZeilen("WoLuft/Druckverluste/mehrfach/Zuluft",
+              R"({"VENTIL": [["auf", "V"], ["halb", "3*V"], ["zu", "5*V"]], "KLAPPE": [["offen", "7*V"]]})");
+  setzeZeilen("WoLuft/Druckverluste/mehrfach/Abluft", R"({"VENTIL": [["weit", "2*V"], ["eng", "4*V"]]})");
+  setzeZeilen("WoLuft/Schalldaten/mehrfach/Zuluft/maxDruckverlust", R"({"VENTIL": [[100, "90-V"]]})");
+
+  zeige(CRAVODruckverlustrechner(), [](Driver dialog) {
+    dialog.enter(kArtikel, "rohr");
+    dialog.enter(kVolumenstrom, "12,5");
+    dialog.type(kMenge, "3");
+    dialog.press("Return");
+    ASSERT_TRUE(dialog.isOpen());
+    EXPECT_EQ(dialog.text(kVerlust), "75.00");
+    EXPECT_FALSE(dialog.isEnabled(kStellung));
+    EXPECT_THAT(dialog.entries(kStellung), ElementsAre("nicht einstellbar"));
+
+    dialog.enter(kArtikel, "VENTIL");
+    EXPECT_EQ(dialog.text(kMenge), "1");
+    dialog.choose(kStellung, "halb");
+    EXPECT_EQ(dialog.text(kVerlust), "37.50");
+    EXPECT_EQ(dialog.text(kMaximum), "77.50");
+    dialog.screenshot("druckverlustrechner");
+    dialog.click(kZuluft);
+    EXPECT_EQ(dialog.text(kStellung), "eng");
+    EXPECT_EQ(dialog.text(kVerlust), "50.00");
+
+    // The next article has no second setting.
+    dialog.click(kZuluft);
+    dialog.enter(kArtikel, "KLAPPE");
+    EXPECT_EQ(dialog.text(kStellung), "offen");
+    EXPECT_EQ(dialog.text(kVerlust), "87.50");
+
+    dialog.enter(kVolumenstrom, "viel");
+    EXPECT_EQ(dialog.text(kVerlust), "0.00");
+    dialog.enter(kArtikel, "UNBEKANNT");
+    EXPECT_EQ(dialog.text(kVerlust), "-1.00");
+  });
+}
+
+class Artikelsetdialog : public Hilfsdialoge {
+ protected:
+  static constexpr int kErstes = 1092;
+  static constexpr int kZweites = 1094;
+  static constexpr int kBild = 1147;
+  enum Spalte { Menge, Bezeichnung, Nummer };
+
+  Artikelsetdialog() { designExample(); }
+
+  static CRAVODialogArtikelsets::Artikelset set(std::string name, Abschnitt abschnitt, Klasse klasse,
+                                                ArtikelFlags flags = {}) {
+    return {.name = std::move(name), .wahl = {projektKatalog(), abschnitt, klasse, flags, 150.0}};
+  }
+};
+
+TEST_F(Artikelsetdialog, TakesAnyQuantityWithinTheLimitsSilentlyAndCarriesItToAnAlternative) {
+  const MengenMap vorher = zoneSettings().mengen(Geraeteteil::Geraet);
+  rkGetAktProjekt()->setModified(false);
+  CRAVODialogArtikelsets dialog("Artikelset für Zentralgerät", zoneSettings(),
+                                set("ML 200", Abschnitt::Geraet, Klasse::Zentralgeraet));
+  zeige(dialog, [](Driver fenster) {
+    GridDriver grid = fenster.grid(kErstes);
+    EXPECT_THAT(grid.headers(), ElementsAre("Menge", "Bezeichnung", "Artikelnummer"));
+    EXPECT_THAT(fenster.picture(kBild), EndsWith("Geraet.png"));
+    const int filter = grid.findRow(Nummer, "ML-FILTER-F");
+    for (const auto& [eingabe, ergebnis] : {std::pair{"12", "10"}, {"-1", "0"}, {"2,5", "2,5"}}) {
+      grid.edit(Menge, filter, eingabe);
+      EXPECT_EQ(grid.text(Menge, filter), ergebnis);
+    }
+    EXPECT_THAT(fenster.picture(kBild), EndsWith("Filter.png"));
+    grid.choose(Bezeichnung, filter, MatGetArtikelText(handleVon("ML-FILTER-G")));
+    EXPECT_EQ(grid.text(Nummer, filter), "ML-FILTER-G");
+    fenster.screenshot("artikelset");
+  });
+  EXPECT_EQ(dialog.getSet().mengen.at(handleVon("ML-FILTER-G")), 2.5);
+  EXPECT_EQ(dialog.getSet().auswahl.at(1), handleVon("ML-FILTER-G"));
+  EXPECT_EQ(zoneSettings().mengen(Geraeteteil::Geraet), vorher);
+  EXPECT_TRUE(rkGetAktProjekt()->isModified());
+  EXPECT_THAT(user.messages, IsEmpty());
+}
+
+TEST_F(Artikelsetdialog, KeepsTheTwoDuctsApart) {
+  waehleSets({{Abschnitt::Aussenluft, "WAND_160"}, {Abschnitt::Fortluft, "FLACHDACH_160"}});
+  zoneSettings().setFortluftWanddurchfuehrung(false);
+  zoneSettings().setFortluftFlachdach(true);
+  CRAVODialogArtikelsets dialog("Artikelset für Außenluftleitung", zoneSettings(),
+                                set("Außenluft", Abschnitt::Aussenluft, Klasse::Kanal,
+                                    ArtikelFlag::Zuluft | ArtikelFlag::Wanddurchfuehrung),
+                                set("Fortluft", Abschnitt::Aussenluft, Klasse::Kanal,
+                                    ArtikelFlag::Abluft | ArtikelFlag::Flachdachdurchfuehrung));
+  zeige(dialog, [](Driver fenster) {
+    GridDriver fortluft = fenster.grid(kZweites);
+    EXPECT_THAT(fenster.grid(kErstes).column(Nummer), Contains("ML-WH160-AUL"));
+    EXPECT_THAT(fenster.grid(kErstes).column(Nummer), Not(Contains("ML-WH160-FOL")));
+    EXPECT_EQ(fortluft.headers().front(), "Menge/\nAbstand");
+    fortluft.edit(Menge, fortluft.findRow(Nummer, "ML-R160"), "7,5");
+    EXPECT_EQ(fenster.grid(kErstes).text(Menge, 0), "2");
+    fenster.screenshot("artikelsets");
+  });
+  EXPECT_EQ(dialog.getSet(1).mengen.at(handleVon("ML-R160")), 7.5);
+}
+
+}  // namespace
+}  // namespace ravo

@@ -1,0 +1,171 @@
+// The pages of the central unit and of its outdoor- and exhaust-air components, on the designed house.
+
+#include "platform/common/Format.h"
+#include "platform/common/Text.h"
+#include "ravo/ui/elements/CRAVOBauteilAULFOLPage.h"
+#include "ravo/ui/elements/CRAVOZentralgeraetPage.h"
+#include "ravo/ui/elements/Elementseiten.h"
+#include "support/Netzbau.h"
+#include "support/ui/ModuleWindowTest.h"
+
+namespace ravo {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+constexpr int kDruckverluste = 1033;
+constexpr int kEigen = 1092;
+constexpr int kAussenluft = 1093;
+constexpr int kFortluft = 1094;
+constexpr int kZuleitung = 1094;
+constexpr int kBild = 1147;
+constexpr int kVerlusteZuleitung = 1093;
+constexpr int kSummeZuleitung = 1023;
+enum Spalte { Menge, Einheit, Bezeichnung, Nummer };
+
+CLZentralgeraet& geraet() { return *plant().firstChild<CLZentralgeraet>(); }
+CLAULFOLBauteil& bauteil(bool aussenluft) {
+  return *geraet().getAusgang(aussenluft, false)->firstChild<CLAULFOLBauteil>();
+}
+
+/// Enters a quantity and gives what the cell then shows.
+std::string gibEin(GridDriver grid, std::string_view nummer, std::string_view menge) {
+  grid.edit(Menge, grid.findRow(Nummer, nummer), menge);
+  return grid.text(Menge, grid.findRow(Nummer, nummer));
+}
+
+class Geraeteseiten : public ModuleWindowTest {
+ protected:
+  Geraeteseiten() { designExample(); }
+
+  /// Outdoor air through the ground, exhaust air through a flat roof.
+  static void baueBauteile() {
+    waehleSets({{Abschnitt::Aussenluft, "ERDWAERME_160"}, {Abschnitt::Fortluft, "FLACHDACH_160"}});
+    CRAVOZentralgeraetSettingsElex& zone = zoneSettings();
+    zone.setAussenluftWanddurchfuehrung(false);
+    zone.setAussenluftErdwaerme(true);
+    zone.setFortluftWanddurchfuehrung(false);
+    zone.setFortluftFlachdach(true);
+    zone.ermittleBauteilsets();
+    zone.aktualisiereAussenFortluftBauteile();
+    rkRecalculate();
+  }
+};
+
+TEST_F(Geraeteseiten, TheUnitShowsTheResultsOfItsZoneAndItsErrors) {
+  baueBauteile();
+  rkGetAktProjekt()->setModified(false);
+  const CRAVOZentralgeraetSettingsElex& zone = zoneSettings();
+  Driver seite = host.showPage<CRAVOZentralgeraetPage>(&geraet());
+  seite.screenshot("zentralgeraet");
+  EXPECT_FALSE(rkGetAktProjekt()->isModified());
+  EXPECT_EQ(seite.text(1142), formatText("%.0f", zoneSettings().summeRaumdaten()));
+  const std::pair<int, double> druecke[] = {{1143, zone.getMaxStrangdruckverlust(true)},
+                                            {1160, zone.getMaxStrangdruckverlust(false)},
+                                            {1145, geraet().getDruckverlustAussenFortluft(true)},
+                                            {1161, geraet().getDruckverlustAussenFortluft(false)},
+                                            {1144, zone.getVerfuegbarerExternerDruck(true)},
+                                            {1146, zoneSettings().getErforderlicherExternerDruck()}};
+  for (const auto& [feld, druck] : druecke) EXPECT_EQ(seite.text(feld), formatText("%.1f", druck)) << feld;
+  EXPECT_THAT(seite.picture(kBild), EndsWith("Geraet.png"));
+  EXPECT_EQ(seite.text(1116), "");
+
+  geraet().meldeFehler("Eins");
+  geraet().meldeFehler("Zwei");
+  host.page().UpdatePage(Exchange::Load);
+  EXPECT_EQ(replaceAll(seite.text(1116), "\r", ""), "FEHLER: Fehler: Eins\nFEHLER: Fehler: Zwei\n");
+  seite.screenshot("zentralgeraet-fehler");
+}
+
+TEST_F(Geraeteseiten, AnEditAtTheUnitReachesLossesAndPartsListAndIsSaved) {
+  const double rohr = ordered("ML-R160");
+  Driver seite = host.showPage<CRAVOZentralgeraetPage>(&geraet());
+  const double aussenluft = toDouble(seite.text(1145));
+  const std::string fortluft = seite.text(1161);
+  EXPECT_THAT(seite.grid(kAussenluft).column(Nummer), Not(Contains("ML-WH160-FOL")));
+  EXPECT_THAT(seite.grid(kFortluft).column(Nummer), Contains("ML-WH160-FOL"));
+
+  EXPECT_EQ(gibEin(seite.grid(kAussenluft), "ML-R160", "22"), "22");
+  EXPECT_GT(toDouble(seite.text(1145)), aussenluft);
+  EXPECT_EQ(seite.text(1161), fortluft);
+  EXPECT_EQ(gibEin(seite.grid(kEigen), "ML-FILTER-F", "12"), "10");
+  EXPECT_THAT(user.messages, IsEmpty());
+  EXPECT_EQ(gibEin(seite.grid(kEigen), "ML-FILTER-F", "2,5"), "10");
+  EXPECT_THAT(user.messages, ElementsAre("Es dürfen nur ganzzahlige Stückzahlen eingegeben werden!"));
+
+  host.leavePage();
+  saveAndReload();
+  EXPECT_EQ(ordered("ML-FILTER-F"), 10);
+  EXPECT_GT(ordered("ML-R160"), rohr);
+  EXPECT_EQ(zoneSettings().getKanalMenge(true), 22);
+}
+
+TEST_F(Geraeteseiten, TheLossDisplayShowsTheTickedLegAndIsUpToDateInAPageWindow) {
+  const auto verluste = [this](Driver seite, std::string_view haube, bool aussenluft) {
+    host.expectWindow([&](Driver dialog) {
+      EXPECT_THAT(dialog.grid(kVerlusteZuleitung).column(0), Contains(haube));
+      EXPECT_FALSE(dialog.isEnabled(kSummeZuleitung));
+      const std::string summe = dialog.text(kSummeZuleitung);
+      rkRecalculate();
+      EXPECT_EQ(summe, numberText(geraet().getDruckverlustAussenFortluft(aussenluft)));
+      dialog.screenshot("druckverluste");
+    });
+    seite.click(kDruckverluste);
+  };
+  host.expectWindow([&](Driver seite) {
+    gibEin(seite.grid(kAussenluft), "ML-R160", "20");
+    verluste(seite, "ML-WH160-AUL", true);
+    seite.click(1168);
+    verluste(seite, "ML-WH160-FOL", false);
+  });
+  zeigeElementseite(geraet(), "Zentralgerät");
+}
+
+TEST_F(Geraeteseiten, AnEditAtAComponentReachesLossesAndPartsListAndIsSaved) {
+  baueBauteile();
+  const double verlust = bauteil(true).getDruckverlust(false);
+  const double rohr = ordered("ML-ER200");
+  Driver seite = host.showPage<CRAVOBauteilAULFOLPage>(&bauteil(true));
+  seite.screenshot("bauteil");
+  EXPECT_EQ(seite.text(1149), "Außenluft");
+  EXPECT_EQ(seite.text(1106), "Erdwärmeübertrager");
+  EXPECT_THAT(seite.picture(kBild), EndsWith("Ansaugturm.png"));
+  EXPECT_THAT(seite.grid(kZuleitung).text(Bezeichnung, 0), StartsWith("1x "));
+
+  EXPECT_EQ(gibEin(seite.grid(kZuleitung), "ML-ER200", "72"), "72");
+  EXPECT_GT(bauteil(true).getDruckverlust(false), verlust);
+  EXPECT_EQ(gibEin(seite.grid(kZuleitung), "ML-EB200", "2,5"), "3");
+  EXPECT_EQ(gibEin(seite.grid(kZuleitung), "ML-EB200", "11"), "10");
+  EXPECT_THAT(user.messages, ElementsAre(StartsWith("Es dürfen nur ganzzahlige"),
+                                         StartsWith("Der eingegebene Wert ist zu hoch")));
+
+  host.leavePage();
+  saveAndReload();
+  EXPECT_EQ(ordered("ML-ER200"), 2 * rohr);
+  EXPECT_EQ(ordered("ML-EB200"), 10);
+}
+
+TEST_F(Geraeteseiten, WithoutASetTheRowsOfTheLastElementGo) {
+  baueBauteile();
+  Driver seite = host.showPage<CRAVOBauteilAULFOLPage>(&bauteil(false));
+  EXPECT_THAT(seite.grid(kEigen).column(Nummer), ElementsAre("ML-DH200", "ML-DF200"));
+  EXPECT_TRUE(seite.isVisible(kZuleitung));
+
+  bauteil(true).eigenTeil().set = 0;
+  host.showPage<CRAVOBauteilAULFOLPage>(&bauteil(true));
+  EXPECT_EQ(seite.grid(kEigen).rowCount(), 0);
+  EXPECT_FALSE(seite.isVisible(kZuleitung));
+
+  Driver geraeteseite = host.showPage<CRAVOZentralgeraetPage>(&geraet());
+  host.showPage<CRAVOZentralgeraetPage>(&bauteil(true));
+  EXPECT_EQ(geraeteseite.grid(kEigen).rowCount() + geraeteseite.grid(kFortluft).rowCount(), 0);
+  EXPECT_EQ(geraeteseite.text(1143), "");
+}
+
+}  // namespace
+}  // namespace ravo
