@@ -19,8 +19,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::Not;
 
 constexpr auto h = handleVon;
 
@@ -110,8 +108,11 @@ TEST_F(Leitungsseiten, HandedOverPagesNestAndReturnToTheirOwnElement) {
     host.expectWindow([&](Driver oben) {
       EXPECT_EQ(oben.text(1110), erster.getName());
       EXPECT_EQ(oben.text(kNachOben), "Verteiler");
-      host.expectWindow([](Driver verteiler) {
+      host.expectWindow([&](Driver verteiler) {
         EXPECT_EQ(verteiler.text(kNachOben), "Zentralgerät");
+        host.expectWindow(
+            [](Driver geraet) { EXPECT_THAT(geraet.grid(kEigen).column(kNummer), Contains("ML-G350")); });
+        verteiler.click(kNachOben);
         gibEin(verteiler.grid(kKanal), "ML-SD160", "2");
       });
       oben.click(kNachOben);
