@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "platform/common/Files.h"
 #include "platform/common/Text.h"
 #include "support/Process.h"
@@ -93,6 +97,36 @@ TEST(CommandLine, TheInputIsNeverReplaced) {
   ASSERT_TRUE(writeFile(folder + "project.json", text));
   EXPECT_EQ(runCli({"design", folder + "project.json", "-o", folder}).status, 2);
   EXPECT_EQ(fileContent(folder + "project.json"), text);
+}
+
+TEST(CommandLine, PrintsTheHouseWithoutADisplayAndWithTheCalculatedSettings) {
+  const std::string designed = scratchFolder();
+  const std::string prints = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", designed}).status, 0);
+  const ProcessResult result =
+      runProgram({"env", "-u", "DISPLAY", "QT_QPA_PLATFORM=xcb", programFolder() + "ravo-cli", "print",
+                  designed + "project.json", "-o", prints});
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_EQ(listFiles(prints).size(), 6U);
+
+  const std::string printed = pdfText(prints + "Drosseleinstellungen Durchlässe.pdf") +
+                              pdfText(prints + "Drosseleinstellungen Verteiler.pdf");
+  // The report names a distributor's throttle again for each strand.
+  std::map<std::string, std::string> settingAt;
+  std::string place;
+  for (const std::string& line : split(fileContent(designed + "zone-001/report.txt"), '\n')) {
+    if (line.starts_with("Ort:")) place = line;
+    if (line.starts_with("Einstellung:")) settingAt[place] = trim(line.substr(line.find(':') + 1));
+  }
+  std::multiset<std::string> calculated;
+  for (const auto& entry : settingAt) calculated.insert(entry.second);
+  ASSERT_EQ(calculated.size(), 12U) << "eleven valves and one throttle in the distributor";
+  for (const std::string& setting : calculated) {
+    const auto isSetting = [&](const std::string& line) { return line.ends_with("  " + setting); };
+    EXPECT_EQ(std::ranges::count_if(split(printed, '\n'), isSetting), calculated.count(setting)) << setting;
+  }
+
+  EXPECT_EQ(runCli({"print", designed + "project.json", "-o", designed + "messages.txt"}).status, 2);
 }
 
 TEST(CommandLine, TheCatalogCheckTellsSoundCatalogsFromFaultyOnes) {

@@ -39,4 +39,8 @@ ProcessResult runCli(std::vector<std::string> arguments) {
   return runProgram(std::move(arguments));
 }
 
+std::string pdfText(const std::string& path) {
+  return runProgram({"pdftotext", "-layout", path, "-"}).output;
+}
+
 }  // namespace ravo

@@ -16,5 +16,7 @@ struct ProcessResult {
 ProcessResult runProgram(std::vector<std::string> arguments);
 /// Runs the ravo-cli that was built with the tests.
 ProcessResult runCli(std::vector<std::string> arguments);
+/// The text of a PDF file as it stands on the paper. Each page ends with a form feed.
+std::string pdfText(const std::string& path);
 
 }  // namespace ravo

@@ -52,19 +52,25 @@ bool CPrintEngine::SetMaskFilePath(std::string_view path) {
   return !layout_.empty();
 }
 
+std::optional<FilledLayout> CPrintEngine::fill() const {
+  if (layout_.empty() || !data_ || data_->children().empty()) return std::nullopt;
+  return fillLayout(layout_, data_->children().front());
+}
+
 void CPrintEngine::setUpPaper(QPagedPaintDevice& device) const {
+  const std::optional<FilledLayout> filled = fill();
   device.setPageSize(QPageSize(QPageSize::A4));
-  device.setPageOrientation(isLandscapeLayout(layout_) ? QPageLayout::Landscape : QPageLayout::Portrait);
+  device.setPageOrientation(filled && wantsLandscape(*filled) ? QPageLayout::Landscape
+                                                              : QPageLayout::Portrait);
   device.setPageMargins({});
 }
 
 Status CPrintEngine::print(QPagedPaintDevice& device) const {
-  if (layout_.empty() || !data_ || data_->children().empty()) {
-    return Status::failure(translation_.TranslateText("Es gibt nichts zu drucken."));
-  }
-  const QSizeF paper = isLandscapeLayout(layout_) ? kA4.transposed() : kA4;
+  std::optional<FilledLayout> filled = fill();
+  if (!filled) return Status::failure(translation_.TranslateText("Es gibt nichts zu drucken."));
+  const QSizeF paper = device.width() > device.height() ? kA4.transposed() : kA4;
   const QRectF body = QRectF({}, paper).marginsRemoved(kBodyMargins);
-  const Pagination pages(fillLayout(layout_, data_->children().front()), body.size());
+  const Pagination pages(std::move(*filled), body.size());
 
   const Status failed = Status::failure(translation_.TranslateText("Der Druck ist fehlgeschlagen."));
   QPainter painter;

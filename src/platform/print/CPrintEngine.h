@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@ namespace ravo {
 
 class CDataTree;
 class CTranslationModule;
+struct FilledLayout;
 
 /// Puts a data tree on A4 pages by a layout file; docs/printing.md describes those. Each page has a head with
 /// the title and the current project's name, and a page number. Printing needs a running Qt application.
@@ -26,14 +28,18 @@ class CPrintEngine {
   bool SetMaskFilePath(std::string_view path);
   /// The tree is read each time the engine prints, so it may be filled after this call.
   void SetDataPtr(const CDataTree* data) { data_ = data; }
+  const CDataTree* GetDataPtr() const { return data_; }
 
-  /// Gives a printer the paper that the layout is made for.
+  /// Gives a printer the paper that the layout and its data ask for.
   void setUpPaper(QPagedPaintDevice& device) const;
   /// Prints the pages of the device's range, scaled to its paper.
   Status print(QPagedPaintDevice& device) const;
   Status writePdf(std::string_view path) const;
 
  private:
+  /// Nothing without a layout or data.
+  std::optional<FilledLayout> fill() const;
+
   const CTranslationModule& translation_;
   std::string layout_;
   const CDataTree* data_ = nullptr;

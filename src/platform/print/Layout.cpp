@@ -11,6 +11,7 @@ namespace {
 namespace mustache = kainjow::mustache;
 
 constexpr std::string_view kBandTag = "<band";
+constexpr std::string_view kTurnableTag = "<turnable>";
 constexpr const char* kChildren = "children";
 
 mustache::data toData(const CDataTree& node) {
@@ -64,8 +65,6 @@ bool isValidLayout(const std::string& layout) {
   return contains(layout, kBandTag) && mustache::mustache(layout).is_valid();
 }
 
-bool isLandscapeLayout(const std::string& layout) { return contains(layout, "<landscape>"); }
-
 FilledLayout fillLayout(const std::string& layout, const CDataTree& top) {
   const mustache::data data = toData(top);
   NodeContext context(data);
@@ -74,7 +73,10 @@ FilledLayout fillLayout(const std::string& layout, const CDataTree& top) {
   const std::string text = form.render(context);
 
   std::size_t tag = text.find(kBandTag);
-  FilledLayout filled{.preamble = replaceAll(text.substr(0, tag), "<landscape>", ""), .bands = {}};
+  const std::string preamble = text.substr(0, tag);
+  FilledLayout filled{.preamble = replaceAll(preamble, kTurnableTag, ""),
+                      .bands = {},
+                      .turnable = contains(preamble, kTurnableTag)};
   while (tag != std::string::npos) {
     const std::size_t start = tag + kBandTag.size();
     tag = text.find(kBandTag, start);

@@ -29,10 +29,11 @@ struct FilledLayout {
   /// What stands before the first band: the title and styles.
   std::string preamble;
   std::vector<Band> bands;
+  /// Whether the paper lies on its side for a wide picture.
+  bool turnable = false;
 };
 
 bool isValidLayout(const std::string& layout);
-bool isLandscapeLayout(const std::string& layout);
 FilledLayout fillLayout(const std::string& layout, const CDataTree& top);
 
 }  // namespace ravo

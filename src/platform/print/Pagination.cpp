@@ -15,6 +15,8 @@ namespace ravo {
 namespace {
 
 constexpr int kFontPixels = 13;
+/// Stands for a picture in rich text.
+constexpr QChar kPictureMark = QChar::ObjectReplacementCharacter;
 /// The share of the body that a picture, or a piece of a long band, gets at least.
 constexpr double kSmallestShare = 0.4;
 
@@ -33,15 +35,17 @@ constexpr const char* kStyle = R"(
   td.row { border-bottom: 1px solid #b0b0b0; vertical-align: middle }
 )";
 
+QImage loadPicture(const QTextImageFormat& format) { return QImage(toQt(nativePath(fromQt(format.name())))); }
+
 /// Gives each picture the largest size that its box allows, and takes out those that cannot be read. The box
 /// is the picture's width and height in the layout, else `box`.
 void fitPictures(QTextDocument& text, QSizeF box) {
-  const QString mark(QChar::ObjectReplacementCharacter);
   int count = 0;
-  for (QTextCursor cursor = text.find(mark); !cursor.isNull(); cursor = text.find(mark, cursor)) {
+  for (QTextCursor cursor = text.find(kPictureMark); !cursor.isNull();
+       cursor = text.find(kPictureMark, cursor)) {
     QTextImageFormat format = cursor.charFormat().toImageFormat();
     if (!format.isValid()) continue;
-    const QImage picture(toQt(nativePath(fromQt(format.name()))));
+    const QImage picture = loadPicture(format);
     if (picture.isNull()) {
       cursor.removeSelectedText();
       continue;
@@ -64,6 +68,19 @@ QFont printFont() {
   font.setPixelSize(kFontPixels);
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
+}
+
+bool wantsLandscape(const FilledLayout& layout) {
+  constexpr double kWide = 1.5;
+  if (!layout.turnable) return false;
+  for (const Band& band : layout.bands) {
+    if (band.kind != Band::Kind::Picture) continue;
+    QTextDocument text;
+    text.setHtml(toQt(band.html));
+    const QImage picture = loadPicture(text.find(kPictureMark).charFormat().toImageFormat());
+    if (!picture.isNull()) return picture.width() > kWide * picture.height();
+  }
+  return false;
 }
 
 Pagination::Pagination(FilledLayout layout, QSizeF body)

@@ -15,6 +15,8 @@ class QTextDocument;
 namespace ravo {
 
 QFont printFont();
+/// Whether the layout is turnable, and its first picture band so wide that it comes out larger that way.
+bool wantsLandscape(const FilledLayout& layout);
 
 /// Distributes the bands of a layout over pages. It keeps their places only, and sets their text again for
 /// painting: the pictures of a large project would not fit in memory together.

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -357,6 +360,41 @@ TEST_F(Desktop, NetworkIsEditedThroughTheModulesRules) {
   run("Einfügen");
   EXPECT_EQ(terminal.getParent(), &added);
   EXPECT_THAT(user.failures, IsEmpty());
+}
+
+TEST_F(Desktop, ThePrintListGreysWhatTheProjectLacksAndPrintsTheRest) {
+  openDesignedHouse();
+  const std::string path = scratchFolder() + "plan";
+  host.expectWindow([&](Driver list) {
+    list.screenshot("print-list");
+    host.expectWindow([](Driver preview) {
+      EXPECT_EQ(preview.window().findChild<QPrintPreviewWidget*>()->pageCount(), 1);
+      preview.screenshot("print-preview");
+    });
+    list.click("Vorschau");
+    host.expectWindow([&](Driver files) { files.chooseFile(path); });
+    list.click("PDF");
+    host.expectWindow([&](Driver printer) {
+      auto& dialog = dynamic_cast<QPrintDialog&>(printer.window());
+      dialog.printer()->setOutputFileName(toQt(path + "-printer.pdf"));
+      dialog.QDialog::accept();
+    });
+    list.click("Drucken");
+  });
+  run("Drucken");
+  EXPECT_THAT(pdfText(path + ".pdf"), HasSubstr("Luftmengenplan"));
+  EXPECT_THAT(pdfText(path + "-printer.pdf"), HasSubstr("Luftmengenplan"));
+  EXPECT_THAT(user.messages, IsEmpty());
+
+  run("Neu");
+  host.expectWindow([](Driver list) {
+    Texts printable;
+    for (QTreeWidgetItemIterator row(list.window().findChild<QTreeWidget*>()); *row; ++row) {
+      if ((*row)->parent() && !(*row)->isDisabled()) printable.push_back(fromQt((*row)->text(0)));
+    }
+    EXPECT_THAT(printable, ElementsAre("Luftmengenpläne", "Drosseleinstellungen Durchlässe"));
+  });
+  run("Drucken");
 }
 
 }  // namespace
