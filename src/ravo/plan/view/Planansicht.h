@@ -12,8 +12,8 @@ namespace ravo {
 
 class Plandokument;
 
-/// The page that shows a zone's air-volume plan and turns clicks on it into edits. Every refresh draws the plan
-/// anew, writes it to a file and loads that; a PNG picture of it follows beside the file.
+/// The page that shows a zone's air-volume plan and turns clicks on it into edits. Every refresh draws the
+/// plan anew, writes it to a file and loads that; a PNG picture of it follows beside the file.
 class Planansicht : public CSvgView {
  public:
   static constexpr double kStandardzoom = 0.4;
@@ -33,7 +33,7 @@ class Planansicht : public CSvgView {
     int version = 1;
     /// The length dialog of an extract run opens a tenth of it further left.
     double schriftgroesse = 0.0;
-    /// Whether fitting the plan into the page rounds the zoom to whole percent.
+    /// Fitting the plan into the page takes the nearest whole percent, or else the one below.
     bool rundetZoom = false;
     /// Whether each confirmed length is calculated and drawn before the next is asked for.
     bool zeichnetJedeLaengeNeu = false;

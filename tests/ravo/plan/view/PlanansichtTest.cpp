@@ -55,6 +55,18 @@ class Planseite : public AuslegungTest {
     throw std::runtime_error("nothing to click for " + anker);
   }
 
+  /// A point of a terminal's length label, by what the plan says of its position.
+  CPoint aufSchild(const CLDurchlass& durchlass) const {
+    const Planpunkt schild =
+        ansicht().getPlan()->getStrang(durchlass.getId(), durchlass.istZuluft()).value().beschriftung;
+    return {truncateToInt(schild.x + 60.0 * ansicht().getZoom()), truncateToInt(schild.y)};
+  }
+
+  CPoint mitteVon(const CProElement& element) const {
+    const Planrechteck flaeche = ansicht().getPlan()->getFlaeche(element.getId()).value();
+    return {truncateToInt(flaeche.mitteX()), truncateToInt(flaeche.mitteY())};
+  }
+
   QPoint inAnsicht(CPoint punkt) const {
     const CPoint scroll = ansicht().GetScrollPosition();
     return {punkt.x - scroll.x, punkt.y - scroll.y};
@@ -101,14 +113,14 @@ class Planbedienung : public Planseite, public testing::WithParamInterface<std::
 };
 
 INSTANTIATE_TEST_SUITE_P(VersionsAndZooms, Planbedienung,
-                         testing::Combine(testing::Values(2), testing::Values("40%", "70%")));
+                         testing::Combine(testing::Values(1, 2), testing::Values("40%", "70%")));
 
 TEST_P(Planbedienung, AClickOnASymbolOpensItsPageAndKeepsTheScrollPosition) {
   oeffne();
   Driver(ansicht()).screenshot(
       formatText("plan-%d-%d", std::get<0>(GetParam()), toInt(std::get<1>(GetParam()))));
-  const CProElement* elemente[] = {&durchlassIn("WC"), &durchlassIn("Kind 2"),
-                                   durchlassIn("Bad").getParent()};
+  const CProElement* elemente[] = {&durchlassIn("WC"), &durchlassIn("Kind 2"), durchlassIn("Bad").getParent(),
+                                   &geraet()};
   for (const CProElement* element : elemente) {
     host.expectWindow([&](Driver seite) {
       EXPECT_EQ(getSeitenUebergabeElement(), element);
@@ -138,8 +150,7 @@ TEST_P(Planbedienung, InsertAndDeleteHitWhatIsUnderThePointer) {
   erwarteVolumenstroemeDerRaeume();
   EXPECT_THAT(user.messages, IsEmpty());
 
-  const Planrechteck diele = ansicht().getPlan()->getFlaeche(elementNamed("Diele").getId()).value();
-  waehle("Durchlass_einfuegen", {static_cast<int>(diele.mitteX()), static_cast<int>(diele.mitteY())});
+  waehle("Durchlass_einfuegen", mitteVon(elementNamed("Diele")));
   waehle("Durchlass_loeschen", {0, 0});
   EXPECT_THAT(user.messages,
               ElementsAre(HasSubstr("kein Durchlass eingefügt"), HasSubstr("kein Durchlass gelöscht")));
@@ -183,18 +194,18 @@ TEST_P(Planbedienung, ALabelEditsItsRunEnterWalksOnAndEscapeWritesNothing) {
 TEST_P(Planbedienung, AClickOutsideTheDialogWritesAndReachesThePlan) {
   oeffne();
   CLDurchlass& wc = durchlassIn("WC");
-  const Planpunkt schild =
-      ansicht().getPlan()->getStrang(durchlassIn("Küche").getId(), false).value().beschriftung;
-  const CPoint ziel{truncateToInt(schild.x) + 20, truncateToInt(schild.y)};
+  // The room below, which stays in view.
+  const CLDurchlass& nachbar = durchlassIn(std::get<0>(GetParam()) == 2 ? "Küche" : "Hauswirtschaft");
+  const CPoint ziel = aufSchild(nachbar);
   host.expectWindow([&](Driver dialog) {
     dialog.type(kLaenge1, "6");
     QTest::mouseClick(&flaeche(), Qt::LeftButton, {}, inAnsicht(ziel));
   });
   host.expectWindow([&](Driver dialog) {
     EXPECT_EQ(wc.getKanallaenge(), 6.0);
-    EXPECT_EQ(dialog.text(kLaenge1), "8");
+    EXPECT_EQ(dialog.text(kLaenge1), numberText(nachbar.getKanallaenge()));
   });
-  klicke(finde(strang(wc)));
+  klicke(aufSchild(wc));
 }
 
 TEST_P(Planbedienung, ThePictureShowsTheWholePlan) {
@@ -213,7 +224,7 @@ TEST_P(Planbedienung, ThePictureShowsTheWholePlan) {
 
 class Planversion : public Planseite, public testing::WithParamInterface<int> {};
 
-INSTANTIATE_TEST_SUITE_P(Versions, Planversion, testing::Values(2));
+INSTANTIATE_TEST_SUITE_P(Versions, Planversion, testing::Values(1, 2));
 
 TEST_P(Planversion, EnterWalksThroughEveryRunOnceAndWrapsRound) {
   ladeUndLegeAus("einfamilienhaus.json", "UNTERVERTEILT");
@@ -255,7 +266,8 @@ TEST_P(Planversion, ZoomItemsAndFitToPage) {
   const CSize sicht = ansicht().GetViewSize();
   const double passend =
       0.4 * std::min(1.0 * sicht.width / standard.width, 1.0 * sicht.height / standard.height);
-  EXPECT_NEAR(ansicht().getZoom(), passend, GetParam() == 2 ? 0.0055 : 0.0005);
+  EXPECT_NEAR(ansicht().getZoom(), GetParam() == 2 ? passend : passend - 0.005, 0.0055);
+  EXPECT_DOUBLE_EQ(ansicht().getZoom(), ansicht().getPlan()->getAbbildung().massstab);
   const ElementId wc = durchlassIn("WC").getId();
   waehle("Durchlass_loeschen", finde(std::to_string(wc)));
   EXPECT_EQ(rkGetElementById(wc), nullptr);
@@ -266,14 +278,29 @@ TEST_P(Planversion, ZoomItemsAndFitToPage) {
   EXPECT_THAT(user.messages, ElementsAre(HasSubstr("Kontextmenü")));
 }
 
+TEST_P(Planversion, HitBoxesAndLabelsLieWhereTheyArePaintedWhenTheNetworkShiftsThePlan) {
+  addRoom("Wohnen", RoomUse::Living, 60);
+  addRoom("Bad", RoomUse::Bath, 60);
+  legeAus();
+  for (int weitere = 0; weitere < 3; ++weitere)
+    baueDurchlass(baueVerteiler(zuluft()), elementNamed("Wohnen"));
+  zeige(GetParam());
+  waehle("Zeichnung in Seite einpassen");
+  EXPECT_TRUE(GetParam() == 1 || ansicht().getPlan()->getAbbildung().verschiebung.y > 100.0);
+
+  for (const CLDurchlass& durchlass : geraet().descendants<CLDurchlass>()) {
+    EXPECT_EQ(ansicht().document().linkAt(mitteVon(durchlass)), symbol(durchlass));
+    EXPECT_EQ(ansicht().document().linkAt(aufSchild(durchlass)), strang(durchlass));
+  }
+}
+
 TEST_P(Planversion, InsertsIntoAPlanWithoutCentralUnit) {
   ladeUndLegeAus("apartment.json");
   const ArtikelHandle typ = zoneSettings().getArtikelsetId(Abschnitt::Geraet);
   plant().RemoveChild(geraet());
   zoneSettings().setArtikelsetId(typ, Abschnitt::Geraet);
   zeige(GetParam());
-  const Planrechteck bad = ansicht().getPlan()->getFlaeche(elementNamed("Bad").getId()).value();
-  const CPoint punkt{static_cast<int>(bad.mitteX()), static_cast<int>(bad.mitteY())};
+  const CPoint punkt = mitteVon(elementNamed("Bad"));
   ASSERT_EQ(ansicht().getPlan()->getZentralgeraetId(), 0);
 
   waehle("Durchlass_loeschen", punkt);

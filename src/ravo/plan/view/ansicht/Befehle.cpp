@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "platform/common/Format.h"
 #include "platform/common/Prompts.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr std::string_view kEinfuegen = "Durchlass_einfuegen";
 constexpr std::string_view kLoeschen = "Durchlass_loeschen";
 constexpr std::string_view kEinpassen = "Zeichnung in Seite einpassen";
-/// The plan writes its zoom with two decimals.
+/// The plan writes its zoom with two decimals; at any other zoom the page would not fit the drawing.
 constexpr double kKleinsterZoom = 0.01;
 
 std::string standardzoomText() { return formatText("Default (%.0f%%)", Planansicht::kStandardzoom * 100.0); }
@@ -115,7 +116,7 @@ void Planansicht::passeInSeiteEin() {
   const CSize plan = document().size();
   const CSize ansicht = GetViewSize();
   const double zoom = std::min(zoom_ * ansicht.width / plan.width, zoom_ * ansicht.height / plan.height);
-  setzeZoomfaktor(variante_.rundetZoom ? runden(zoom, 2) : zoom);
+  setzeZoomfaktor(variante_.rundetZoom ? runden(zoom, 2) : std::floor(zoom * 100.0) / 100.0);
 }
 
 void Planansicht::setzeZoomfaktor(double zoom) {
