@@ -8,6 +8,7 @@
 #include "platform/common/Text.h"
 #include "support/Process.h"
 #include "support/ProjectTest.h"
+#include "support/Spreadsheet.h"
 
 namespace ravo {
 namespace {
@@ -143,6 +144,18 @@ TEST(CommandLine, TheCatalogCheckTellsSoundCatalogsFromFaultyOnes) {
       writeFile(data + catalog + "catalog.json", fileContent(dataFolder() + catalog + "catalog.json")));
   EXPECT_EQ(runProgram({"env", "RAVO_DATA=" + data, programFolder() + "ravo-cli", "check-catalogs"}).status,
             1);
+}
+
+TEST(CommandLine, ExportsTheSetsOfTheChosenCatalogToANewFileOnly) {
+  const std::string path = scratchFolder() + "sets.xlsx";
+  const ProcessResult result = runCli({"export-sets", path, "--catalog", "Musterwerk"});
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_THAT(readSpreadsheet(path).at(5).front(), ::testing::StartsWith("MW"));
+
+  const std::string written = fileContent(path);
+  EXPECT_EQ(runCli({"export-sets", path}).status, 2);
+  EXPECT_EQ(fileContent(path), written);
+  EXPECT_EQ(runCli({"export-sets", "/dev/null/sets.xlsx"}).status, 2);
 }
 
 }  // namespace

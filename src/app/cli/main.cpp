@@ -8,9 +8,11 @@
 #include "app/cli/ResultWriter.h"
 #include "platform/common/Text.h"
 #include "platform/host/ProjectFile.h"
+#include "ravo/catalog/KatalogWahl.h"
 #include "ravo/design/Projektauslegung.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/output/check/Katalogpruefung.h"
+#include "ravo/output/export/Setexport.h"
 
 namespace ravo {
 namespace {
@@ -18,6 +20,7 @@ namespace {
 struct Arguments {
   std::string project;
   std::string outputFolder;
+  std::string workbook;
   Auslegungsvorgaben choices;
 };
 
@@ -49,6 +52,12 @@ ExitStatus checkCatalogs() {
   return log.beanstandet ? ExitStatus::HasErrors : ExitStatus::Fine;
 }
 
+ExitStatus exportSets(const Arguments& arguments) {
+  Status status = waehleKatalog(arguments.choices.katalog);
+  if (status) status = schreibeExcelDatei(projektKatalog(), mitExcelEndung(arguments.workbook));
+  return status ? ExitStatus::Fine : refuse(status.reason());
+}
+
 ExitStatus run(int argc, char** argv) {
   CLI::App app("Designs, calculates, balances and quotes residential ventilation systems.", "ravo-cli");
   app.require_subcommand(1);
@@ -68,6 +77,9 @@ ExitStatus run(int argc, char** argv) {
   const CLI::App* recalculate = projectCommand("calculate", "Calculate and balance a designed project");
   const CLI::App* printing = projectCommand("print", "Write the prints of a designed project as PDF files");
   app.add_subcommand("check-catalogs", "Check all installed catalogs");
+  CLI::App* sets = app.add_subcommand("export-sets", "Write a catalog's article sets to a new .xlsx file");
+  sets->add_option("FILE", arguments.workbook, "The workbook; it must not exist yet")->required();
+  sets->add_option("--catalog", arguments.choices.katalog, "The catalog's name; default: the first");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -82,6 +94,8 @@ ExitStatus run(int argc, char** argv) {
     status = calculate(arguments, *design ? &arguments.choices : nullptr, prompts);
   } else if (*printing) {
     status = print(arguments);
+  } else if (*sets) {
+    status = exportSets(arguments);
   } else {
     status = checkCatalogs();
   }

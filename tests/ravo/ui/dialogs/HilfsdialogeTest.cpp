@@ -81,7 +81,7 @@ TEST_F(Hilfsdialoge, MessagesAreShownForOneElementAtATime) {
   zeige(CRAVODialogMeldungen(geraet), [&](Driver dialog) {
     EXPECT_EQ(dialog.entries(kBauteil).size(), 2U);
     EXPECT_EQ(dialog.text(kBauteil), verteiler.getDisplayName());
-    EXPECT_EQ(dialog.text(kText), "- Fehler: Zu viel Luft\r\n- Warnung: Zu laut");
+    EXPECT_EQ(dialog.text(kText), "- Fehler: Zu viel Luft\n- Warnung: Zu laut");
     dialog.screenshot("meldungen");
     dialog.choose(kBauteil, durchlass.getDisplayName());
     EXPECT_EQ(dialog.text(kText), "- Fehler: Kein Ventil");
@@ -96,11 +96,11 @@ TEST_F(Hilfsdialoge, TheCalculatorFollowsArticleFlowSideSettingAndQuantity) {
   constexpr int kVerlust = 1022, kArtikel = 1023, kVolumenstrom = 1024, kMaximum = 1025, kMenge = 1026;
   constexpr int kZuluft = 1042, kStellung = 1141;
   ladeTestkatalog();
-  setzeZeilen("WoLuft/Druckverluste/einfach/Zuluft", R"({"ROHR": ["2*V"]})");
-  setzeZeilen("WoLuft/Druckverluste/mehrfach/Zuluft",
+  setzeZeilen("Druckverluste/einfach/Zuluft", R"({"ROHR": ["2*V"]})");
+  setzeZeilen("Druckverluste/mehrfach/Zuluft",
               R"({"VENTIL": [["auf", "V"], ["halb", "3*V"], ["zu", "5*V"]], "KLAPPE": [["offen", "7*V"]]})");
-  setzeZeilen("WoLuft/Druckverluste/mehrfach/Abluft", R"({"VENTIL": [["weit", "2*V"], ["eng", "4*V"]]})");
-  setzeZeilen("WoLuft/Schalldaten/mehrfach/Zuluft/maxDruckverlust", R"({"VENTIL": [[100, "90-V"]]})");
+  setzeZeilen("Druckverluste/mehrfach/Abluft", R"({"VENTIL": [["weit", "2*V"], ["eng", "4*V"]]})");
+  setzeZeilen("Schalldaten/mehrfach/Zuluft/maxDruckverlust", R"({"VENTIL": [[100, "90-V"]]})");
 
   zeige(CRAVODruckverlustrechner(), [](Driver dialog) {
     dialog.enter(kArtikel, "rohr");
@@ -154,7 +154,7 @@ TEST_F(Artikelsetdialog, TakesAnyQuantityWithinTheLimitsSilentlyAndCarriesItToAn
   const MengenMap vorher = zoneSettings().mengen(Geraeteteil::Geraet);
   rkGetAktProjekt()->setModified(false);
   CRAVODialogArtikelsets dialog("Artikelset für Zentralgerät", zoneSettings(),
-                                set("ML 200", Abschnitt::Geraet, Klasse::Zentralgeraet));
+                                set("Gerät", Abschnitt::Geraet, Klasse::Zentralgeraet));
   zeige(dialog, [](Driver fenster) {
     GridDriver grid = fenster.grid(kErstes);
     EXPECT_THAT(grid.headers(), ElementsAre("Menge", "Bezeichnung", "Artikelnummer"));
