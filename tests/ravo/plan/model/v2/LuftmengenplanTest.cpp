@@ -9,8 +9,7 @@
 #include "ravo/plan/model/v2/CRAVODrawObject_V2.h"
 #include "ravo/plan/model/v2/CRAVOLuftmengenplanSVG_V2.h"
 #include "ravo/plan/model/v2/Zeichenmittel.h"
-#include "support/Netzbau.h"
-#include "support/Planleser.h"
+#include "support/PlanTest.h"
 
 namespace ravo {
 namespace {
@@ -23,14 +22,7 @@ using ::testing::Not;
 using ::testing::SizeIs;
 using ::testing::StartsWith;
 
-ElementId idVon(std::string_view name) { return elementNamed(name).getId(); }
-CLDurchlass& durchlassIn(std::string_view raum) {
-  return *sammleDurchlaesseDesRaums(&elementNamed(raum)).at(0);
-}
-CLVerteiler& verteilerVon(std::string_view raum) { return *durchlassIn(raum).ancestor<CLVerteiler>(); }
-CLZentralgeraet& geraet() { return *plant().firstChild<CLZentralgeraet>(); }
-
-class PlanV2 : public EngineTest {
+class PlanV2 : public PlanTest<CRAVOLuftmengenplanSVG_V2> {
  protected:
   static void legeAus(const char* preset = "ZENTRAL") {
     ASSERT_TRUE(legeProjektAus({"Musterluft", preset, ""}));
@@ -49,29 +41,6 @@ class PlanV2 : public EngineTest {
     legeAus();
     return wohnung;
   }
-
-  void zeichne(const CProElement& wurzel = root(), double zoom = 1.0) {
-    plan.init(&wurzel);
-    plan.setZoomX(zoom);
-    plan.setZoomY(zoom);
-    plan.erstelle();
-    svg = plan.getSVG();
-  }
-
-  std::vector<std::string> pfade(const CProElement& ziel) const {
-    return strangpfade(svg, std::to_string(ziel.getId()));
-  }
-  /// "x,y" of each of the element's symbols, with its scale unless that is 1.
-  std::vector<std::string> symbole(const CProElement& element, std::string_view praefix = {}) const {
-    std::vector<std::string> lagen = gruppenlagen(svg, formatText("%s%d", praefix, element.getId()));
-    for (std::string& lage : lagen) {
-      lage = replaceAll(replaceAll(replaceAll(lage, " scale(1.0,1.0)", ""), "translate(", ""), ")", "");
-    }
-    return lagen;
-  }
-
-  CRAVOLuftmengenplanSVG_V2 plan;
-  std::string svg;
 };
 
 TEST_F(PlanV2, RoomsStandInThreeColumnsWithTheFirstAtTheBottom) {
@@ -353,40 +322,10 @@ TEST_F(PlanV2, ASymbolWithoutASizeLeavesItsErrorMarkUnscaled) {
   EXPECT_EQ(erzeugeFehlermarke(mittel, symbol, Markenmass::Breite)->getBreiteSkaliert(), 50.0);
 }
 
-class JederPlanV2 : public PlanV2, public ::testing::WithParamInterface<const char*> {
- protected:
-  void erwarteVollstaendig(const CProElement& zone) {
-    zeichne(zone);
-    EXPECT_EQ(maengel(svg), "");
-    const Planrechteck seite{0, 0, plan.getBreite(), plan.getHoehe()};
-    for (const CProElement& raum : zone.descendants(ProType::Room)) {
-      EXPECT_THAT(symbole(raum), Not(IsEmpty())) << raum.getName();
-    }
-    for (const CProElement& element : getZentralgeraetDerZone(&zone)->descendants()) {
-      const auto* durchlass = elementCast<CLDurchlass>(&element);
-      if (durchlass ? !durchlass->hatRaum() : element.getType() != Typ::Verteiler) continue;
-      SCOPED_TRACE(element.getDisplayName());
-      EXPECT_THAT(symbole(element), Not(IsEmpty()));
-      const auto strang =
-          plan.getStrang(element.getId(), static_cast<const Leitungselement&>(element).istZuluft());
-      EXPECT_TRUE(strang && seite.enthaelt(strang->beschriftung));
-    }
-  }
-};
+class JederPlanV2 : public PlanV2, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(JederPlanV2, IsWellFormedAndHoldsEveryRoomTerminalAndRun) {
-  for (const char* beispiel : {"einfamilienhaus.json", "mehrfamilienhaus.json"}) {
-    for (const Zonenebene ebene :
-         {Zonenebene::Projekt, Zonenebene::Bauabschnitt, Zonenebene::Geschoss, Zonenebene::Wohnung}) {
-      SCOPED_TRACE(formatText("%s, level %d", beispiel, static_cast<int>(ebene)));
-      loadExample(beispiel);
-      setZoneLevel(ebene);
-      for (CProElement& teil : root().descendants()) teil.setName("<b>\"A&B\"</b>\x01");
-      legeAus(GetParam());
-      ASSERT_THAT(sammleLueftungszonen(), Not(IsEmpty()));
-      for (const CProElement* zone : sammleLueftungszonen()) erwarteVollstaendig(*zone);
-    }
-  }
+  erwarteVollstaendigeBeispiele("Musterluft", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, JederPlanV2, ::testing::Values("ZENTRAL", "UNTERVERTEILT", "DEZENTRAL"),
