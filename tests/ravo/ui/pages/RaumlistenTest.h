@@ -1,29 +1,21 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include "ravo/design/Projektauslegung.h"
-#include "ravo/module/entry/Fenster.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/ui/pages/CPageGeschossRAVO.h"
 #include "ravo/ui/pages/raumliste/Zeilen.h"
-#include "support/EngineTest.h"
-#include "support/ui/WindowSession.h"
+#include "support/ui/ModuleWindowTest.h"
 
 namespace ravo {
 
 /// Works the room list of a project, with all the module's windows behind it.
-class RaumlistenTest : public EngineTest {
+class RaumlistenTest : public ModuleWindowTest {
  protected:
   using Liste = CPageGeschossRAVO;
   using Texte = std::vector<std::string>;
 
-  RaumlistenTest() { Fenster::installiere(); }
-
   /// Loads and designs an example, and shows the list of the whole building.
   void oeffne(std::string_view beispiel = "einfamilienhaus.json") {
-    loadExample(beispiel);
-    ASSERT_TRUE(legeProjektAus({.katalog = "Musterluft"}));
+    designExample(beispiel);
     rkGetAktProjekt()->setModified(false);
     zeige(root());
   }
@@ -43,8 +35,6 @@ class RaumlistenTest : public EngineTest {
     host.expectMenu(std::move(punkt));
     grid().rightClick(zeile);
   }
-
-  WindowSession host;
 };
 
 }  // namespace ravo
