@@ -372,6 +372,7 @@ TEST_F(Raumliste, OptionsOpenTheirWindows) {
   EXPECT_THAT(oeffnet("Kommentar"), ElementsAre("Kommentar"));
   EXPECT_THAT(oeffnet("Globale_Einstellungen"), ElementsAre("Allgemeine Einstellungen"));
   EXPECT_THAT(oeffnet("Lueftungssystem"), ElementsAre("Lüftungssystem"));
+  EXPECT_THAT(oeffnet("Sets_schreiben"), SizeIs(1));
 
   MockFunction<bool(CProElement&)> gebaeudedaten;
   EXPECT_CALL(gebaeudedaten, Call(Ref(root())));
