@@ -2,23 +2,29 @@
 
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Tabellen.h"
+#include "ravo/catalog/Zahlen.h"
 #include "ravo/catalog/Zeile.h"
 
 namespace ravo {
 namespace {
 
-Zeile klassenzeile(ArtikelHandle artikel, Klasse klasse) { return {getKlassifizierungstabelle(projektKatalog(), klasse), artikel}; }
+Zeile klassenzeile(ArtikelHandle artikel, Klasse klasse) {
+  return {getKlassifizierungstabelle(projektKatalog(), klasse), artikel};
+}
 
 }  // namespace
 
-bool istArtikelInKlasse(ArtikelHandle artikel, Klasse klasse) { return istArtikelInKlasseKatalog(projektKatalog(), artikel, klasse); }
+bool istArtikelInKlasse(ArtikelHandle artikel, Klasse klasse) {
+  return istArtikelInKlasseKatalog(projektKatalog(), artikel, klasse);
+}
 
 bool istArtikelInKlasseKatalog(MatNode katalog, ArtikelHandle artikel, Klasse klasse) {
   return MatHasRow(getKlassifizierungstabelle(katalog, klasse), artikel);
 }
 
 ArtikelHandle findeArtikelDerKlasse(MatNode tabelle, Klasse klasse) {
-  return findeZeile(tabelle, [&](const Zeile& zeile) { return istArtikelInKlasse(zeile.handle(), klasse); }).handle();
+  return findeZeile(tabelle, [&](const Zeile& zeile) { return istArtikelInKlasse(zeile.handle(), klasse); })
+      .handle();
 }
 
 ArtikelHandle findeArtikelDerKlasse(const MengenMap& mengen, Klasse klasse) {
@@ -35,7 +41,9 @@ ArtikelHandle findeArtikelDerKlasse(const AuswahlMap& auswahl, Klasse klasse) {
   return 0;
 }
 
-ArtikelHandle getEchterArtikel(ArtikelHandle artikel) { return getEchterArtikelImKatalog(projektKatalog(), artikel); }
+ArtikelHandle getEchterArtikel(ArtikelHandle artikel) {
+  return getEchterArtikelImKatalog(projektKatalog(), artikel);
+}
 
 ArtikelHandle getEchterArtikelImKatalog(MatNode katalog, ArtikelHandle artikel) {
   if (katalog == 0) return 0;
@@ -57,16 +65,22 @@ ArtikelHandle findeVerwandtenArtikel(MatNode tabelle, ArtikelHandle artikel) {
 }
 
 int getDrosselWertA(ArtikelHandle artikel, bool zuluft) {
-  return klassenzeile(artikel, Klasse::Drossel).ganzzahl(zuluft ? DrosselSpalte::MaxStellungZuluft : DrosselSpalte::MaxStellungAbluft);
+  return alsAnzahl(klassenzeile(artikel, Klasse::Drossel)
+                       .zahl(zuluft ? DrosselSpalte::MaxStellungZuluft : DrosselSpalte::MaxStellungAbluft));
 }
 
 int getDrosselWertB(ArtikelHandle artikel, bool zuluft) {
-  return klassenzeile(artikel, Klasse::Drossel).ganzzahl(zuluft ? DrosselSpalte::MinStellungZuluft : DrosselSpalte::MinStellungAbluft);
+  return alsAnzahl(klassenzeile(artikel, Klasse::Drossel)
+                       .zahl(zuluft ? DrosselSpalte::MinStellungZuluft : DrosselSpalte::MinStellungAbluft));
 }
 
-std::string getKanalText(ArtikelHandle artikel) { return klassenzeile(artikel, Klasse::Kanal).text(KanalSpalte::Linienstil); }
+std::string getKanalText(ArtikelHandle artikel) {
+  return klassenzeile(artikel, Klasse::Kanal).text(KanalSpalte::Linienstil);
+}
 
-double getKanalQuerschnitt(ArtikelHandle artikel) { return klassenzeile(artikel, Klasse::Kanal).zahl(KanalSpalte::MeterProStueck); }
+double getKanalQuerschnitt(ArtikelHandle artikel) {
+  return klassenzeile(artikel, Klasse::Kanal).zahl(KanalSpalte::MeterProStueck);
+}
 
 double getGeschwindigkeit(ArtikelHandle artikel, double wert) {
   const double meterProStueck = getKanalQuerschnitt(artikel);

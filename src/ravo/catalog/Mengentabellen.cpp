@@ -21,7 +21,9 @@ Code leseCode(MatNode katalog, ArtikelHandle artikel, int spalte) {
   return code ? static_cast<Code>(*code) : Code::Keine;
 }
 
-Zeile regelVon(ArtikelHandle artikel) { return Zeile::erste(findeArtikelTabelle(projektKatalog(), Tabelle::kKalkulation, artikel)); }
+Zeile regelVon(ArtikelHandle artikel) {
+  return Zeile::erste(findeArtikelTabelle(projektKatalog(), Tabelle::kKalkulation, artikel));
+}
 
 /// A column of the first line whose index fits. A key of 0 behind the first line ends the table.
 template <class Bedingung>
@@ -40,9 +42,12 @@ double nachTabelleOderFaktor(ArtikelHandle artikel, Kalkulationsart art, double 
   return art == Kalkulationsart::Faktor ? getKalkulationswertC(artikel, wert) : 0.0;
 }
 
-double nachAnschluessen(ArtikelHandle artikel, Kalkulationsart art, ArtikelFlags flags, double ausgang1, double ausgang2) {
-  if (art == Kalkulationsart::Tabelle && flags.hat(ArtikelFlag::AnschluesseAusgang1 | ArtikelFlag::AnschluesseAusgang2)) {
-    return std::max(getKalkulationswertB(artikel, ausgang1, Spalte::ZweiterWert), getKalkulationswertB(artikel, ausgang2));
+double nachAnschluessen(ArtikelHandle artikel, Kalkulationsart art, ArtikelFlags flags, double ausgang1,
+                        double ausgang2) {
+  if (art == Kalkulationsart::Tabelle &&
+      flags.hat(ArtikelFlag::AnschluesseAusgang1 | ArtikelFlag::AnschluesseAusgang2)) {
+    return std::max(getKalkulationswertB(artikel, ausgang1, Spalte::ZweiterWert),
+                    getKalkulationswertB(artikel, ausgang2));
   }
   if (flags.hat(ArtikelFlag::AnschluesseAusgang1)) return nachTabelleOderFaktor(artikel, art, ausgang1);
   if (flags.hat(ArtikelFlag::AnschluesseAusgang2)) return nachTabelleOderFaktor(artikel, art, ausgang2);
@@ -50,16 +55,20 @@ double nachAnschluessen(ArtikelHandle artikel, Kalkulationsart art, ArtikelFlags
 }
 
 /// Nothing when the quantity depends on other articles.
-std::optional<double> berechneMenge(ArtikelHandle artikel, ArtikelFlags flags, const Kalkulationsgroessen& groessen) {
+std::optional<double> berechneMenge(ArtikelHandle artikel, ArtikelFlags flags,
+                                    const Kalkulationsgroessen& groessen) {
   const Kalkulationsart art = getKalkulationSpalte0(artikel);
-  const double ausgang2 = groessen.anschluesseAusgang2 - (flags.hat(ArtikelFlag::OhneBlinddeckel) ? groessen.blinddeckel : 0.0);
+  const double ausgang2 =
+      groessen.anschluesseAusgang2 - (flags.hat(ArtikelFlag::OhneBlinddeckel) ? groessen.blinddeckel : 0.0);
 
   switch (getKalkulationsIntWert2(artikel)) {
     case Kalkulationsbasis::Anschluesse:
-      return nachAnschluessen(artikel, art, flags, groessen.anschluesseAusgang1, ausgang2) + (istArtikelInKlasse(artikel, Klasse::Blinddeckel) ? groessen.blinddeckel : 0.0);
+      return nachAnschluessen(artikel, art, flags, groessen.anschluesseAusgang1, ausgang2) +
+             (istArtikelInKlasse(artikel, Klasse::Blinddeckel) ? groessen.blinddeckel : 0.0);
     case Kalkulationsbasis::Module: return nachTabelleOderFaktor(artikel, art, groessen.module);
     case Kalkulationsbasis::Kanallaenge:
-      if (art == Kalkulationsart::Tabelle) return getKalkulationswertNachBereich(artikel, groessen.kanallaenge);
+      if (art == Kalkulationsart::Tabelle)
+        return getKalkulationswertNachBereich(artikel, groessen.kanallaenge);
       return nachTabelleOderFaktor(artikel, art, groessen.kanallaenge);
     case Kalkulationsbasis::Fuehrungsartikel: return std::nullopt;
     case Kalkulationsbasis::AnschluesseUndModule:
@@ -73,11 +82,17 @@ std::optional<double> berechneMenge(ArtikelHandle artikel, ArtikelFlags flags, c
 
 }  // namespace
 
-Kalkulationsart getKalkulationSpalte0(ArtikelHandle artikel) { return leseCode<Kalkulationsart>(projektKatalog(), artikel, KalkulationSpalte::Art); }
+Kalkulationsart getKalkulationSpalte0(ArtikelHandle artikel) {
+  return leseCode<Kalkulationsart>(projektKatalog(), artikel, KalkulationSpalte::Art);
+}
 
-Kalkulationsbasis getKalkulationsIntWert2(ArtikelHandle artikel) { return getKalkulationSpalte1(projektKatalog(), artikel); }
+Kalkulationsbasis getKalkulationsIntWert2(ArtikelHandle artikel) {
+  return getKalkulationSpalte1(projektKatalog(), artikel);
+}
 
-Kalkulationsbasis getKalkulationSpalte1(MatNode katalog, ArtikelHandle artikel) { return leseCode<Kalkulationsbasis>(katalog, artikel, KalkulationSpalte::Basis); }
+Kalkulationsbasis getKalkulationSpalte1(MatNode katalog, ArtikelHandle artikel) {
+  return leseCode<Kalkulationsbasis>(katalog, artikel, KalkulationSpalte::Basis);
+}
 
 double getKalkulationswertA(ArtikelHandle artikel, double anschluesse, double module) {
   const Zeile regel = regelVon(artikel);
@@ -95,13 +110,15 @@ double getKalkulationswertC(ArtikelHandle artikel, double wert) {
   // An empty table does not hide a later one whose name differs only in case.
   for (const MatNode tabelle : MatGetChildren(getTabelleKalkulation(projektKatalog()))) {
     const Zeile regel = Zeile::erste(tabelle);
-    if (regel && equalsIgnoreCase(MatGetNodeName(tabelle), MatGetArtikelKey(artikel))) return wert * regel.zahl(Spalte::Wert);
+    if (regel && equalsIgnoreCase(MatGetNodeName(tabelle), MatGetArtikelKey(artikel)))
+      return wert * regel.zahl(Spalte::Wert);
   }
   return 0.0;
 }
 
 double getKalkulationswertNachBereich(ArtikelHandle artikel, double wert) {
-  const Zeile regel = Zeile::erste(MatFindChild(getTabelleKalkulation(projektKatalog()), getArtikelSchluessel(artikel)));
+  const Zeile regel =
+      Zeile::erste(MatFindChild(getTabelleKalkulation(projektKatalog()), getArtikelSchluessel(artikel)));
   return schlageNach(regel, Spalte::Wert, [&](int i, double untergrenze) {
     const double obergrenze = regel.linie(i + 1).zahl(Spalte::Schluessel);
     return wert >= untergrenze && (obergrenze == 0.0 || wert < obergrenze);
@@ -110,11 +127,12 @@ double getKalkulationswertNachBereich(ArtikelHandle artikel, double wert) {
 
 double berechneKalkulationsformel(ArtikelHandle artikel, std::span<const double> werte) {
   const Zeile regel = regelVon(artikel);
-  const int anzahl = regel.ganzzahl(Spalte::AnzahlVariablen);
+  const int anzahl = alsAnzahl(regel.zahl(Spalte::AnzahlVariablen));
   if (anzahl <= 0 || anzahl > std::ssize(werte)) return 0.0;
 
   std::string formel = regel.text(anzahl + 1);
-  for (int i = 0; i < anzahl; ++i) formel = replaceAll(formel, regel.text(i + 1), formatText("%.2f", werte[i]));
+  for (int i = 0; i < anzahl; ++i)
+    formel = replaceAll(formel, regel.text(i + 1), formatText("%.2f", werte[i]));
   return std::max(0.0, CNumString(formel).Value());
 }
 
@@ -124,7 +142,8 @@ void berechneKalkulation(MatNode inhalt, MengenMap& mengen, const Kalkulationsgr
     if (istArtikelInKlasse(artikel, Klasse::Verteiler)) {
       mengen[artikel] = groessen.module;
     } else if (const ArtikelFlags flags = zeile.artikelFlags(); flags.hat(ArtikelFlag::AnzahlBerechnen)) {
-      if (const std::optional<double> menge = berechneMenge(artikel, flags, groessen)) mengen[artikel] = *menge;
+      if (const std::optional<double> menge = berechneMenge(artikel, flags, groessen))
+        mengen[artikel] = *menge;
     }
   }
 }
@@ -135,10 +154,13 @@ int getVerteilerAnschlusswert(MatNode tabelle, ArtikelHandle set, double module,
   if (module == 0.0 || inhalt == 0) return 0;
 
   const bool ausgang1 = art == Anschlussart::Ausgang1;
-  const double anschluesse = Zeile(tabelle, set).zahl(ausgang1 ? SetSpalte::AnzahlAusgang1 : SetSpalte::AnzahlAusgang2);
-  const Zeile modul(getKlassifizierungstabelle(katalog, Klasse::Verteiler), findeArtikelDerKlasse(inhalt, Klasse::Verteiler));
-  const double zuwachs = modul.zahl(ausgang1 ? VerteilerSpalte::FaktorAusgang1 : VerteilerSpalte::FaktorAusgang2);
-  return truncateToInt((1.0 + (module - 1.0) * zuwachs) * anschluesse + kToleranz);
+  const double anschluesse =
+      Zeile(tabelle, set).zahl(ausgang1 ? SetSpalte::AnzahlAusgang1 : SetSpalte::AnzahlAusgang2);
+  const Zeile modul(getKlassifizierungstabelle(katalog, Klasse::Verteiler),
+                    findeArtikelDerKlasse(inhalt, Klasse::Verteiler));
+  const double zuwachs =
+      modul.zahl(ausgang1 ? VerteilerSpalte::FaktorAusgang1 : VerteilerSpalte::FaktorAusgang2);
+  return alsAnzahl((1.0 + (module - 1.0) * zuwachs) * anschluesse + kToleranz);
 }
 
 }  // namespace ravo

@@ -36,15 +36,18 @@ ArtikelHandle waehleInGruppe(int gruppe, MatNode inhalt, std::initializer_list<A
 
 }  // namespace
 
-ArtikelHandle findeArtikelZeile(ArtikelHandle artikel, ArtikelHandle set, int anschluesse, std::string_view tabellenname) {
+ArtikelHandle findeArtikelZeile(ArtikelHandle artikel, ArtikelHandle set, int anschluesse,
+                                std::string_view tabellenname) {
   return findeArtikelZeileImKatalog(projektKatalog(), artikel, set, anschluesse, tabellenname);
 }
 
-ArtikelHandle findeArtikelZeileImKatalog(MatNode katalog, ArtikelHandle artikel, ArtikelHandle set, int anschluesse, std::string_view tabellenname) {
+ArtikelHandle findeArtikelZeileImKatalog(MatNode katalog, ArtikelHandle artikel, ArtikelHandle set,
+                                         int anschluesse, std::string_view tabellenname) {
   if (katalog == 0 || artikel == 0 || set == 0 || anschluesse < 0 || tabellenname.empty()) return 0;
   if (getEchterArtikelImKatalog(katalog, artikel) != artikel) return artikel;
   const auto passt = [&](const Zeile& zeile) {
-    return getEchterArtikelImKatalog(katalog, zeile.handle()) == artikel && zeile.ganzzahl(SetArtikelSpalte::Anschluesse) == anschluesse;
+    return getEchterArtikelImKatalog(katalog, zeile.handle()) == artikel &&
+           zeile.anschluesse().value_or(0) == anschluesse;
   };
   return findeZeile(findeArtikelTabelle(katalog, tabellenname, set), passt).handle();
 }
@@ -55,29 +58,35 @@ ArtikelHandle waehleDurchlassSetZeile(int gruppe, MatNode inhalt, Einbauort ort)
   return waehleInGruppe(gruppe, inhalt, {geeignet | ArtikelFlag::Defaultauswahl, geeignet});
 }
 
-ArtikelHandle waehleStandardSetZeile(int gruppe, MatNode inhalt) { return waehleInGruppe(gruppe, inhalt, {ArtikelFlag::Defaultauswahl}); }
+ArtikelHandle waehleStandardSetZeile(int gruppe, MatNode inhalt) {
+  return waehleInGruppe(gruppe, inhalt, {ArtikelFlag::Defaultauswahl});
+}
 
-ArtikelHandle getArtikelZelle(MatNode tabelle, ArtikelHandle zeile, int spalte) { return Zeile(tabelle, zeile).artikel(spalte); }
+ArtikelHandle getArtikelZelle(MatNode tabelle, ArtikelHandle zeile, int spalte) {
+  return Zeile(tabelle, zeile).artikel(spalte);
+}
 
 ArtikelHandle getArtikelZelleNachKlasse(MatNode katalog, ArtikelHandle set, int spalte, Klasse klasse) {
   return getArtikelZelle(getSetTabelle(katalog, klasse), set, spalte);
 }
 
 double getSetArtikelWertNachKlasse(ArtikelHandle set, ArtikelHandle artikel, Klasse klasse) {
-  const MatNode inhalt = MatFindChildIgnoreCase(getSetTabelle(projektKatalog(), klasse), getArtikelSchluessel(set));
+  const MatNode inhalt =
+      MatFindChildIgnoreCase(getSetTabelle(projektKatalog(), klasse), getArtikelSchluessel(set));
   if (inhalt == 0 || artikel == 0) return -1.0;
   return Zeile(inhalt, artikel).zahl(SetArtikelSpalte::MaxMenge);
 }
 
 int getVerteilersetIntSpalte7(ArtikelHandle artikel, ArtikelHandle set) {
   const Zeile zeile(getArtikelTabelleSetsVerteiler(projektKatalog(), set), artikel);
-  return zeile.leseGanzzahl(SetArtikelSpalte::Anschluesse).value_or(1);
+  return zeile.anschluesse().value_or(1);
 }
 
 double getVerteilerWert(MatNode inhalt, double module) {
   if (inhalt == 0) return 0.0;
   for (const Zeile zeile : Zeilen(inhalt)) {
-    if (istArtikelInKlasse(zeile.handle(), Klasse::Verteiler)) module = std::min(module, zeile.zahl(SetArtikelSpalte::MaxMenge));
+    if (istArtikelInKlasse(zeile.handle(), Klasse::Verteiler))
+      module = std::min(module, zeile.zahl(SetArtikelSpalte::MaxMenge));
   }
   return module;
 }
@@ -120,7 +129,9 @@ bool istVolumenstromAusserhalb(ArtikelHandle set, std::string_view tabellenname,
   return volumenstrom < zeile.zahl(SetSpalte::MinVolumenstrom) || (max != 0.0 && volumenstrom > max);
 }
 
-bool istSetUngueltig(MatNode tabelle, ArtikelHandle set) { return hatFlags(tabelle, set, SetFlag::Ungueltig); }
+bool istSetUngueltig(MatNode tabelle, ArtikelHandle set) {
+  return hatFlags(tabelle, set, SetFlag::Ungueltig);
+}
 
 bool hatFlags(MatNode tabelle, ArtikelHandle set, SetFlags maske) {
   return tabelle != 0 && set != 0 && Zeile(tabelle, set).setFlags().hat(maske);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace ravo {
@@ -15,6 +16,12 @@ inline bool istGroesserMitToleranz(double a, double b, double toleranz = kTolera
 }
 inline bool istNull(double a, double toleranz = kToleranz) { return std::abs(a) <= toleranz; }
 inline bool istGleich(double a, double b, double toleranz = kToleranz) { return istNull(a - b, toleranz); }
+
+/// Cuts off the fraction. An absurd count is limited, so that sums and differences of counts stay in range.
+inline int alsAnzahl(double wert) {
+  constexpr double kGroesste = 1e6;
+  return std::isnan(wert) ? 0 : static_cast<int>(std::clamp(wert, -kGroesste, kGroesste));
+}
 
 /// Halves go up, also below zero: -2.5 becomes -2.
 inline double runden(double wert, int nachkommastellen) {

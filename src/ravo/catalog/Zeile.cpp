@@ -1,5 +1,7 @@
 #include "ravo/catalog/Zeile.h"
 
+#include <algorithm>
+
 #include "ravo/catalog/Artikeltexte.h"
 
 namespace ravo {
@@ -41,6 +43,13 @@ std::optional<int> Zeile::leseGanzzahl(int spalte) const {
 }
 
 SetFlags Zeile::setFlags() const { return SetFlags(static_cast<std::uint32_t>(ganzzahl(SetSpalte::Flags))); }
+
+std::optional<int> Zeile::anschluesse() const {
+  // Each duct gets throttles and a line in the plan of its own.
+  constexpr int kMeiste = 100;
+  const std::optional<int> anzahl = leseGanzzahl(SetArtikelSpalte::Anschluesse);
+  return anzahl ? std::optional(std::clamp(*anzahl, 0, kMeiste)) : std::nullopt;
+}
 
 ArtikelFlags Zeile::artikelFlags() const {
   return ArtikelFlags(static_cast<std::uint32_t>(ganzzahl(SetArtikelSpalte::Flags)));

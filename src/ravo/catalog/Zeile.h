@@ -46,6 +46,8 @@ class Zeile {
   SetFlags setFlags() const;
   /// Of a row of a set's content table.
   ArtikelFlags artikelFlags() const;
+  /// Likewise: the number of parallel ducts that the article is connected with.
+  std::optional<int> anschluesse() const;
 
  private:
   MatNode tabelle_ = 0;

@@ -111,7 +111,7 @@ DurchlassArtikelAuswahl fuelleDurchlassArtikelAuswahl(ArtikelHandle set, int ans
     const ArtikelFlags flags = zeile.artikelFlags();
     if (!istArtikelInKlasse(zeile.handle(), Klasse::Durchlass)) continue;
     if (!flags.hat(artikelFlagDerSeite(zuluft)) || flags.hat(ArtikelFlag::Alternativartikel)) continue;
-    if (anschluesse != 0 && zeile.ganzzahl(SetArtikelSpalte::Anschluesse) != anschluesse) continue;
+    if (anschluesse != 0 && zeile.anschluesse().value_or(0) != anschluesse) continue;
 
     const std::string text = getArtikelText(zeile.handle());
     auswahl.artikelZuText[text] = zeile.handle();

@@ -127,8 +127,7 @@ TEST_F(Katalog, DistributorOutlets) {
   EXPECT_EQ(getVerteilerAnschlusswert(sets, h("VT"), 3.9, Anschlussart::Ausgang1), 4);
   // (1 + 3 * 0.7) * 10 is a hair below 31 in binary.
   EXPECT_EQ(getVerteilerAnschlusswert(sets, h("VT"), 4, Anschlussart::Ausgang2), 31);
-  EXPECT_EQ(getVerteilerAnschlusswert(sets, h("VT"), 1e300, Anschlussart::Ausgang2),
-            std::numeric_limits<int>::max());
+  EXPECT_EQ(getVerteilerAnschlusswert(sets, h("VT"), 1e300, Anschlussart::Ausgang2), 1'000'000);
 }
 
 TEST_F(Katalog, LossComesFromTheOwnFormulaElseTheRealArticlesElseZeta) {

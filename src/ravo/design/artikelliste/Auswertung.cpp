@@ -31,7 +31,7 @@ Setzeile leseSetzeile(const Zeile& zeile) {
                       .minVolumenstrom = zeile.zahl(Spalte::MinVolumenstrom),
                       .maxVolumenstrom = zeile.zahl(Spalte::MaxVolumenstrom),
                       .fuehrungsartikel = zeile.artikelliste(Spalte::Fuehrungsartikel)},
-          .anschluesse = zeile.ganzzahl(Spalte::Anschluesse)};
+          .anschluesse = zeile.anschluesse().value_or(0)};
 }
 
 /// Sorted by group. Every element evaluates its sets in every recalculation, so each is read only once.
@@ -49,8 +49,10 @@ const std::vector<Setzeile>& leseSet(MatNode inhalt) {
 bool giltFuer(const Setzeile& zeile, const Setauswertung& auswertung) {
   const ArtikelFlags flags = zeile.artikel.flags;
   const bool andererEingang = flags.hat(ArtikelFlag::AnschluesseEingang) && zeile.anschluesse != 0 &&
-                              auswertung.anschluesseEingang != 0 && zeile.anschluesse != auswertung.anschluesseEingang;
-  const bool andererAusgang = flags.hatEines(auswertung.ausgangsmaske) && zeile.anschluesse != auswertung.anschluesseAusgang;
+                              auswertung.anschluesseEingang != 0 &&
+                              zeile.anschluesse != auswertung.anschluesseEingang;
+  const bool andererAusgang =
+      flags.hatEines(auswertung.ausgangsmaske) && zeile.anschluesse != auswertung.anschluesseAusgang;
   return !andererEingang && !andererAusgang && flags.hat(auswertung.pflichtFlags);
 }
 
@@ -58,7 +60,9 @@ bool giltFuer(const Setzeile& zeile, const Setauswertung& auswertung) {
 bool passtZumVolumenstrom(const CRAVOArtikel& artikel, const Setauswertung& auswertung) {
   const bool ausgang1 = artikel.hat(ArtikelFlag::VolumenstromAusgang1);
   const bool ausgang2 = artikel.hat(ArtikelFlag::VolumenstromAusgang2);
-  const double volumenstrom = ausgang1 ? auswertung.volumenstromAusgang1 : ausgang2 ? auswertung.volumenstromAusgang2 : auswertung.volumenstrom;
+  const double volumenstrom = ausgang1   ? auswertung.volumenstromAusgang1
+                              : ausgang2 ? auswertung.volumenstromAusgang2
+                                         : auswertung.volumenstrom;
   // What sits on outlet 1 is not needed while nothing flows there.
   const bool hatMinimum = ausgang1 || artikel.minVolumenstrom != 0.0;
   if (hatMinimum && volumenstrom <= artikel.minVolumenstrom) return false;
@@ -67,15 +71,18 @@ bool passtZumVolumenstrom(const CRAVOArtikel& artikel, const Setauswertung& ausw
 
 }  // namespace
 
-void CRAVOArtikelliste::werteArtikelsetAusOhneTrace(const Setauswertung& auswertung, MengenMap& mengen, AuswahlMap& auswahl) {
+void CRAVOArtikelliste::werteArtikelsetAusOhneTrace(const Setauswertung& auswertung, MengenMap& mengen,
+                                                    AuswahlMap& auswahl) {
   werteAus(auswertung, mengen, auswahl, nullptr);
 }
 
-void CRAVOArtikelliste::werteArtikelsetAus(const Setauswertung& auswertung, MengenMap& mengen, AuswahlMap& auswahl, AnzeigetextMap& texte) {
+void CRAVOArtikelliste::werteArtikelsetAus(const Setauswertung& auswertung, MengenMap& mengen,
+                                           AuswahlMap& auswahl, AnzeigetextMap& texte) {
   werteAus(auswertung, mengen, auswahl, &texte);
 }
 
-void CRAVOArtikelliste::werteAus(const Setauswertung& auswertung, MengenMap& mengen, AuswahlMap& auswahl, AnzeigetextMap* texte) {
+void CRAVOArtikelliste::werteAus(const Setauswertung& auswertung, MengenMap& mengen, AuswahlMap& auswahl,
+                                 AnzeigetextMap* texte) {
   if (auswertung.inhalt == 0) return;
 
   RemoveAll();
@@ -128,8 +135,11 @@ void CRAVOArtikelliste::entferneNachVolumenstromUngueltigeArtikel(const Setauswe
 }
 
 void CRAVOArtikelliste::entferneArtikelMitNullmenge() {
-  constexpr ArtikelFlags kBleibtOhneMenge = ArtikelFlag::AnzahlAenderbar | ArtikelFlag::AnzahlBerechnen | ArtikelFlag::Drossel;
-  std::erase_if(artikel_, [&](const CRAVOArtikel& artikel) { return artikel.menge == 0.0 && !artikel.flags.hatEines(kBleibtOhneMenge); });
+  constexpr ArtikelFlags kBleibtOhneMenge =
+      ArtikelFlag::AnzahlAenderbar | ArtikelFlag::AnzahlBerechnen | ArtikelFlag::Drossel;
+  std::erase_if(artikel_, [&](const CRAVOArtikel& artikel) {
+    return artikel.menge == 0.0 && !artikel.flags.hatEines(kBleibtOhneMenge);
+  });
 }
 
 }  // namespace ravo

@@ -80,7 +80,7 @@ class CLDurchlass::Artikelwahl {
   bool reicht(double maximum) const { return maximum == 0.0 || maximum >= volumenstrom_; }
 
   void uebernehmeAnschluesse(const Zeile& ventil) {
-    durchlass_.anschluesse_ = ventil.leseGanzzahl(SetArtikelSpalte::Anschluesse).value_or(1);
+    durchlass_.anschluesse_ = ventil.anschluesse().value_or(1);
   }
 
   bool suchePassendesSet(const Versuch& versuch) {
@@ -157,7 +157,8 @@ class CLDurchlass::Artikelwahl {
     const MatNode inhalt = inhaltVon(teil_.set);
     if (!inhalt) return false;
     const auto wahl = findeVentil(teil_.auswahl);
-    const Zeile variante(inhalt, wahl != teil_.auswahl.end() ? findeVerwandtenArtikel(inhalt, wahl->second) : 0);
+    const Zeile variante(inhalt,
+                         wahl != teil_.auswahl.end() ? findeVerwandtenArtikel(inhalt, wahl->second) : 0);
     if (variante) {
       const double bisher = maximumVon(Zeile(inhalt, wahl->second));
       const double neu = maximumVon(variante);
@@ -191,8 +192,9 @@ bool CLDurchlass::waehleArtikel(const CProElement& raum, double volumenstrom, Ar
                            .boden = istZuluft() && zone->getZuluftFussbodenWanddurchlass()};
     Artikelwahl wahl(*this, volumenstrom != 0.0 ? volumenstrom : getVolumenstrom(true),
                      eigeneZone->getAnpassungsfaktor());
-    gefunden = std::ranges::any_of(versuche(wunsch, istZuluft()),
-                                   [&](const Versuch& versuch) { return wahl.versucheAuswahl(versuch, set); });
+    gefunden = std::ranges::any_of(versuche(wunsch, istZuluft()), [&](const Versuch& versuch) {
+      return wahl.versucheAuswahl(versuch, set);
+    });
   }
   leseArtikelEigenschaften();
   aktualisiereNachAuswahl();
@@ -203,11 +205,12 @@ void CLDurchlass::aktualisiereNachAuswahl() {
   const auto* zone = getZentralgeraetSettings(getRaum(), true);
   if (!zone) return;
   pruefeMaxVolumenstrom();
-  uebernehmeKanaele(kanalTeil().werteAus({.inhalt = getArtikelTabelleSetsLuftkanaele(projektKatalog(), getSet()),
-                                          .pflichtFlags = artikelFlagDerSeite(istZuluft()),
-                                          .anpassungsfaktor = zone->getAnpassungsfaktor(),
-                                          .klasse = Klasse::Kanal,
-                                          .volumenstrom = getVolumenstrom(true)}));
+  uebernehmeKanaele(
+      kanalTeil().werteAus({.inhalt = getArtikelTabelleSetsLuftkanaele(projektKatalog(), getSet()),
+                            .pflichtFlags = artikelFlagDerSeite(istZuluft()),
+                            .anpassungsfaktor = zone->getAnpassungsfaktor(),
+                            .klasse = Klasse::Kanal,
+                            .volumenstrom = getVolumenstrom(true)}));
 }
 
 void CLDurchlass::passeArtikelAn(const CProElement& raum) {

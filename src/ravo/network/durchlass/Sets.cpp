@@ -156,7 +156,7 @@ void CLDurchlass::aktualisiereAnschlussanzahl() {
     return wahl != auswahl.end() ? wahl->second == zeile.handle()
                                  : liegtImBereich(zeile, getVolumenstrom(true));
   });
-  anschluesse_ = ventil.leseGanzzahl(SetArtikelSpalte::Anschluesse).value_or(1);
+  anschluesse_ = ventil.anschluesse().value_or(1);
 }
 
 void CLDurchlass::aktualisiereRekursiv() {

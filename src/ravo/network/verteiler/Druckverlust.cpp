@@ -7,6 +7,7 @@
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Sets.h"
+#include "ravo/catalog/Zahlen.h"
 #include "ravo/design/Netzdienste.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
@@ -158,7 +159,7 @@ void CLVerteiler::berechneSetverluste(const CRAVOArtikelliste& liste, const Form
 
     if (istArtikelInKlasse(artikel.handle, Klasse::Verteiler)) {
       if (!teil.mengen.contains(artikel.handle)) continue;
-      auto module = sucheDruckverlustMitVariante(*this, artikel, static_cast<int>(menge), stroeme);
+      auto module = sucheDruckverlustMitVariante(*this, artikel, alsAnzahl(menge), stroeme);
       if (module) teil.addiereVerlust(std::move(*module));
       continue;
     }

@@ -90,7 +90,7 @@ void CLVerteiler::berechneVerteilerArtikel() {
   const double volumenstrom = berechneVolumenstrom();
   const double faktor = 1.0 + zone->getAnpassungsfaktor();
   const auto nimm = [this](const Zeile& modul) {
-    anzahlZuleitungen_ = std::max(1, modul.ganzzahl(SetArtikelSpalte::Anschluesse));
+    anzahlZuleitungen_ = std::max(1, modul.anschluesse().value_or(0));
   };
 
   anzahlZuleitungen_ = 1;
@@ -179,7 +179,7 @@ Artikellisten CLVerteiler::werteSetsAus(double kanallaenge, const Zone& zone) {
                            .volumenstromAusgang1 = stroeme.durchgang,
                            .volumenstromAusgang2 = stroeme.anschluss,
                            .anschluesseEingang = anzahlZuleitungen_,
-                           .anschluesseAusgang = static_cast<int>(groessen.anschluesseAusgang1)};
+                           .anschluesseAusgang = alsAnzahl(groessen.anschluesseAusgang1)};
   Artikellisten listen;
   listen.eigen = eigenTeil().werteAus(auswertung, groessen);
   berechneVerteilerArtikel();
@@ -210,7 +210,7 @@ Artikellisten CLVerteiler::ermittleArtikel(bool mitKanallaenge) {
 CLVerteiler::Module CLVerteiler::getArtikelMenge() {
   const ArtikelHandle modul = hatArtikel(Klasse::Verteiler, true);
   const auto eintrag = eigenTeil().mengen.find(modul);
-  return {modul, eintrag != eigenTeil().mengen.end() ? static_cast<int>(eintrag->second) : 0};
+  return {modul, eintrag != eigenTeil().mengen.end() ? alsAnzahl(eintrag->second) : 0};
 }
 
 ArtikelHandle CLVerteiler::getErsterZuleitungskanal() { return hatArtikel(Klasse::Kanal, false); }

@@ -94,7 +94,7 @@ void setzeDurchlasstyp(CLDurchlass& durchlass, ArtikelHandle ventil) {
 
   // The length is spread anew over the valve's number of ducts.
   const double laenge = durchlass.getKanallaenge();
-  durchlass.setAnzahl(zeile.leseGanzzahl(SetArtikelSpalte::Anschluesse).value_or(durchlass.getAnzahl()));
+  durchlass.setAnzahl(zeile.anschluesse().value_or(durchlass.getAnzahl()));
   durchlass.setKanallaenge(laenge);
   rkSetModified();
 }

@@ -44,9 +44,10 @@ void setzeZuluftfaktor(Raum& raum, CRAVORaumdatenElex& daten, double faktor) {
   if (const auto bereich = daten.getLuftRaumWertCA()) {
     erlaubt = formatText(tr("(Erlaubter Bereich: %.1f %c %.1f)"), bereich->nennwert, "±", bereich->toleranz);
   }
-  showNotice(formatText(tr("Der gewünschte Zuluftfaktor konnte nicht eingestellt \r\nwerden, da er die erlaubten "
-                           "Grenzen verletzt.\r\n%s"),
-                        erlaubt));
+  showNotice(
+      formatText(tr("Der gewünschte Zuluftfaktor konnte nicht eingestellt \r\nwerden, da er die erlaubten "
+                    "Grenzen verletzt.\r\n%s"),
+                 erlaubt));
 }
 
 void uebernehmeRaumeingabe(Raum& raum, CRAVORaumdatenElex& daten, const GridNotification& eingabe) {
@@ -75,9 +76,10 @@ std::string getGeltungsbereich(const CProElement& seitenelement) {
   switch (seitenelement.getType()) {
     case ProType::Project: return tr("im gesamten Gebäude");
     case ProType::Section:
-      return formatText(tr("@Der Begriff wird vom Anwender gewählt, könnte z. B. Bauabschnitt, Gebäudeteil, ... "
-                           "sein@im aktuellen %s"),
-                        rkGetBezeichnungFuerBauabschnitt());
+      return formatText(
+          tr("@Der Begriff wird vom Anwender gewählt, könnte z. B. Bauabschnitt, Gebäudeteil, ... "
+             "sein@im aktuellen %s"),
+          rkGetBezeichnungFuerBauabschnitt());
     case ProType::Floor: return tr("im aktuellen Geschoss");
     default: return tr("in der aktuellen Wohnung");
   }
@@ -87,8 +89,9 @@ std::string getGeltungsbereich(const CProElement& seitenelement) {
 ArtikelHandle findeTypMitGleicherAnzahl(const CLDurchlass& durchlass, ArtikelHandle ventil) {
   const ArtikelHandle echter = getEchterArtikel(ventil);
   const auto passt = [&](const Zeile& zeile) {
-    return istArtikelInKlasse(zeile.handle(), Klasse::Durchlass) && getEchterArtikel(zeile.handle()) == echter &&
-           zeile.ganzzahl(SetArtikelSpalte::Anschluesse) == durchlass.getAnzahl();
+    return istArtikelInKlasse(zeile.handle(), Klasse::Durchlass) &&
+           getEchterArtikel(zeile.handle()) == echter &&
+           zeile.anschluesse().value_or(0) == durchlass.getAnzahl();
   };
   return findeZeile(getSetinhalt(durchlass), passt).handle();
 }
@@ -125,9 +128,10 @@ void CPageGeschossRAVO::OnEditEnde(const GridNotification& eingabe) {
 void CPageGeschossRAVO::uebernehmeDurchlasstyp(CLDurchlass& durchlass, std::string_view text) {
   const ArtikelHandle ventil = findeDurchlasstyp(durchlass, text);
   if (ventil == 0) return;
-  const std::string frage = formatText(
-      tr("Soll der ausgewählte Typ für alle weiteren Durchlässe mit gleichem Set %s (%s) eingestellt werden?"),
-      getGeltungsbereich(*getElement()), durchlass.istZuluft() ? "Zuluft" : "Abluft");
+  const std::string frage =
+      formatText(tr("Soll der ausgewählte Typ für alle weiteren Durchlässe mit gleichem Set %s (%s) "
+                    "eingestellt werden?"),
+                 getGeltungsbereich(*getElement()), durchlass.istZuluft() ? "Zuluft" : "Abluft");
   if (askYesNo(frage)) {
     for (const ElementId id : zeilen_) {
       auto* anderer = rkGetElementById<CLDurchlass>(id);
