@@ -77,6 +77,8 @@ Status CPrintEngine::print(QPagedPaintDevice& device) const {
   if (!painter.begin(&device)) return failed;
   const double scale = std::min(device.width() / paper.width(), device.height() / paper.height());
   painter.scale(scale, scale);
+  // The pictures are line drawings.
+  painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
 
   const QPageRanges wanted = device.pageRanges();
   const std::string numberFormat = translation_.TranslateText("Seite %d von %d");

@@ -35,7 +35,10 @@ constexpr const char* kStyle = R"(
   td.row { border-bottom: 1px solid #b0b0b0; vertical-align: middle }
 )";
 
-QImage loadPicture(const QTextImageFormat& format) { return QImage(toQt(nativePath(fromQt(format.name())))); }
+QImage loadPicture(const QTextImageFormat& format) {
+  if (format.name().isEmpty()) return {};
+  return QImage(toQt(nativePath(fromQt(format.name()))));
+}
 
 /// Gives each picture the largest size that its box allows, and takes out those that cannot be read. The box
 /// is the picture's width and height in the layout, else `box`.

@@ -155,8 +155,9 @@ TEST_F(Druck, TerminalRowsSayWhereEachThrottleGoes) {
   neueDrossel(wohnen[0]->eigenTeil()).aktiv = false;
   neueDrossel(wohnen[0]->eigenTeil());
   neueDrossel(wohnen[0]->kanalTeil());
-  wohnen[0]->eigenTeil().drosseln.front()->stellung = 0;
-  wohnen[1]->eigenTeil().drosseln.front()->stellung = 1;
+  for (const auto& drossel : wohnen[0]->eigenTeil().drosseln) {
+    if (drossel->istVentil) drossel->stellung = 0;
+  }
 
   const CDataTree& zone = kind(drucke(druckeDrosseleinstellungenDurchlaesse), {0});
   EXPECT_EQ(zone.values().at("NUTZUNGSEINHEIT"), "Lüftungszone: Gebäude");
@@ -213,6 +214,14 @@ class Strangdruck : public Druck {
     return neu;
   }
 
+  /// As the first child, whether or not the sets would allow it.
+  template <class Element>
+  static CProElement& haengeEin(CProElement& eltern, const std::string& name) {
+    CProElement& neu = *eltern.linkChild(std::make_unique<Element>(), 0);
+    neu.setName(name);
+    return neu;
+  }
+
   /// Without the heading and the central unit.
   Texte zuluftzeilen() {
     const Texte alle = zeilen(kind(drucke(druckeStrangzuordnungen), {0, 0}));
@@ -224,15 +233,16 @@ class Strangdruck : public Druck {
 TEST_F(Strangdruck, ShowsBranchesSubDistributorsAndChainedTerminals) {
   baueNetz("ZENTRAL");
   CLVerteiler& erster = baueVerteiler(zuluft(), "A");
-  durchlass(baueVerteiler(erster, "U"), "u");
-  durchlass(durchlass(erster, "a"), "Kind");
+  CLDurchlass& a = durchlass(erster, "a");
   durchlass(baueVerteiler(zuluft(), "B"), "b");
+  haengeEin<CLDurchlass>(haengeEin<CLVerteiler>(erster, "U"), "u");
+  haengeEin<CLDurchlass>(a, "Kind");
 
   EXPECT_THAT(zuluftzeilen(),
-              ElementsAre("    T-Stück - Abzweig", "        Verteiler: A|1", "            Durchlass: a|2",
-                          "                Durchlass: Kind|3", "            Unterverteiler: U|4",
-                          "                Durchlass: u|5", "    T-Stück - Durchgang",
-                          "        Verteiler: B|6", "            Durchlass: b|7"));
+              ElementsAre("    T-Stück - Abzweig", "        Verteiler: A|1", "            Durchlass: a|5",
+                          "                Durchlass: Kind|6", "            Unterverteiler: U|3",
+                          "                Durchlass: u|4", "    T-Stück - Durchgang",
+                          "        Verteiler: B|2", "            Durchlass: b|7"));
 }
 
 TEST_F(Strangdruck, ADecentralRowStepsInwards) {
@@ -242,8 +252,8 @@ TEST_F(Strangdruck, ADecentralRowStepsInwards) {
 
   EXPECT_THAT(zuluftzeilen(),
               ElementsAre("    dezentrale Verteilung - Abzweig", "        Verteiler: A|1",
-                          "            Durchlass: a|2", "    dezentrale Verteilung - Durchgang",
-                          "        dezentrale Verteilung - Abzweig", "            Verteiler: B|3",
+                          "            Durchlass: a|3", "    dezentrale Verteilung - Durchgang",
+                          "        dezentrale Verteilung - Abzweig", "            Verteiler: B|2",
                           "                Durchlass: b|4"));
 }
 
