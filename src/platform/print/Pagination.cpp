@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -40,9 +41,15 @@ QImage loadPicture(const QTextImageFormat& format) {
   return QImage(toQt(nativePath(fromQt(format.name()))));
 }
 
+/// The preview keeps the pictures of all pages, and drops thin lines when it has to shrink one by much.
+QImage previewPicture(const QImage& picture, QSizeF size) {
+  constexpr double kDetail = 1.5;
+  return picture.scaled((kDetail * size).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 /// Gives each picture the largest size that its box allows, and takes out those that cannot be read. The box
 /// is the picture's width and height in the layout, else `box`.
-void fitPictures(QTextDocument& text, QSizeF box) {
+void fitPictures(QTextDocument& text, QSizeF box, bool preview) {
   int count = 0;
   for (QTextCursor cursor = text.find(kPictureMark); !cursor.isNull();
        cursor = text.find(kPictureMark, cursor)) {
@@ -59,7 +66,8 @@ void fitPictures(QTextDocument& text, QSizeF box) {
     format.setHeight(std::floor(size.height()));
     // Qt would read the path as a URL, in which "#" and "%" mean something else.
     format.setName(QString("picture:%1").arg(++count));
-    text.addResource(QTextDocument::ImageResource, format.name(), picture);
+    text.addResource(QTextDocument::ImageResource, format.name(),
+                     preview ? previewPicture(picture, size) : picture);
     cursor.setCharFormat(format);
   }
 }
@@ -101,9 +109,11 @@ Pagination::Pagination(FilledLayout layout, QSizeF body)
 }
 
 void Pagination::paint(QPainter& painter, int page, QPointF origin) const {
+  const bool preview = painter.paintEngine()->type() == QPaintEngine::Picture;
   for (const Place& place : pages_[static_cast<std::size_t>(page)]) {
     const bool isPicture = layout_.bands[place.band].kind == Band::Kind::Picture;
-    const auto text = setText(place.band, isPicture ? place.height : kSmallestShare * body_.height());
+    const auto text =
+        setText(place.band, isPicture ? place.height : kSmallestShare * body_.height(), preview);
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
@@ -120,7 +130,8 @@ void Pagination::paint(QPainter& painter, int page, QPointF origin) const {
   }
 }
 
-std::unique_ptr<QTextDocument> Pagination::setText(std::size_t band, double pictureHeight) const {
+std::unique_ptr<QTextDocument> Pagination::setText(std::size_t band, double pictureHeight,
+                                                   bool preview) const {
   auto text = std::make_unique<QTextDocument>();
   text->setUndoRedoEnabled(false);
   text->setUseDesignMetrics(true);
@@ -128,7 +139,7 @@ std::unique_ptr<QTextDocument> Pagination::setText(std::size_t band, double pict
   text->setDefaultFont(printFont());
   text->setDefaultStyleSheet(kStyle);
   text->setHtml(toQt(layout_.preamble + layout_.bands[band].html));
-  fitPictures(*text, {body_.width(), pictureHeight});
+  fitPictures(*text, {body_.width(), pictureHeight}, preview);
   text->setTextWidth(body_.width());
   return text;
 }

@@ -38,7 +38,7 @@ class Pagination {
     int slice = -1;
   };
 
-  std::unique_ptr<QTextDocument> setText(std::size_t band, double pictureHeight) const;
+  std::unique_ptr<QTextDocument> setText(std::size_t band, double pictureHeight, bool preview = false) const;
   double roomLeft() const;
   void add(std::size_t band);
   void put(std::size_t band, double height, int slice = -1);
