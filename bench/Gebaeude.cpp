@@ -79,7 +79,8 @@ std::string schreibeGrossenKatalog(int artikel) {
       sets += formatText(R"(%s"XS%d": {"0": "Set %d", "8": "0x8"})", komma, i, i);
       inhalte += formatText(R"(%s"XS%d": {"rows": {)", i == 0 ? "" : "}},", i);
     }
-    inhalte += formatText(R"(%s"X%d": [0, null, 0, 9, 1, 0, 0, 0, 0, "0x802D"])", i % kJeSet == 0 ? "" : ",", i);
+    inhalte +=
+        formatText(R"(%s"X%d": [0, null, 0, 9, 1, 0, 0, 0, 0, "0x802D"])", i % kJeSet == 0 ? "" : ",", i);
   }
   const Json zusatz = Json::parse(formatText(
       R"({"articles": {%s}, "nodes": {"Lueftung": {"nodes": {

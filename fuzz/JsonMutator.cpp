@@ -40,7 +40,9 @@ class Mutator {
   }
 
   double oddNumber(double former) {
-    const double numbers[] = {0, 1, -1, 2, 3, 4, 99, 0.5, 1e-12, 1e4, 2147483647, -2147483648.0, 1e300, former + 1, former - 1, former * 10};
+    const double numbers[] = {0,     1,          -1,         2,          3,          4,
+                              99,    0.5,        1e-12,      1e4,        2147483647, -2147483648.0,
+                              1e300, former + 1, former - 1, former * 10};
     return numbers[below(std::size(numbers))];
   }
 

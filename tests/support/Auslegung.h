@@ -28,7 +28,9 @@ class AuslegungTest : public EngineTest {
   static CLAusgang& zuluft() { return *geraet().getAusgang(true); }
   static CLAusgang& abluft() { return *geraet().getAusgang(false); }
 
-  static std::vector<CLDurchlass*> durchlaesse(const CProElement& raum) { return sammleDurchlaesseDesRaums(&raum); }
+  static std::vector<CLDurchlass*> durchlaesse(const CProElement& raum) {
+    return sammleDurchlaesseDesRaums(&raum);
+  }
 
   static std::vector<double> volumenstroeme(const CProElement& raum) {
     std::vector<double> werte;

@@ -18,7 +18,8 @@ void verlange(const Status& status) {
 }
 
 std::vector<std::string> knotennamen(std::string_view pfad) {
-  std::vector<std::string> namen = split(pfad.starts_with('/') ? std::string(pfad) : "Lueftung/" + std::string(pfad), '/');
+  std::vector<std::string> namen =
+      split(pfad.starts_with('/') ? std::string(pfad) : "Lueftung/" + std::string(pfad), '/');
   std::erase(namen, "");
   return namen;
 }
@@ -64,7 +65,8 @@ MatNode katalogknoten(std::string_view pfad) {
 void setzeZeilen(std::string_view pfad, std::string_view zeilen) {
   const MatNode tabelle = legeKnotenAn(pfad);
   const Json json = Json::parse(zeilen);
-  for (const Json& zeile : json.members()) CatalogStore::instance().addRow(tabelle, zeile.key()) = parseCatalogRow(zeile);
+  for (const Json& zeile : json.members())
+    CatalogStore::instance().addRow(tabelle, zeile.key()) = parseCatalogRow(zeile);
 }
 
 void setzeZelle(std::string_view pfad, std::string_view schluessel, int spalte, const Json& wert, int linie) {

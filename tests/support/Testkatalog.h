@@ -27,7 +27,8 @@ MatNode katalogknoten(std::string_view pfad);
 /// `zeilen` is JSON, written like a node's "rows": {"KEY": [1, "text"], "OTHER": {"9": "0x2"}}.
 void setzeZeilen(std::string_view pfad, std::string_view zeilen);
 /// `Json()` empties the cell.
-void setzeZelle(std::string_view pfad, std::string_view schluessel, int spalte, const Json& wert, int linie = 0);
+void setzeZelle(std::string_view pfad, std::string_view schluessel, int spalte, const Json& wert,
+                int linie = 0);
 
 void entferneZeile(std::string_view pfad, std::string_view schluessel);
 void entferneKnoten(std::string_view pfad);

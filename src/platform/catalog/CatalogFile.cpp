@@ -43,7 +43,9 @@ CatalogLine parseLine(const Json& json) {
   return line;
 }
 
-bool isLine(const Json& json) { return json.kind() == Json::Kind::Array || json.kind() == Json::Kind::Object; }
+bool isLine(const Json& json) {
+  return json.kind() == Json::Kind::Array || json.kind() == Json::Kind::Object;
+}
 
 /// The members of an object whose names are article keys.
 const std::vector<Json>& keyedMembers(const Json& object) {
@@ -99,7 +101,8 @@ CatalogCell parseCatalogCell(const Json& value, int column) {
 }
 
 std::vector<CatalogLine> parseCatalogRow(const Json& row) {
-  const bool severalLines = row.kind() == Json::Kind::Array && !row.items().empty() && isLine(row.items().front());
+  const bool severalLines =
+      row.kind() == Json::Kind::Array && !row.items().empty() && isLine(row.items().front());
   if (!severalLines) return {parseLine(row)};
   std::vector<CatalogLine> lines;
   for (const Json& line : row.items()) lines.push_back(parseLine(line));

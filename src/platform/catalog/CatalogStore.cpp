@@ -47,7 +47,8 @@ ArtikelHandle CatalogStore::declare(MatNode id, std::string_view key) {
   return handle;
 }
 
-void CatalogStore::install(std::string_view name, std::string_view path, std::size_t contentHash, CatalogFile file) {
+void CatalogStore::install(std::string_view name, std::string_view path, std::size_t contentHash,
+                           CatalogFile file) {
   ++revision_;
   Catalog& catalog = emptiedCatalog(name);
   catalog.path = path;
@@ -105,7 +106,8 @@ void CatalogStore::clear() {
 MatNode CatalogStore::addNode(MatNode parent, std::string_view name) {
   ++revision_;
   Node& above = writableNode(parent);
-  const auto [entry, isNew] = above.childByName.try_emplace(std::string(name), static_cast<MatNode>(nodes_.size() + 1));
+  const auto [entry, isNew] =
+      above.childByName.try_emplace(std::string(name), static_cast<MatNode>(nodes_.size() + 1));
   if (isNew) nodes_.push_back({.name = std::string(name), .parent = parent, .catalog = above.catalog});
   const MatNode id = entry->second;
   if (Node& child = writableNode(id); !child.linked) {
@@ -123,7 +125,8 @@ void CatalogStore::removeNode(MatNode id) {
   Node& above = writableNode(node(id).parent);
   std::erase(above.children, id);
   above.firstChildByLowerName.clear();
-  for (const MatNode child : above.children) above.firstChildByLowerName.try_emplace(toLower(node(child).name), child);
+  for (const MatNode child : above.children)
+    above.firstChildByLowerName.try_emplace(toLower(node(child).name), child);
 }
 
 std::vector<CatalogLine>& CatalogStore::addRow(MatNode table, std::string_view key) {

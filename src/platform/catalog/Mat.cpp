@@ -171,7 +171,8 @@ const std::string& MatGetArtikelText(ArtikelHandle article) { return store().art
 
 std::string MatGetArtikelBild(ArtikelHandle article) {
   const CatalogStore::Article& found = store().article(article);
-  return isPlainFileName(found.picture) ? folderIn(found.catalog, kPictureFolder) + found.picture : std::string();
+  return isPlainFileName(found.picture) ? folderIn(found.catalog, kPictureFolder) + found.picture
+                                        : std::string();
 }
 
 std::string MatGetCatalogFolder(std::string_view name) {

@@ -5,7 +5,9 @@
 namespace ravo {
 namespace {
 
-std::string catalogsFolder(std::string_view category) { return joinPath(joinPath(dataFolder(), category), "Kataloge"); }
+std::string catalogsFolder(std::string_view category) {
+  return joinPath(joinPath(dataFolder(), category), "Kataloge");
+}
 
 }  // namespace
 

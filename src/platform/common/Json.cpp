@@ -73,7 +73,8 @@ std::string writeValue(const Json& value, std::size_t indent) {
   const char open = isObject ? '{' : '[';
   const char close = isObject ? '}' : ']';
   const bool flat = std::ranges::none_of(children, isContainer);
-  const bool hasBreak = std::ranges::any_of(parts, [](const std::string& part) { return contains(part, "\n"); });
+  const bool hasBreak =
+      std::ranges::any_of(parts, [](const std::string& part) { return contains(part, "\n"); });
   if ((flat && !isObject) || (width <= kLineWidth && !hasBreak)) return open + join(parts, ", ") + close;
   const std::string inner = '\n' + std::string(indent + 2, ' ');
   return open + inner + join(parts, ',' + inner) + '\n' + std::string(indent, ' ') + close;
@@ -95,7 +96,9 @@ class JsonBuilder : public nlohmann::json::json_sax_t {
   bool null() override { return finish(placed(Json())); }
   bool boolean(bool value) override { return finish(placed(value)); }
   bool number_integer(number_integer_t value) override { return finish(placed(static_cast<double>(value))); }
-  bool number_unsigned(number_unsigned_t value) override { return finish(placed(static_cast<double>(value))); }
+  bool number_unsigned(number_unsigned_t value) override {
+    return finish(placed(static_cast<double>(value)));
+  }
   bool number_float(number_float_t value, const string_t&) override { return finish(placed(value)); }
   bool string(string_t& value) override { return finish(placed(std::move(value))); }
   bool binary(binary_t&) override { return false; }

@@ -17,7 +17,9 @@ Prompts*& current() {
 
 }  // namespace
 
-void Prompts::showMessage(std::string_view text, MessageKind) { std::cerr << replaceAll(text, "\r", "") << '\n'; }
+void Prompts::showMessage(std::string_view text, MessageKind) {
+  std::cerr << replaceAll(text, "\r", "") << '\n';
+}
 
 bool Prompts::askYesNo(std::string_view question, QuestionIcon) {
   std::cerr << replaceAll(question, "\r", "") << ' ' << tr("Nein") << '\n';

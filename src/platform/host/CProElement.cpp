@@ -176,7 +176,8 @@ CProElement* CProElement::MoveChild(CProElement& child, int position) {
 ElementPtr CProElement::RemoveChild(CProElement& child) { return unlinkChild(child); }
 
 bool CProElement::CanDelete(const CProElement* deletionRoot) const {
-  return std::ranges::all_of(children_, [&](const ElementPtr& child) { return child->CanDelete(deletionRoot); });
+  return std::ranges::all_of(children_,
+                             [&](const ElementPtr& child) { return child->CanDelete(deletionRoot); });
 }
 
 int CProElement::getNeueNummer(enProType childType) const {
@@ -269,7 +270,8 @@ ElementPtr CProElement::unlinkChild(CProElement& child) {
 }
 
 int CProElement::positionByNummer(const CProElement& child) const {
-  const auto greater = std::ranges::find_if(children_, [&](const auto& c) { return c->number_ > child.number_; });
+  const auto greater =
+      std::ranges::find_if(children_, [&](const auto& c) { return c->number_ > child.number_; });
   return static_cast<int>(greater - children_.begin());
 }
 

@@ -46,7 +46,8 @@ double nominalFlow(const CProElement& unit) {
 
 ConceptRoomKind roomKindOfUse(int use) {
   constexpr int kSupplyUses[] = {RoomUse::Living, RoomUse::Bedroom, 9, 10, RoomUse::GeneralSupply, 40, 41};
-  constexpr int kExtractUses[] = {RoomUse::Kitchen, RoomUse::Bath, RoomUse::Wc, RoomUse::GeneralExtract, 43, 50, 51};
+  constexpr int kExtractUses[] = {
+      RoomUse::Kitchen, RoomUse::Bath, RoomUse::Wc, RoomUse::GeneralExtract, 43, 50, 51};
   if (std::ranges::count(kSupplyUses, use) > 0) return ConceptRoomKind::Supply;
   if (std::ranges::count(kExtractUses, use) > 0) return ConceptRoomKind::Extract;
   if (use == RoomUse::Hall) return ConceptRoomKind::Transfer;
@@ -128,7 +129,9 @@ bool ConceptUnit::readAttribute(std::string_view key, CProAttBase& record) {
   return true;
 }
 
-void ConceptUnit::writeAttribute(CProAttBase& record) const { record.setSubString(static_cast<int>(system_)); }
+void ConceptUnit::writeAttribute(CProAttBase& record) const {
+  record.setSubString(static_cast<int>(system_));
+}
 
 bool ConceptUnit::getAktivStatus(RequestCode request, int& value) {
   switch (request) {

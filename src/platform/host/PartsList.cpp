@@ -26,7 +26,8 @@ void CStListeManager::BeginLosGewTitel(std::string_view title, std::string_view 
   collector.heading = heading;
 }
 
-void CStListeManager::AddByHdl(double quantity, std::string_view unit, ArtikelHandle article, bool alternative) {
+void CStListeManager::AddByHdl(double quantity, std::string_view unit, ArtikelHandle article,
+                               bool alternative) {
   collector.rows.push_back({.title = collector.title,
                             .heading = collector.heading,
                             .location = collector.location,
@@ -59,7 +60,8 @@ PartsList summarise(const PartsList& rows) {
   std::map<std::tuple<std::size_t, ArtikelHandle, std::string_view, bool>, std::size_t> positionOf;
   for (const PartsListRow& row : rows) {
     if (row.quantity == 0.0) continue;
-    const std::size_t section = sectionOf.try_emplace({row.title, row.heading}, sections.size()).first->second;
+    const std::size_t section =
+        sectionOf.try_emplace({row.title, row.heading}, sections.size()).first->second;
     if (section == sections.size()) sections.emplace_back();
     PartsList& sums = sections[section];
     const auto [position, isNew] =

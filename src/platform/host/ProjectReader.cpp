@@ -43,7 +43,8 @@ int highestId(const Json& json) {
   const bool isObject = json.kind() == Json::Kind::Object;
   if (!isObject && json.kind() != Json::Kind::Array) return json.key() == "id" ? readCount(json, 1) : 0;
   int highest = 0;
-  for (const Json& child : isObject ? json.members() : json.items()) highest = std::max(highest, highestId(child));
+  for (const Json& child : isObject ? json.members() : json.items())
+    highest = std::max(highest, highestId(child));
   return highest;
 }
 
@@ -60,7 +61,8 @@ void readRecords(const Json& json, CProElement& element) {
 }
 
 void readRoomData(const Json& json, Raum& room) {
-  json.allowOnly({"id", "number", "name", "use", "area", "length", "width", "height", "slab", "flow", "records"});
+  json.allowOnly(
+      {"id", "number", "name", "use", "area", "length", "width", "height", "slab", "flow", "records"});
   if (const Json* number = json.find("number"); number && number->kind() == Json::Kind::Text) {
     room.setRaumnummer(number->text());
   } else if (number) {
@@ -134,8 +136,8 @@ class ProjectReader {
     if (const Json& version = json.at("version"); version.integer() != kVersion) {
       version.fail(tr("diese Version des Dateiformats ist unbekannt"));
     }
-    json.allowOnly({"format", "version", "name", "zoneLevel", "showSections", "showDwellings", "lastId", "records",
-                    "sections", "templates", "networks"});
+    json.allowOnly({"format", "version", "name", "zoneLevel", "showSections", "showDwellings", "lastId",
+                    "records", "sections", "templates", "networks"});
     if (const Json* name = json.find("name")) project_.getRootElement()->setName(name->text());
     if (const Json* level = json.find("zoneLevel")) {
       project_.getAllgProdaten().setLueftungszonenEinstellung(readNamed(*level, kZoneLevels));
@@ -149,11 +151,13 @@ class ProjectReader {
     const CProElement& root = *project_.getRootElement();
     const auto shown = [&](std::string_view key, enProType level) {
       const Json* wanted = json.find(key);
-      return (wanted && wanted->boolean()) || project_.getAllgProdaten().getLueftungszonenEinstellung() == level;
+      return (wanted && wanted->boolean()) ||
+             project_.getAllgProdaten().getLueftungszonenEinstellung() == level;
     };
     project_.setMitBauabschnitten(shown("showSections", ProType::Section) || hasSeveralChildren(root));
-    project_.setMitNutzungseinheiten(shown("showDwellings", ProType::Dwelling) ||
-                                     std::ranges::any_of(root.descendants(ProType::Floor), hasSeveralChildren));
+    project_.setMitNutzungseinheiten(
+        shown("showDwellings", ProType::Dwelling) ||
+        std::ranges::any_of(root.descendants(ProType::Floor), hasSeveralChildren));
   }
 
   void readChildren(const Json* list, CProElement& parent) {

@@ -63,7 +63,8 @@ Json writeChildren(const CProElement& parent) {
 std::string rkProjectText() {
   const CProjekt& project = *rkGetAktProjekt();
   const CProElement& root = *project.getRootElement();
-  const std::string_view zoneLevel = nameOf(kZoneLevels, project.getAllgProdaten().getLueftungszonenEinstellung());
+  const std::string_view zoneLevel =
+      nameOf(kZoneLevels, project.getAllgProdaten().getLueftungszonenEinstellung());
   Json json = Json::object();
   json.add("format", kName);
   json.add("version", kVersion);

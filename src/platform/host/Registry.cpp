@@ -46,8 +46,9 @@ std::string GetModulText(int moduleId) {
 
 void rkAddPage(CRkPageInfo page) {
   std::vector<PageGroup>& groups = registry().pageGroups;
-  auto group = std::ranges::find_if(
-      groups, [&](const PageGroup& known) { return known.moduleId == page.moduleId && known.type == page.type; });
+  auto group = std::ranges::find_if(groups, [&](const PageGroup& known) {
+    return known.moduleId == page.moduleId && known.type == page.type;
+  });
   if (group == groups.end()) group = groups.insert(group, {page.moduleId, page.type, page.title, {}});
   group->pages.push_back(std::move(page));
 }

@@ -15,8 +15,8 @@ class CSvgView : public HostPage {
  public:
   ~CSvgView() override;
 
-  /// Reads the file anew, at once; a notice stands in for one that cannot be read. OnDocumentComplete() follows
-  /// from the event loop, once for all navigations until then.
+  /// Reads the file anew, at once; a notice stands in for one that cannot be read. OnDocumentComplete()
+  /// follows from the event loop, once for all navigations until then.
   void Navigate(std::string_view path);
   const SvgDocument& document() const { return document_; }
 

@@ -16,7 +16,9 @@ constexpr std::string_view kUnd = "&";
 
 }  // namespace
 
-std::string getArtikelText(ArtikelHandle artikel) { return getArtikelTextImKatalog(projektKatalog(), artikel); }
+std::string getArtikelText(ArtikelHandle artikel) {
+  return getArtikelTextImKatalog(projektKatalog(), artikel);
+}
 
 std::string getArtikelTextImKatalog(MatNode katalog, ArtikelHandle artikel) {
   std::string eigener = Zeile(getTabellePseudoartikel(katalog), artikel).text(PseudoartikelSpalte::Text);
@@ -57,16 +59,21 @@ std::vector<std::string> sammleSonderzeichen(std::string_view text) {
 
 bool enthaeltSonderzeichen(std::string_view text) { return !sammleSonderzeichen(text).empty(); }
 
-std::string getUndErsatz(std::string_view sonderzeichen) { return sonderzeichen == kUnd ? tr("@und als Ersatz für &@u.") : std::string(); }
+std::string getUndErsatz(std::string_view sonderzeichen) {
+  return sonderzeichen == kUnd ? tr("@und als Ersatz für &@u.") : std::string();
+}
 
 std::string ersetzePlatzhalter(std::string_view text) {
   std::string ergebnis(text);
   for (const std::string& zeichen : sammleSonderzeichen(text)) {
-    if (const std::string ersatz = getUndErsatz(zeichen); !ersatz.empty()) ergebnis = replaceAll(ergebnis, zeichen, ersatz);
+    if (const std::string ersatz = getUndErsatz(zeichen); !ersatz.empty())
+      ergebnis = replaceAll(ergebnis, zeichen, ersatz);
   }
   return ergebnis;
 }
 
-std::string ersetzePlatzhalterText(const CProElement* element) { return element ? ersetzePlatzhalter(element->getDisplayName()) : std::string(); }
+std::string ersetzePlatzhalterText(const CProElement* element) {
+  return element ? ersetzePlatzhalter(element->getDisplayName()) : std::string();
+}
 
 }  // namespace ravo

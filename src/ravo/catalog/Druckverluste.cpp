@@ -40,9 +40,13 @@ Zeile echteZeileSonstEigene(MatNode tabelle, ArtikelHandle artikel) {
   return echte ? echte : Zeile(tabelle, artikel);
 }
 
-MatNode mehrfachTabelle(bool zuluft) { return getTabelleDruckverlusteSeite(projektKatalog(), Verlustart::Mehrfach, zuluft); }
+MatNode mehrfachTabelle(bool zuluft) {
+  return getTabelleDruckverlusteSeite(projektKatalog(), Verlustart::Mehrfach, zuluft);
+}
 
-int methodeIn(const Zeile& zeile, bool zuluft) { return zeile.ganzzahl(zuluft ? MethodeSpalte::Zuluft : MethodeSpalte::Abluft); }
+int methodeIn(const Zeile& zeile, bool zuluft) {
+  return zeile.ganzzahl(zuluft ? MethodeSpalte::Zuluft : MethodeSpalte::Abluft);
+}
 
 double werteFormelAus(std::string_view formel, double volumenstrom) {
   return std::max(0.0, CNumString(replaceAll(formel, "V", formatText("%.2f", volumenstrom))).Value());
@@ -58,7 +62,8 @@ double formelverlust(const Zeile& zeile, int linie, double volumenstrom, Verlust
 
   const auto [eintrag, neu] = verluste.try_emplace({zeile.tabelle(), zeile.handle(), linie, volumenstrom});
   if (neu) {
-    const int spalte = art == Verlustart::Mehrfach ? DruckverlustSpalte::FormelMehrfach : DruckverlustSpalte::FormelEinfach;
+    const int spalte =
+        art == Verlustart::Mehrfach ? DruckverlustSpalte::FormelMehrfach : DruckverlustSpalte::FormelEinfach;
     eintrag->second = werteFormelAus(zeile.linie(linie).text(spalte), volumenstrom);
   }
   return eintrag->second;
@@ -66,19 +71,24 @@ double formelverlust(const Zeile& zeile, int linie, double volumenstrom, Verlust
 
 }  // namespace
 
-double getDruckverlustArtikel(ArtikelHandle artikel, int linie, double volumenstrom, bool zuluft, Verlustart art) {
+double getDruckverlustArtikel(ArtikelHandle artikel, int linie, double volumenstrom, bool zuluft,
+                              Verlustart art) {
   const MatNode tabelle = getTabelleDruckverlusteSeite(projektKatalog(), art, zuluft);
   if (tabelle == 0) return kKeineDaten;
   const Zeile zeile = eigeneZeileSonstEchte(tabelle, artikel);
-  return zeile ? formelverlust(zeile, std::max(linie, 0), volumenstrom, art) : getZetaDruckverlust(artikel, volumenstrom, zuluft);
+  return zeile ? formelverlust(zeile, std::max(linie, 0), volumenstrom, art)
+               : getZetaDruckverlust(artikel, volumenstrom, zuluft);
 }
 
-double berechneDruckverlustAusFormel(ArtikelHandle zeile, int linie, double volumenstrom, bool zuluft, Verlustart art) {
-  return formelverlust({getTabelleDruckverlusteSeite(projektKatalog(), art, zuluft), zeile}, linie, volumenstrom, art);
+double berechneDruckverlustAusFormel(ArtikelHandle zeile, int linie, double volumenstrom, bool zuluft,
+                                     Verlustart art) {
+  return formelverlust({getTabelleDruckverlusteSeite(projektKatalog(), art, zuluft), zeile}, linie,
+                       volumenstrom, art);
 }
 
 double getZetaDruckverlust(ArtikelHandle artikel, double volumenstrom, bool zuluft) {
-  const Zeile formteil = echteZeileSonstEigene(getTabelleZetaArt(projektKatalog(), Zetaart::Formteile), artikel);
+  const Zeile formteil =
+      echteZeileSonstEigene(getTabelleZetaArt(projektKatalog(), Zetaart::Formteile), artikel);
   if (!formteil) return kKeineDaten;
   const double querschnittM2 = formteil.zahl(FormteilSpalte::QuerschnittCm2) / kCm2ProM2;
   if (querschnittM2 <= 0.0) return 0.0;
@@ -96,7 +106,8 @@ int getDruckverlustMethode(ArtikelHandle artikel, bool zuluft, Verlustart art) {
 
 int getZetaMethode(ArtikelHandle artikel, bool zuluft) {
   const MatNode katalog = projektKatalog();
-  if (const Zeile zeile = echteZeileSonstEigene(getTabelleZeta(katalog), artikel)) return methodeIn(zeile, zuluft);
+  if (const Zeile zeile = echteZeileSonstEigene(getTabelleZeta(katalog), artikel))
+    return methodeIn(zeile, zuluft);
   for (const Zetaart art : {Zetaart::Formteile, Zetaart::Abzweige}) {
     const MatNode tabelle = getTabelleZetaArt(katalog, art);
     if (tabelle == 0) break;
@@ -133,11 +144,14 @@ int getAnzahlDruckverlustwerte(ArtikelHandle artikel, bool zuluft) {
   return eigeneZeileSonstEchte(mehrfachTabelle(zuluft), artikel).anzahlLinien();
 }
 
-double getMaxDruckverlust(MatNode katalog, ArtikelHandle artikel, double volumenstrom, Verlustart art, bool zuluft) {
-  const Zeile zeile = eigeneZeileSonstEchte(getTabelleMaxDruckverlust(katalog, art, zuluft), artikel, katalog);
+double getMaxDruckverlust(MatNode katalog, ArtikelHandle artikel, double volumenstrom, Verlustart art,
+                          bool zuluft) {
+  const Zeile zeile =
+      eigeneZeileSonstEchte(getTabelleMaxDruckverlust(katalog, art, zuluft), artikel, katalog);
   for (int i = 0; i < zeile.anzahlLinien(); ++i) {
     const Zeile band = zeile.linie(i);
-    if (volumenstrom <= band.zahl(SchallSpalte::BisVolumenstrom)) return werteFormelAus(band.text(SchallSpalte::Formel), volumenstrom);
+    if (volumenstrom <= band.zahl(SchallSpalte::BisVolumenstrom))
+      return werteFormelAus(band.text(SchallSpalte::Formel), volumenstrom);
   }
   return kKeineDaten;
 }
@@ -153,7 +167,8 @@ double interpoliereKurve(MatNode tabelle, ArtikelHandle zeile, double x) {
     if (*xPunkt == kKurvenende) return yVorher;
     const double yPunkt = yWerte.zahl(i);
     if (*xPunkt == x) return yPunkt;
-    if (i > 0 && xVorher < x && x < *xPunkt) return std::lerp(yVorher, yPunkt, (x - xVorher) / (*xPunkt - xVorher));
+    if (i > 0 && xVorher < x && x < *xPunkt)
+      return std::lerp(yVorher, yPunkt, (x - xVorher) / (*xPunkt - xVorher));
     xVorher = *xPunkt;
     yVorher = yPunkt;
   }
@@ -162,8 +177,10 @@ double interpoliereKurve(MatNode tabelle, ArtikelHandle zeile, double x) {
 
 double getZentralgeraetKennwert(ArtikelHandle geraet, double volumenstrom) {
   const MatNode katalog = projektKatalog();
-  const ArtikelHandle artikel = findeArtikelDerKlasse(getArtikelTabelleSetsZentralgeraete(katalog, geraet), Klasse::Zentralgeraet);
-  return interpoliereKurve(getTabelleDruckverlustEmpfohlenSeite(katalog, geraet, true), artikel, volumenstrom);
+  const ArtikelHandle artikel =
+      findeArtikelDerKlasse(getArtikelTabelleSetsZentralgeraete(katalog, geraet), Klasse::Zentralgeraet);
+  return interpoliereKurve(getTabelleDruckverlustEmpfohlenSeite(katalog, geraet, true), artikel,
+                           volumenstrom);
 }
 
 }  // namespace ravo

@@ -9,7 +9,20 @@ namespace {
 
 /// In the order of Klasse.
 constexpr std::array<std::string_view, static_cast<std::size_t>(Klasse::Keine)> kKlassennamen = {
-    "Kanal", "Bogen", "Verteiler", "Durchlass", "Zentralgeraet", "Bedienelement", "Drossel", "Materialuebergang", "TStueck", "Blinddeckel", "AussenFortluftBauteil", "AussenFortluft", "Schalldaempfer", "Kreuzungsstück"};
+    "Kanal",
+    "Bogen",
+    "Verteiler",
+    "Durchlass",
+    "Zentralgeraet",
+    "Bedienelement",
+    "Drossel",
+    "Materialuebergang",
+    "TStueck",
+    "Blinddeckel",
+    "AussenFortluftBauteil",
+    "AussenFortluft",
+    "Schalldaempfer",
+    "Kreuzungsstück"};
 
 std::string_view seitenname(bool zuluft) { return zuluft ? "Zuluft" : "Abluft"; }
 
@@ -45,7 +58,9 @@ const Verzeichnis& verzeichnisVon(MatNode katalog) {
 
 }  // namespace
 
-std::string getArtikelSchluessel(ArtikelHandle artikel) { return artikel == kManuell ? std::string() : MatGetArtikelKey(artikel); }
+std::string getArtikelSchluessel(ArtikelHandle artikel) {
+  return artikel == kManuell ? std::string() : MatGetArtikelKey(artikel);
+}
 
 MatNode findeKatalogTabelle(MatNode katalog, std::string_view name) {
   for (const MatNode abschnitt : MatGetChildren(katalog)) {
@@ -59,29 +74,51 @@ MatNode findeArtikelTabelle(MatNode katalog, std::string_view name, ArtikelHandl
   return MatFindChildIgnoreCase(findeKatalogTabelle(katalog, name), getArtikelSchluessel(artikel));
 }
 
-MatNode getTabelleSetsLuftkanaele(MatNode katalog) { return findeKatalogTabelle(katalog, Tabelle::kSetsLuftkanaele); }
+MatNode getTabelleSetsLuftkanaele(MatNode katalog) {
+  return findeKatalogTabelle(katalog, Tabelle::kSetsLuftkanaele);
+}
 
-MatNode getTabelleSetsDurchlaesse(MatNode katalog) { return findeKatalogTabelle(katalog, Tabelle::kSetsDurchlaesse); }
+MatNode getTabelleSetsDurchlaesse(MatNode katalog) {
+  return findeKatalogTabelle(katalog, Tabelle::kSetsDurchlaesse);
+}
 
-MatNode getTabelleSetsVerteiler(MatNode katalog) { return findeKatalogTabelle(katalog, Tabelle::kSetsVerteiler); }
+MatNode getTabelleSetsVerteiler(MatNode katalog) {
+  return findeKatalogTabelle(katalog, Tabelle::kSetsVerteiler);
+}
 
 MatNode getTabelleSetsTStueck(MatNode katalog) { return findeKatalogTabelle(katalog, Tabelle::kSetsTStueck); }
 
-MatNode getTabelleSetsZentralgeraete(MatNode katalog) { return findeKatalogTabelle(katalog, Tabelle::kSetsZentralgeraete); }
+MatNode getTabelleSetsZentralgeraete(MatNode katalog) {
+  return findeKatalogTabelle(katalog, Tabelle::kSetsZentralgeraete);
+}
 
-MatNode getTabelleSetsBauteilAULFOL(MatNode katalog) { return findeKatalogTabelle(katalog, Tabelle::kSetsBauteilAULFOL); }
+MatNode getTabelleSetsBauteilAULFOL(MatNode katalog) {
+  return findeKatalogTabelle(katalog, Tabelle::kSetsBauteilAULFOL);
+}
 
-MatNode getArtikelTabelleSetsLuftkanaele(MatNode katalog, ArtikelHandle set) { return findeArtikelTabelle(katalog, Tabelle::kSetsLuftkanaele, set); }
+MatNode getArtikelTabelleSetsLuftkanaele(MatNode katalog, ArtikelHandle set) {
+  return findeArtikelTabelle(katalog, Tabelle::kSetsLuftkanaele, set);
+}
 
-MatNode getArtikelTabelleSetsDurchlaesse(MatNode katalog, ArtikelHandle set) { return findeArtikelTabelle(katalog, Tabelle::kSetsDurchlaesse, set); }
+MatNode getArtikelTabelleSetsDurchlaesse(MatNode katalog, ArtikelHandle set) {
+  return findeArtikelTabelle(katalog, Tabelle::kSetsDurchlaesse, set);
+}
 
-MatNode getArtikelTabelleSetsVerteiler(MatNode katalog, ArtikelHandle set) { return findeArtikelTabelle(katalog, Tabelle::kSetsVerteiler, set); }
+MatNode getArtikelTabelleSetsVerteiler(MatNode katalog, ArtikelHandle set) {
+  return findeArtikelTabelle(katalog, Tabelle::kSetsVerteiler, set);
+}
 
-MatNode getArtikelTabelleSetsTStueck(MatNode katalog, ArtikelHandle set) { return findeArtikelTabelle(katalog, Tabelle::kSetsTStueck, set); }
+MatNode getArtikelTabelleSetsTStueck(MatNode katalog, ArtikelHandle set) {
+  return findeArtikelTabelle(katalog, Tabelle::kSetsTStueck, set);
+}
 
-MatNode getArtikelTabelleSetsZentralgeraete(MatNode katalog, ArtikelHandle geraet) { return findeArtikelTabelle(katalog, Tabelle::kSetsZentralgeraete, geraet); }
+MatNode getArtikelTabelleSetsZentralgeraete(MatNode katalog, ArtikelHandle geraet) {
+  return findeArtikelTabelle(katalog, Tabelle::kSetsZentralgeraete, geraet);
+}
 
-MatNode getArtikelTabelleSetsBauteilAULFOL(MatNode katalog, ArtikelHandle set) { return findeArtikelTabelle(katalog, Tabelle::kSetsBauteilAULFOL, set); }
+MatNode getArtikelTabelleSetsBauteilAULFOL(MatNode katalog, ArtikelHandle set) {
+  return findeArtikelTabelle(katalog, Tabelle::kSetsBauteilAULFOL, set);
+}
 
 MatNode getTabelleKalkulation(MatNode katalog) { return findeKatalogTabelle(katalog, Tabelle::kKalkulation); }
 
@@ -97,21 +134,33 @@ MatNode getKlassifizierungstabelle(MatNode katalog, Klasse klasse) {
 
 MatNode getTabelleDruckverluste(MatNode katalog) { return findeNachAnfang(katalog, "Druckverluste"); }
 
-MatNode getTabelleDruckverlusteArt(MatNode katalog, Verlustart art) { return findeNachAnfang(getTabelleDruckverluste(katalog), artname(art)); }
+MatNode getTabelleDruckverlusteArt(MatNode katalog, Verlustart art) {
+  return findeNachAnfang(getTabelleDruckverluste(katalog), artname(art));
+}
 
-MatNode getTabelleDruckverlusteSeite(MatNode katalog, Verlustart art, bool zuluft) { return findeNachAnfang(getTabelleDruckverlusteArt(katalog, art), seitenname(zuluft)); }
+MatNode getTabelleDruckverlusteSeite(MatNode katalog, Verlustart art, bool zuluft) {
+  return findeNachAnfang(getTabelleDruckverlusteArt(katalog, art), seitenname(zuluft));
+}
 
 MatNode getTabelleZeta(MatNode katalog) { return findeNachAnfang(katalog, "Zeta"); }
 
-MatNode getTabelleZetaArt(MatNode katalog, Zetaart art) { return findeNachAnfang(getTabelleZeta(katalog), art == Zetaart::Abzweige ? "Abzweige" : "Formteile"); }
+MatNode getTabelleZetaArt(MatNode katalog, Zetaart art) {
+  return findeNachAnfang(getTabelleZeta(katalog), art == Zetaart::Abzweige ? "Abzweige" : "Formteile");
+}
 
 MatNode getTabelleSchalldaten(MatNode katalog) { return findeNachAnfang(katalog, "Schalldaten"); }
 
-MatNode getTabelleSchalldatenArt(MatNode katalog, Verlustart art) { return findeNachAnfang(getTabelleSchalldaten(katalog), artname(art)); }
+MatNode getTabelleSchalldatenArt(MatNode katalog, Verlustart art) {
+  return findeNachAnfang(getTabelleSchalldaten(katalog), artname(art));
+}
 
-MatNode getTabelleSchalldatenSeite(MatNode katalog, Verlustart art, bool zuluft) { return findeNachAnfang(getTabelleSchalldatenArt(katalog, art), seitenname(zuluft)); }
+MatNode getTabelleSchalldatenSeite(MatNode katalog, Verlustart art, bool zuluft) {
+  return findeNachAnfang(getTabelleSchalldatenArt(katalog, art), seitenname(zuluft));
+}
 
-MatNode getTabelleMaxDruckverlust(MatNode katalog, Verlustart art, bool zuluft) { return findeNachAnfang(getTabelleSchalldatenSeite(katalog, art, zuluft), "maxDruckverlust"); }
+MatNode getTabelleMaxDruckverlust(MatNode katalog, Verlustart art, bool zuluft) {
+  return findeNachAnfang(getTabelleSchalldatenSeite(katalog, art, zuluft), "maxDruckverlust");
+}
 
 MatNode getTabelleBedienelemente(MatNode katalog, ArtikelHandle geraet) {
   const MatNode inhalt = MatFindChild(getTabelleSetsZentralgeraete(katalog), getArtikelSchluessel(geraet));

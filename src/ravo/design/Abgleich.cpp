@@ -34,7 +34,8 @@ const CLAusgang* ausgangDerZone(const Zone& zone, bool zuluft) {
 /// elements; how far a throttle is turned is the element's business.
 class Seitenabgleich {
  public:
-  Seitenabgleich(Zone& zone, const CLAusgang& ausgang, bool csv) : zone_(zone), ausgang_(ausgang), csv_(csv) {}
+  Seitenabgleich(Zone& zone, const CLAusgang& ausgang, bool csv)
+      : zone_(zone), ausgang_(ausgang), csv_(csv) {}
 
   void abgleichModus1() {
     // With several levels of distributors, these must take their share before the terminals take it all.
@@ -99,7 +100,8 @@ class Seitenabgleich {
   /// take no part.
   void abgleichVerteiler(bool dezentral) {
     abgleichKinder(ausgang_, {.dezentral = dezentral});
-    for (const CLTStueck& tstueck : ausgang_.children<CLTStueck>()) abgleichKinder(tstueck, {.dezentral = dezentral});
+    for (const CLTStueck& tstueck : ausgang_.children<CLTStueck>())
+      abgleichKinder(tstueck, {.dezentral = dezentral});
 
     for (const CLVerteiler& verteiler : ausgang_.children<CLVerteiler>()) {
       abgleichKinder(verteiler, {.nurZuleitung = true});
@@ -141,14 +143,16 @@ class Seitenabgleich {
 
 std::string getRestdruckText(const CLDurchlass& durchlass, std::optional<double> reserve) {
   if (!reserve) {
-    return formatText(tr("Am Strang des Durchlasses %s (%s) sind keine einstellbaren Bauteile im Durchlass "
-                         "verbaut,\r\n  mit denen man den Restdruckverlust von %.2f Pa nachregulieren könnte."),
-                      durchlass.getName(), tr(getSeitenname(durchlass.istZuluft())), durchlass.getDruckdifferenz());
+    return formatText(
+        tr("Am Strang des Durchlasses %s (%s) sind keine einstellbaren Bauteile im Durchlass "
+           "verbaut,\r\n  mit denen man den Restdruckverlust von %.2f Pa nachregulieren könnte."),
+        durchlass.getName(), tr(getSeitenname(durchlass.istZuluft())), durchlass.getDruckdifferenz());
   }
-  return formatText(tr("Am Strang des Durchlasses %s kann der Restdruckverlust von %.2f Pa\r\n  nicht mit dem "
-                       "eingebauten einstellbaren Bauteil nachreguliert werden,\r\n  da nur noch %.2f Pa "
-                       "Differenzdruck aufgebaut werden können."),
-                    durchlass.getName(), durchlass.getDruckdifferenz(), *reserve);
+  return formatText(
+      tr("Am Strang des Durchlasses %s kann der Restdruckverlust von %.2f Pa\r\n  nicht mit dem "
+         "eingebauten einstellbaren Bauteil nachreguliert werden,\r\n  da nur noch %.2f Pa "
+         "Differenzdruck aufgebaut werden können."),
+      durchlass.getName(), durchlass.getDruckdifferenz(), *reserve);
 }
 
 /// Gives every terminal that cannot absorb its residual difference an error. False when there is any.

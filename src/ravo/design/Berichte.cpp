@@ -50,7 +50,8 @@ void sammleDrosselInfo(const Drosselliste& drosseln, Spalte& spalte) {
     if (!drossel->aktiv) continue;
     spalte.insert(
         spalte.end(),
-        {formatText(tr("Artikelnummer:\t  %s $ %s"), MatGetArtikelKey(getEchterArtikel(drossel->artikel)), kLeer),
+        {formatText(tr("Artikelnummer:\t  %s $ %s"), MatGetArtikelKey(getEchterArtikel(drossel->artikel)),
+                    kLeer),
          formatText(tr("Beschreibung:\t  %s $ %s"), getArtikelText(drossel->artikel), kLeer),
          formatText(tr("Volumenstrom:\t %.2f $ m³/h"), drossel->volumenstrom),
          formatText(tr("Druckverlust vor Abgleich:\t %.2f $ Pa"), drossel->getDruckverlust(kVorAbgleich)),
@@ -75,7 +76,8 @@ Spalte sammleOrtUndDrosselInfo(const Leitungselement& element) {
   return spalte;
 }
 
-void sammleVerluste(const Leitungselement& element, std::string_view art, std::string_view drosseln, Spalte& spalte) {
+void sammleVerluste(const Leitungselement& element, std::string_view art, std::string_view drosseln,
+                    Spalte& spalte) {
   constexpr std::string_view kZeile = "Druckverlust %s, Drosseln %s:\t%.2f $ Pa";
   spalte.push_back(formatText(kZeile, art, drosseln, element.eigenTeil().druckverlustMitDrosseln));
   spalte.push_back(formatText(kZeile, "Zuleitung", drosseln, element.kanalTeil().druckverlustMitDrosseln));
@@ -130,8 +132,10 @@ Bericht sammleStrangBericht(const CProElement& raum) {
   Bericht bericht{{formatText(tr("Raum:\t%s"), raum.getName())}, {"", tr("Ventil-/Drosseleinstellungen:")}};
   for (const CLDurchlass* ende : durchlaesse) {
     for (CProElement* element : ende->getPfad()) {
-      if (auto* durchlass = elementCast<CLDurchlass>(element)) haengeAn(bericht, sammleElementBericht(*durchlass));
-      if (auto* verteiler = elementCast<CLVerteiler>(element)) haengeAn(bericht, sammleElementBericht(*verteiler));
+      if (auto* durchlass = elementCast<CLDurchlass>(element))
+        haengeAn(bericht, sammleElementBericht(*durchlass));
+      if (auto* verteiler = elementCast<CLVerteiler>(element))
+        haengeAn(bericht, sammleElementBericht(*verteiler));
     }
   }
   return bericht;
@@ -139,7 +143,8 @@ Bericht sammleStrangBericht(const CProElement& raum) {
 
 Bericht sammleRaumBerichte(const CProElement& element) {
   Bericht bericht;
-  for (const CProElement& raum : element.descendants(ProType::Room)) haengeAn(bericht, sammleStrangBericht(raum), 1);
+  for (const CProElement& raum : element.descendants(ProType::Room))
+    haengeAn(bericht, sammleStrangBericht(raum), 1);
   return bericht;
 }
 
@@ -155,7 +160,8 @@ void zeigeDruckverlustBerichtGeschoss(const CProElement& element) {
 }
 
 int zaehleMarkierte(const Drosselliste& drosseln) {
-  return static_cast<int>(std::ranges::count_if(drosseln, [](const auto& drossel) { return drossel->aktiv; }));
+  return static_cast<int>(
+      std::ranges::count_if(drosseln, [](const auto& drossel) { return drossel->aktiv; }));
 }
 
 std::string getDruckverlustZusammenfassung(const CProElement* element) {
@@ -170,11 +176,15 @@ std::string getDruckverlustZusammenfassung(const CProElement* element) {
   }
   text += formatText(tr("Volumenstrom: %.1f m³/h\r\n"), geraet->getZuluftVolumenstrom());
   text += formatText(tr("max. externer Druckverlust: %.1f Pa\r\n"), zone->getVerfuegbarerExternerDruck(true));
-  text += formatText(tr("erforderlicher externer Druckverlust: %.1f Pa\r\n"), zone->getErforderlicherExternerDruck());
-  text += formatText(tr("Strangdruckverlust Außenluft: %.1f Pa\r\n"), geraet->getDruckverlustAussenFortluft(true));
+  text += formatText(tr("erforderlicher externer Druckverlust: %.1f Pa\r\n"),
+                     zone->getErforderlicherExternerDruck());
+  text += formatText(tr("Strangdruckverlust Außenluft: %.1f Pa\r\n"),
+                     geraet->getDruckverlustAussenFortluft(true));
   text += formatText(tr("max. Strangdruckverlust Zuluft: %.1f Pa\r\n"), zone->getMaxStrangdruckverlust(true));
-  text += formatText(tr("max. Strangdruckverlust Abluft: %.1f Pa\r\n"), zone->getMaxStrangdruckverlust(false));
-  text += formatText(tr("Strangdruckverlust Fortluft: %.1f Pa\r\n"), geraet->getDruckverlustAussenFortluft(false));
+  text +=
+      formatText(tr("max. Strangdruckverlust Abluft: %.1f Pa\r\n"), zone->getMaxStrangdruckverlust(false));
+  text += formatText(tr("Strangdruckverlust Fortluft: %.1f Pa\r\n"),
+                     geraet->getDruckverlustAussenFortluft(false));
   return text;
 }
 
@@ -184,21 +194,24 @@ std::string getDruckverlustFehlertext(const CProElement* element) {
 
   std::string text;
   if (!zone->istExternerDruckOk(true)) {
-    text += tr("Fehler: Der empfohlene max. externe Druckverlust für das Lüftungsgerät wurde auf der "
-               "Zuluftseite überschritten!\r\n");
+    text +=
+        tr("Fehler: Der empfohlene max. externe Druckverlust für das Lüftungsgerät wurde auf der "
+           "Zuluftseite überschritten!\r\n");
   }
   if (!zone->istExternerDruckOk(false)) {
-    text += tr("Fehler: Der empfohlene max. externe Druckverlust für das Lüftungsgerät wurde auf der "
-               "Abluftseite überschritten!\r\n");
+    text +=
+        tr("Fehler: Der empfohlene max. externe Druckverlust für das Lüftungsgerät wurde auf der "
+           "Abluftseite überschritten!\r\n");
   }
   return text;
 }
 
 std::string getNennlueftungWarnung(double gefordert, double erreicht) {
   if (!istGroesserMitToleranz(gefordert, erreicht)) return {};
-  return formatText(tr("Die geforderte Nennlüftung von %.0f m³/h wird nicht erreicht, sondern nur %.0f m³/h.\n"
-                       "Ergänzen Sie Durchlässe oder erhöhen Sie die Durchlassvolumenströme."),
-                    gefordert, erreicht);
+  return formatText(
+      tr("Die geforderte Nennlüftung von %.0f m³/h wird nicht erreicht, sondern nur %.0f m³/h.\n"
+         "Ergänzen Sie Durchlässe oder erhöhen Sie die Durchlassvolumenströme."),
+      gefordert, erreicht);
 }
 
 MengenAusserhalb getArtikelMengenText(ArtikelHandle set, Klasse klasse, const MengenMap& mengen) {
@@ -209,7 +222,9 @@ MengenAusserhalb getArtikelMengenText(ArtikelHandle set, Klasse klasse, const Me
 
     const double menge = eintrag->second;
     const double maximum = artikel.zahl(SetArtikelSpalte::MaxMenge);
-    const auto zeile = [&] { return formatText("Artikel: %s, aktuelle Menge: %.2f", artikel.schluessel(), menge); };
+    const auto zeile = [&] {
+      return formatText("Artikel: %s, aktuelle Menge: %.2f", artikel.schluessel(), menge);
+    };
     if (menge < artikel.zahl(SetArtikelSpalte::MinMenge)) {
       ergebnis.unterMinimum.push_back(zeile());
     } else if (maximum != 0.0 && menge > maximum) {

@@ -22,9 +22,13 @@ void entferneMit(std::vector<CRAVOArtikel>& liste, ArtikelFlag flag) {
 
 }  // namespace
 
-const CRAVOArtikel* CRAVOArtikelliste::GetAt(int index) const { return index >= 0 && index < GetCount() ? &artikel_[index] : nullptr; }
+const CRAVOArtikel* CRAVOArtikelliste::GetAt(int index) const {
+  return index >= 0 && index < GetCount() ? &artikel_[index] : nullptr;
+}
 
-CRAVOArtikel* CRAVOArtikelliste::GetAt(int index) { return index >= 0 && index < GetCount() ? &artikel_[index] : nullptr; }
+CRAVOArtikel* CRAVOArtikelliste::GetAt(int index) {
+  return index >= 0 && index < GetCount() ? &artikel_[index] : nullptr;
+}
 
 ArtikelHandle CRAVOArtikelliste::getArtikelIdAt(int index) const {
   const CRAVOArtikel* artikel = GetAt(index);
@@ -36,15 +40,18 @@ int CRAVOArtikelliste::findeArtikelIndex(ArtikelHandle artikel) const {
 }
 
 int CRAVOArtikelliste::findeNachNummer(std::string_view nummer) const {
-  return ersterIndex(artikel_, [&](const CRAVOArtikel& artikel) { return equalsIgnoreCase(artikel.getNummer(), nummer); });
+  return ersterIndex(
+      artikel_, [&](const CRAVOArtikel& artikel) { return equalsIgnoreCase(artikel.getNummer(), nummer); });
 }
 
 int CRAVOArtikelliste::zaehleArtikelDerGruppe(Klasse klasse) const {
-  return static_cast<int>(std::ranges::count_if(artikel_, [&](const CRAVOArtikel& artikel) { return istArtikelInKlasse(artikel.handle, klasse); }));
+  return static_cast<int>(std::ranges::count_if(
+      artikel_, [&](const CRAVOArtikel& artikel) { return istArtikelInKlasse(artikel.handle, klasse); }));
 }
 
 const CRAVOArtikel* CRAVOArtikelliste::findeArtikelDerGruppe(Klasse klasse) const {
-  return GetAt(ersterIndex(artikel_, [&](const CRAVOArtikel& artikel) { return istArtikelInKlasse(artikel.handle, klasse); }));
+  return GetAt(ersterIndex(
+      artikel_, [&](const CRAVOArtikel& artikel) { return istArtikelInKlasse(artikel.handle, klasse); }));
 }
 
 ArtikelHandle CRAVOArtikelliste::findeArtikelIdDerGruppe(Klasse klasse) const {
@@ -54,7 +61,8 @@ ArtikelHandle CRAVOArtikelliste::findeArtikelIdDerGruppe(Klasse klasse) const {
 }
 
 CRAVOArtikel& CRAVOArtikelliste::fuegeKopieEin(CRAVOArtikel artikel) {
-  const auto stelle = std::ranges::find_if(artikel_, [&](const CRAVOArtikel& anderer) { return anderer.gruppe > artikel.gruppe; });
+  const auto stelle = std::ranges::find_if(
+      artikel_, [&](const CRAVOArtikel& anderer) { return anderer.gruppe > artikel.gruppe; });
   return *artikel_.insert(stelle, std::move(artikel));
 }
 
@@ -70,9 +78,11 @@ void CRAVOArtikelliste::entferneMitFlag20() { entferneMit(artikel_, ArtikelFlag:
 void CRAVOArtikelliste::uebernehmeKanalArtikel(MengenMap& mengen) {
   for (CRAVOArtikel& artikel : std::exchange(artikel_, {})) {
     CRAVOArtikel* gleicher = nullptr;
-    if (artikel.gruppe == 0 && !artikel.flags.hatEines(ArtikelFlag::AnzahlAenderbar | ArtikelFlag::Verborgen)) {
+    if (artikel.gruppe == 0 &&
+        !artikel.flags.hatEines(ArtikelFlag::AnzahlAenderbar | ArtikelFlag::Verborgen)) {
       const ArtikelHandle echter = getEchterArtikel(artikel.handle);
-      gleicher = GetAt(ersterIndex(artikel_, [&](const CRAVOArtikel& anderer) { return getEchterArtikel(anderer.handle) == echter; }));
+      gleicher = GetAt(ersterIndex(
+          artikel_, [&](const CRAVOArtikel& anderer) { return getEchterArtikel(anderer.handle) == echter; }));
     }
     if (!gleicher) {
       fuegeKopieEin(std::move(artikel));
@@ -83,6 +93,8 @@ void CRAVOArtikelliste::uebernehmeKanalArtikel(MengenMap& mengen) {
   }
 }
 
-std::string getElementBildPfad(int index, const CRAVOArtikelliste& liste) { return getArtikelBildPfad(getEchterArtikel(liste.getArtikelIdAt(index))); }
+std::string getElementBildPfad(int index, const CRAVOArtikelliste& liste) {
+  return getArtikelBildPfad(getEchterArtikel(liste.getArtikelIdAt(index)));
+}
 
 }  // namespace ravo

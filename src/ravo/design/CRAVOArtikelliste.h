@@ -61,7 +61,8 @@ class CRAVOArtikelliste {
 
  private:
   // The steps of an evaluation (artikelliste/Auswertung.cpp).
-  void werteAus(const Setauswertung& auswertung, MengenMap& mengen, AuswahlMap& auswahl, AnzeigetextMap* texte);
+  void werteAus(const Setauswertung& auswertung, MengenMap& mengen, AuswahlMap& auswahl,
+                AnzeigetextMap* texte);
   void AddArtikelset(const Setauswertung& auswertung);
   void entferneNachVolumenstromUngueltigeArtikel(const Setauswertung& auswertung);
   void entferneArtikelMitNullmenge();

@@ -33,8 +33,10 @@ class Strangschreiber {
       : ende_(ende), strangbauteile_(ende.getStrangbauteile()), zeilen_(zeilen) {}
 
   void schreibeCsvStrang() {
-    zeilen_.push_back(";;;;Strangdruckverlust vor Abgleich;" + zahl(ende_.getDrosselDruckverlust(kVorAbgleich)) + ";Pa");
-    zeilen_.push_back(";;;;Strangdruckverlust nach Abgleich;" + zahl(ende_.getDrosselDruckverlust(kNachAbgleich)) + ";Pa");
+    zeilen_.push_back(";;;;Strangdruckverlust vor Abgleich;" +
+                      zahl(ende_.getDrosselDruckverlust(kVorAbgleich)) + ";Pa");
+    zeilen_.push_back(";;;;Strangdruckverlust nach Abgleich;" +
+                      zahl(ende_.getDrosselDruckverlust(kNachAbgleich)) + ";Pa");
     schreibeDurchlass();
     if (const auto* davor = elementCast<CLDurchlass>(ende_.getParent())) schreibeZuleitung(*davor);
 

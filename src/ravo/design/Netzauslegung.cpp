@@ -75,7 +75,8 @@ void netzAuslegen(Zonenebene alteEbene, Zonenebene neueEbene, Auslegungsanlass a
 
   std::vector<ElementPtr> geloeste = loeseDurchlaesse(anlage);
   entferneZentralgeraeteAndererEbenen(anlage, neueEbene);
-  for (CLZentralgeraet& geraet : anlage.children<CLZentralgeraet>()) entferneUnpassendeVerteiler(geraet, neueEbene);
+  for (CLZentralgeraet& geraet : anlage.children<CLZentralgeraet>())
+    entferneUnpassendeVerteiler(geraet, neueEbene);
   // A zone that has a unit keeps it, with what the user has entered there: its new one stays empty.
   erzeugeZentralgeraeteUndVerteiler(neueEbene);
 

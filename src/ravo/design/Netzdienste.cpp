@@ -20,7 +20,8 @@ namespace ravo {
 namespace {
 
 void aktualisiereVerteilerUnter(const CProElement& element) {
-  for (CLVerteiler& verteiler : element.children<CLVerteiler>()) verteiler.aktualisiereVerteilerUndDurchlaesse();
+  for (CLVerteiler& verteiler : element.children<CLVerteiler>())
+    verteiler.aktualisiereVerteilerUndDurchlaesse();
 }
 
 struct Zuleitung {

@@ -63,7 +63,8 @@ class Raumauslegung {
   void erzeugeErsteDurchlaesse() {
     std::vector<CLDurchlass*> durchlaesse;
     while (durchlaesse.size() < kMaxDurchlaesseJeRaum) {
-      CLDurchlass* neu = erzeugeDurchlass(static_cast<int>(durchlaesse.size()) + 1, zone_.getAnpassungsfaktor());
+      CLDurchlass* neu =
+          erzeugeDurchlass(static_cast<int>(durchlaesse.size()) + 1, zone_.getAnpassungsfaktor());
       if (!neu) return;
       durchlaesse.push_back(neu);
 
@@ -147,13 +148,14 @@ class Raumauslegung {
   /// The distributor itself while it has outlets to spare, else a new one beside it.
   CLVerteiler* findePlatz(const CLDurchlass& durchlass, CLVerteiler& verteiler, double anteil,
                           double zuschlag) const {
-    const FreieAnschluesse frei =
-        verteiler.ermittleVerteilerset(durchlass.getAnschlussartikel().eingang, anteil, durchlass.getAnzahl());
+    const FreieAnschluesse frei = verteiler.ermittleVerteilerset(durchlass.getAnschlussartikel().eingang,
+                                                                 anteil, durchlass.getAnzahl());
     if (frei && durchlass.getAnzahl() <= frei.anzahl) return &verteiler;
     if (verteiler.istUnterverteiler()) return erzeugeWeiterenUnterverteiler(raum_, verteiler, anteil);
 
     const bool amAusgang = verteiler.getParent()->getType() == Typ::Ausgang;
-    if (!amAusgang || !erlaubtTStueck(zone_, verteiler.berechneVolumenstrom() + anteil, zuschlag)) return nullptr;
+    if (!amAusgang || !erlaubtTStueck(zone_, verteiler.berechneVolumenstrom() + anteil, zuschlag))
+      return nullptr;
     return erzeugeVerteilerAnAusgang(*zone_.getOwner(), *verteiler.ancestor<CLZentralgeraet>(),
                                      verteiler.istZuluft());
   }

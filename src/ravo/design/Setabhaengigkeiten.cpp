@@ -79,7 +79,8 @@ bool sAbhaengigkeitszeile::pruefeAbhaengigkeitsBedingung(double n) const {
   const bool ganz = zahlform == Zahlform::Ganz;
   if (art != Art::Bedingung || (!ganz && zahlform != Zahlform::Dezimal)) return true;
 
-  const std::optional<int> wert = werteFormelAus(*this, ganz ? std::to_string(truncateToInt(n)) : formatText("%.2f", n));
+  const std::optional<int> wert =
+      werteFormelAus(*this, ganz ? std::to_string(truncateToInt(n)) : formatText("%.2f", n));
   const Zeile stufen = Zeile::erste(MatFindChild(tabelle, MatGetNodeName(tabelle)));
   if (!wert || !stufen) return true;
 
@@ -87,7 +88,8 @@ bool sAbhaengigkeitszeile::pruefeAbhaengigkeitsBedingung(double n) const {
   return ganz ? equalsIgnoreCase(antwort, kBedingungErfuellt) : antwort == kBedingungErfuellt;
 }
 
-const sAbhaengigkeitszeile* findeAbhaengigkeitszeile(ArtikelHandle artikel, std::string_view set, std::string_view bezugsset) {
+const sAbhaengigkeitszeile* findeAbhaengigkeitszeile(ArtikelHandle artikel, std::string_view set,
+                                                     std::string_view bezugsset) {
   const std::string& schluessel = MatGetArtikelKey(artikel);
   if (schluessel.empty()) return nullptr;
   const auto [anfang, ende] = regelnVon(projektKatalog()).equal_range(schluessel);

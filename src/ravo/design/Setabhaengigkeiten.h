@@ -35,6 +35,7 @@ struct sAbhaengigkeitszeile {
 
 /// The first rule of the project's catalog for an article and the names of two content tables, or null.
 /// The pointer holds until a catalog changes.
-const sAbhaengigkeitszeile* findeAbhaengigkeitszeile(ArtikelHandle artikel, std::string_view set, std::string_view bezugsset);
+const sAbhaengigkeitszeile* findeAbhaengigkeitszeile(ArtikelHandle artikel, std::string_view set,
+                                                     std::string_view bezugsset);
 
 }  // namespace ravo

@@ -24,7 +24,9 @@ using Zone = CRAVOZentralgeraetSettingsElex;
 /// Intensive over nominal ventilation, after DIN 1946-6.
 constexpr double kIntensivlueftung = 1.3;
 
-Geraeteteil teilDerSeite(bool aussenluft) { return aussenluft ? Geraeteteil::Aussenluft : Geraeteteil::Fortluft; }
+Geraeteteil teilDerSeite(bool aussenluft) {
+  return aussenluft ? Geraeteteil::Aussenluft : Geraeteteil::Fortluft;
+}
 
 MatNode kanalinhalt(const Zone& zone, bool aussenluft) {
   return getArtikelTabelleSetsLuftkanaele(
@@ -69,16 +71,18 @@ void Zone::setzeKanalMenge(bool aussenluft, double laenge) {
   const auto gewaehlt = std::ranges::find_if(auswahl(teil), [&](const auto& eintrag) {
     return istArtikelInKlasse(eintrag.second, Klasse::Kanal) && istArtikelInTabelle(inhalt, eintrag.second);
   });
-  const Zeile kanal(inhalt,
-                    gewaehlt != auswahl(teil).end() ? gewaehlt->second : findeArtikelDerKlasse(inhalt, Klasse::Kanal));
+  const Zeile kanal(inhalt, gewaehlt != auswahl(teil).end() ? gewaehlt->second
+                                                            : findeArtikelDerKlasse(inhalt, Klasse::Kanal));
   if (kanal.artikelFlags().hat(ArtikelFlag::AnzahlAenderbar)) mengen(teil)[kanal.handle()] = laenge;
 }
 
 void Zone::loescheDrosseln(Elementarten auchEigene) {
   const CLZentralgeraet* geraet = getZentralgeraet();
   if (!geraet) return;
-  for (CLVerteiler& verteiler : geraet->descendants<CLVerteiler>()) loescheDrosselnVon(verteiler, auchEigene.verteiler);
-  for (CLDurchlass& durchlass : geraet->descendants<CLDurchlass>()) loescheDrosselnVon(durchlass, auchEigene.durchlaesse);
+  for (CLVerteiler& verteiler : geraet->descendants<CLVerteiler>())
+    loescheDrosselnVon(verteiler, auchEigene.verteiler);
+  for (CLDurchlass& durchlass : geraet->descendants<CLDurchlass>())
+    loescheDrosselnVon(durchlass, auchEigene.durchlaesse);
 }
 
 void Zone::schreibeVerteilerArtikellisten() {

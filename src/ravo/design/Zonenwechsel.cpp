@@ -20,7 +20,8 @@ namespace {
 
 /// The zone of the element's location, if that is not the zone whose network holds the element.
 CRAVOZentralgeraetSettingsElex* getFremdeZone(const Netzelement& element) {
-  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(rkGetElementById(element.getOrtId()), false);
+  CRAVOZentralgeraetSettingsElex* zone =
+      getZentralgeraetSettings(rkGetElementById(element.getOrtId()), false);
   return zone != getZentralgeraetSettings(&element, false) ? zone : nullptr;
 }
 
@@ -38,7 +39,8 @@ std::vector<ElementPtr> loeseFremdeDurchlaesse(const CLZentralgeraet& geraet) {
   return geloeste;
 }
 
-/// Deletes the emptied distributors of the parts that have left. Going backwards, none is met after its parent.
+/// Deletes the emptied distributors of the parts that have left. Going backwards, none is met after its
+/// parent.
 void entferneFremdeVerteiler(const CLZentralgeraet& geraet) {
   std::vector<CLVerteiler*> alle = geraet.descendants<CLVerteiler>().toVector();
   std::ranges::reverse(alle);
@@ -55,14 +57,16 @@ void verlegeDurchlaesseInIhreZone() {
   const CRAVOGlobalSettingsElex* global = getGlobalSettings();
   if (!global) return;
   std::set<CLZentralgeraet*> beruehrte;
-  for (CLZentralgeraet* geraet : rkGetAktProjekt()->getAnlagenElement()->children<CLZentralgeraet>().toVector()) {
+  for (CLZentralgeraet* geraet :
+       rkGetAktProjekt()->getAnlagenElement()->children<CLZentralgeraet>().toVector()) {
     std::vector<ElementPtr> geloeste = loeseFremdeDurchlaesse(*geraet);
     if (geloeste.empty()) continue;
     entferneFremdeVerteiler(*geraet);
     beruehrte.insert(geraet);
 
     for (ElementPtr& element : geloeste) {
-      CLDurchlass* durchlass = verbindeDurchlassMitVerteiler(std::move(element), global->getLueftungszonenEbene());
+      CLDurchlass* durchlass =
+          verbindeDurchlassMitVerteiler(std::move(element), global->getLueftungszonenEbene());
       if (!durchlass) continue;
       durchlass->loescheDrosseln();
       durchlass->leereListen();

@@ -155,7 +155,9 @@ void entferneArtikelAusMap(ArtikelHandle artikel, MengenMap& mengen) {
   });
 }
 
-bool enthaeltKeinenKanal(const MengenMap& mengen) { return findeArtikelDerKlasse(mengen, Klasse::Kanal) == 0; }
+bool enthaeltKeinenKanal(const MengenMap& mengen) {
+  return findeArtikelDerKlasse(mengen, Klasse::Kanal) == 0;
+}
 
 void setzeKanalArtikel(const CRAVOArtikelliste& liste, MengenMap& mengen, const MengenMap& quelle) {
   if (!enthaeltKeinenKanal(mengen)) return;

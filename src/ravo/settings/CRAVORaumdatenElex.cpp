@@ -94,8 +94,10 @@ double CRAVORaumdatenElex::getVolumenstrom() const {
 
   const Raumart art = getRaumart();
   if (art != Raumart::Zuluft && art != Raumart::Abluft) return volumenstrom_;
-  const RequestCode anfrage = art == Raumart::Zuluft ? ConceptRequest::SupplyFlow : ConceptRequest::ExtractFlow;
-  const double lautKonzept = frage(getOwner()->getElex(ConceptRoom::kKey), anfrage).value_or(kKeinVolumenstrom);
+  const RequestCode anfrage =
+      art == Raumart::Zuluft ? ConceptRequest::SupplyFlow : ConceptRequest::ExtractFlow;
+  const double lautKonzept =
+      frage(getOwner()->getElex(ConceptRoom::kKey), anfrage).value_or(kKeinVolumenstrom);
   return lautKonzept == kKeinVolumenstrom ? volumenstrom_ : lautKonzept;
 }
 
@@ -107,7 +109,8 @@ bool CRAVORaumdatenElex::istEigeneRaumdaten() {
 double CRAVORaumdatenElex::getSummeDurchlassVolumenstrom() const {
   if (!istRaum(getOwner())) return 0.0;
   double summe = 0.0;
-  for (CLDurchlass* durchlass : sammleDurchlaesseDesRaums(getOwner())) summe += durchlass->getVolumenstrom(false);
+  for (CLDurchlass* durchlass : sammleDurchlaesseDesRaums(getOwner()))
+    summe += durchlass->getVolumenstrom(false);
   return summe;
 }
 

@@ -64,7 +64,8 @@ void Ortsverweis::setze(ElementId ort) {
 
 std::vector<CProElement*> Ortsverweis::alle(enProType typ, ElementId ort, const CProElement& wurzel) {
   std::vector<CProElement*> gefunden;
-  for (auto [eintrag, ende] = index()->elemente.equal_range(schluessel(typ, ort)); eintrag != ende; ++eintrag) {
+  for (auto [eintrag, ende] = index()->elemente.equal_range(schluessel(typ, ort)); eintrag != ende;
+       ++eintrag) {
     if (wurzel.hatUnterelement(eintrag->second)) gefunden.push_back(eintrag->second);
   }
   std::sort(gefunden.begin(), gefunden.end(), kommtVor);
@@ -73,7 +74,8 @@ std::vector<CProElement*> Ortsverweis::alle(enProType typ, ElementId ort, const 
 
 CProElement* Ortsverweis::erstes(enProType typ, ElementId ort, const CProElement& wurzel) {
   CProElement* erstes = nullptr;
-  for (auto [eintrag, ende] = index()->elemente.equal_range(schluessel(typ, ort)); eintrag != ende; ++eintrag) {
+  for (auto [eintrag, ende] = index()->elemente.equal_range(schluessel(typ, ort)); eintrag != ende;
+       ++eintrag) {
     CProElement* element = eintrag->second;
     if (wurzel.hatUnterelement(element) && (!erstes || kommtVor(element, erstes))) erstes = element;
   }

@@ -82,10 +82,13 @@ TEST(SvgDocument, LoadsNoOtherFile) {
   const std::string sheet = fileWith("rect { fill: black }", "sheet.css");
 
   SvgDocument document;
-  ASSERT_TRUE(document.load(fileWith(
-      R"(<svg width="20" height="10" xmlns:xlink="http://www.w3.org/1999/xlink" fill="white">)"
-      R"(<?xml-stylesheet type="text/css" href=")" + sheet + R"("?><rect x="10" width="10" height="10"/>)"
-      R"(<image width="10" height="10" xlink:href=")" + picture + R"("/></svg>)")));
+  ASSERT_TRUE(document.load(
+      fileWith(R"(<svg width="20" height="10" xmlns:xlink="http://www.w3.org/1999/xlink" fill="white">)"
+               R"(<?xml-stylesheet type="text/css" href=")" +
+               sheet +
+               R"("?><rect x="10" width="10" height="10"/>)"
+               R"(<image width="10" height="10" xlink:href=")" +
+               picture + R"("/></svg>)")));
   EXPECT_EQ(pictureOf(document).pixelColor(5, 5), Qt::white);
   EXPECT_EQ(pictureOf(document).pixelColor(15, 5), Qt::white);
 }

@@ -85,7 +85,8 @@ class Zentralgeraet : public EngineTest {
     globalSettings().setDatensatzName("Test");
     waehleSets({{Abschnitt::Geraet, "G"}, {Abschnitt::Bedienelement, "B"}});
     geraet = &baueZentralgeraet();
-    zuluft = &baueDurchlass(baueVerteiler(*geraet->getAusgang(true)), addRoom("Wohnen", RoomUse::Living), 100);
+    zuluft =
+        &baueDurchlass(baueVerteiler(*geraet->getAusgang(true)), addRoom("Wohnen", RoomUse::Living), 100);
     abluft = &baueDurchlass(baueVerteiler(*geraet->getAusgang(false)), addRoom("Bad", RoomUse::Bath), 80);
   }
 
@@ -132,8 +133,10 @@ TEST_F(Zentralgeraet, HasFourOutletsAndReplacesOnlyAMissingOne) {
 TEST_F(Zentralgeraet, ChecksItsFlows) {
   const std::string zuViel = "Fehler: Der maximale Volumenstrom des Zentralgeräts wurde überschritten!";
   const std::string ungleich =
-      "Warnung: Der Zuluftvolumenstrom der Durchlässe entspricht nicht dem Abluftvolumenstrom der Durchlässe!";
-  const std::string ueberSoll = "Fehler: Für das ausgewählte Zentralgerät ist der Gesamtsollvolumenstrom zu groß!";
+      "Warnung: Der Zuluftvolumenstrom der Durchlässe entspricht nicht dem Abluftvolumenstrom der "
+      "Durchlässe!";
+  const std::string ueberSoll =
+      "Fehler: Für das ausgewählte Zentralgerät ist der Gesamtsollvolumenstrom zu groß!";
   const struct {
     double zuluft, abluft, soll;
     std::vector<std::string> meldungen;

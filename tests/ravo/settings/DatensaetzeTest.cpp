@@ -127,7 +127,8 @@ TEST_F(Datensaetze, ZoneSettingsHaveEachFieldInItsPlace) {
   EXPECT_EQ(zone.auswahl(Geraeteteil::Bedienelement), (AuswahlMap{{7, handleVon("E")}}));
   EXPECT_TRUE(zone.getAussenluftFlachdach() && zone.getAussenluftErdwaerme() &&
               zone.getFortluftWanddurchfuehrung() && zone.getZuluftFussbodenWanddurchlass());
-  EXPECT_FALSE(zone.getAussenluftWanddurchfuehrung() || zone.getFortluftFlachdach() || zone.getZusatzoption());
+  EXPECT_FALSE(zone.getAussenluftWanddurchfuehrung() || zone.getFortluftFlachdach() ||
+               zone.getZusatzoption());
   EXPECT_EQ(zone.getLueftungszonenModus(), Zonenebene::Wohnung);
   EXPECT_EQ(zone.getUnterverteilungsEbene(), ProType::Section);
   EXPECT_EQ(zone.getAnpassungsfaktor(), 0.25);

@@ -52,9 +52,10 @@ TEST_F(GlobalSettings, CatalogSettingsHaveDefaultsWithoutCatalogAndWithoutRows) 
   EXPECT_EQ(global.getEinstellung3(), 2.5);
   EXPECT_TRUE(istPlanVersion2() && global.getEinstellung6());
   EXPECT_TRUE(global.istDruckverlustToleranzAktiv1() && !global.istDruckverlustToleranzAktiv2());
-  EXPECT_THAT((std::vector{global.getDruckverlustToleranzProzent1(), global.getDruckverlustToleranzAbsolut1(),
-                           global.getDruckverlustToleranzProzent2(), global.getDruckverlustToleranzAbsolut2()}),
-              ElementsAre(0.1, 2.0, 0.2, 5.0));
+  EXPECT_THAT(
+      (std::vector{global.getDruckverlustToleranzProzent1(), global.getDruckverlustToleranzAbsolut1(),
+                   global.getDruckverlustToleranzProzent2(), global.getDruckverlustToleranzAbsolut2()}),
+      ElementsAre(0.1, 2.0, 0.2, 5.0));
 }
 
 TEST_F(GlobalSettings, ProjectWithManualSettingsKeepsItsDesignWhenNoCatalogIsLoadedYet) {
@@ -77,11 +78,12 @@ TEST_F(GlobalSettings, MissingDataSetUndoesTheDesign) {
   baueKleinesNetz();
 
   ASSERT_TRUE(rkLoadProjectText(replaceAll(rkProjectText(), "Musterluft", "Altluft")));
-  EXPECT_THAT(user.failures,
-              ElementsAre("Modul: Wohnungslüftung - Auslegung und Angebot\n\n"
-                          "Der im Projekt verwendete Datensatz ist nicht mehr vorhanden, die Auslegung wurde "
-                          "rückgängig gemacht.\n\nHersteller/Datensatz: Altluft\n\nWeitere Vorgehensweise: in "
-                          "den globalen Einstellungen einen anderen Datensatz des Herstellers auswählen."));
+  EXPECT_THAT(
+      user.failures,
+      ElementsAre("Modul: Wohnungslüftung - Auslegung und Angebot\n\n"
+                  "Der im Projekt verwendete Datensatz ist nicht mehr vorhanden, die Auslegung wurde "
+                  "rückgängig gemacht.\n\nHersteller/Datensatz: Altluft\n\nWeitere Vorgehensweise: in "
+                  "den globalen Einstellungen einen anderen Datensatz des Herstellers auswählen."));
   EXPECT_EQ(plant().getChildCount(), 0);
   EXPECT_EQ(globalSettings().getDatensatzName(), "");
   EXPECT_EQ(globalSettings().getPreset(), 0U);

@@ -29,7 +29,9 @@ std::string sets(std::initializer_list<int> codes = {0, 1, 2, 3, 4, 5, 6}) {
   return text;
 }
 
-void waehle(std::string_view set, Abschnitt abschnitt) { zoneSettings().setArtikelsetId(handleVon(set), abschnitt); }
+void waehle(std::string_view set, Abschnitt abschnitt) {
+  zoneSettings().setArtikelsetId(handleVon(set), abschnitt);
+}
 
 /// The small device has connections of 125 mm, the large one of 160 mm. Room ducts have 75 mm.
 class Uebernahme : public EngineTest {
@@ -184,9 +186,10 @@ TEST_F(Uebernahme, ManualSubDistributionIsFittedBehindTheCentralDistributor) {
   waehle("GROSS", Abschnitt::Geraet);
   EXPECT_EQ(sets(), "WAND160 WAND160 HAUPT160 UNTER RAUM V160 UV");
   EXPECT_FALSE(zone.ermittleUnterverteilung());
-  EXPECT_THAT(hostMessages(),
-              ElementsAre("Es konnte kein passendes Set für den Zentralverteiler mit Unterverteilung gefunden "
-                          "werden!\nDie Option \"Unterverteilung\" wird deaktiviert!"));
+  EXPECT_THAT(
+      hostMessages(),
+      ElementsAre("Es konnte kein passendes Set für den Zentralverteiler mit Unterverteilung gefunden "
+                  "werden!\nDie Option \"Unterverteilung\" wird deaktiviert!"));
 }
 
 TEST_F(Uebernahme, MissingDistributorSetIsReportedOncePerRecalculation) {
@@ -304,7 +307,8 @@ TEST_F(ZonenSettings, EachSideOverItsExternalPressureIsAnErrorWithItsOwnFigures)
         geraet.getDruckverlustAussenFortluft(zuluft) + zoneSettings().getMaxStrangdruckverlust(zuluft);
     return AllOf(HasSubstr(anfang),
                  EndsWith(formatText("(max. Strangdruckverlust: %.1f)!\r\nBitte wählen Sie ein anderes "
-                                     "Lüftungsgerät aus!\r\n", benoetigt)));
+                                     "Lüftungsgerät aus!\r\n",
+                                     benoetigt)));
   };
   const auto zuluft = meldung(true, "(1.0 Pa) für das Lüftungsgerät wurde auf der Zuluftseite");
   const auto abluft = meldung(false, "(2.0 Pa) für das Lüftungsgerät wurde auf der Abluftseite");

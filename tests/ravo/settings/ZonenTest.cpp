@@ -77,7 +77,8 @@ TEST_F(Zonen, TerminalsOfARoomAreThoseAWalkFindsWhateverIsEdited) {
   const std::vector<const CProElement*> raeume{&wohnen, &bad, &kind};
   for (const CProElement* zone : {&unten, &oben}) {
     CLZentralgeraet& geraet = haengeGeraet(*zone);
-    for (const bool zuluft : {true, false}) haenge<CLVerteiler>(haenge<CLVerteiler>(*geraet.getAusgang(zuluft)));
+    for (const bool zuluft : {true, false})
+      haenge<CLVerteiler>(haenge<CLVerteiler>(*geraet.getAusgang(zuluft)));
   }
   std::mt19937 zufall(1);
   const auto eines = [&](const auto& liste) { return liste[zufall() % liste.size()]; };
@@ -93,7 +94,8 @@ TEST_F(Zonen, TerminalsOfARoomAreThoseAWalkFindsWhateverIsEdited) {
       default: durchlass.getParent()->unlinkChild(durchlass);
     }
     for (const CProElement* raum : raeume) {
-      std::vector<CLDurchlass*> erwartet = getZentralgeraetDerZone(raum)->descendants<CLDurchlass>().toVector();
+      std::vector<CLDurchlass*> erwartet =
+          getZentralgeraetDerZone(raum)->descendants<CLDurchlass>().toVector();
       std::erase_if(erwartet, [&](const CLDurchlass* d) { return d->getRaumId() != raum->getId(); });
       ASSERT_EQ(sammleDurchlaesseDesRaums(raum), erwartet) << schritt;
     }
@@ -170,7 +172,8 @@ TEST_F(Zonen, QuantityMapsSeeThroughPseudoArticles) {
   const ArtikelHandle flach = handleVon("FLACH");
   const ArtikelHandle bogen = handleVon("BOGEN");
   CRAVOArtikelliste liste;
-  for (const ArtikelHandle artikel : {doppelt, flach, bogen}) liste.fuegeKopieEin({.handle = artikel, .menge = 2});
+  for (const ArtikelHandle artikel : {doppelt, flach, bogen})
+    liste.fuegeKopieEin({.handle = artikel, .menge = 2});
 
   MengenMap mengen;
   setzeKanalArtikel(liste, mengen, {{rohr, 7.0}});

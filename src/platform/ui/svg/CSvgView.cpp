@@ -27,7 +27,8 @@ void sendClick(QWidget& window, QPoint screenPoint) {
   for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     if (!target) return;
     const Qt::MouseButton held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, target->mapFromGlobal(screenPoint), screenPoint, Qt::LeftButton, held, Qt::NoModifier);
+    QMouseEvent event(type, target->mapFromGlobal(screenPoint), screenPoint, Qt::LeftButton, held,
+                      Qt::NoModifier);
     QApplication::sendEvent(target, &event);
   }
 }
@@ -84,7 +85,8 @@ class CSvgView::Canvas : public QAbstractScrollArea {
     painter.fillRect(event->rect(), Qt::white);
     if (failed_) {
       painter.setPen(Qt::darkGray);
-      painter.drawText(viewport()->rect(), Qt::AlignCenter, translated("Die Zeichnung kann nicht angezeigt werden."));
+      painter.drawText(viewport()->rect(), Qt::AlignCenter,
+                       translated("Die Zeichnung kann nicht angezeigt werden."));
     }
     painter.translate(-offset());
     view_.document_.paint(painter);

@@ -18,7 +18,8 @@ struct Shape {
 };
 
 bool isShape(const QDomElement& element) {
-  static const QStringList names{"rect", "circle", "ellipse", "line", "polyline", "polygon", "path", "text", "image", "use"};
+  static const QStringList names{"rect",    "circle", "ellipse", "line",  "polyline",
+                                 "polygon", "path",   "text",    "image", "use"};
   return names.contains(element.tagName());
 }
 
@@ -56,11 +57,13 @@ QPainterPath areaOf(const QDomElement& shape, const QSvgRenderer& renderer) {
     return toPixels.map(path);
   }
   path.moveTo(corners[0], corners[1]);
-  for (std::size_t index = 2; index + 1 < corners.size(); index += 2) path.lineTo(corners[index], corners[index + 1]);
+  for (std::size_t index = 2; index + 1 < corners.size(); index += 2)
+    path.lineTo(corners[index], corners[index + 1]);
 
   const std::vector<double> strokeWidth = numbersIn(propertyOf(shape, "stroke-width"));
   QPainterPathStroker stroker;
-  stroker.setWidth(toPixels.map(QLineF(0, 0, strokeWidth.empty() ? 1.0 : strokeWidth[0], 0)).length() + 2 * kSlack);
+  stroker.setWidth(toPixels.map(QLineF(0, 0, strokeWidth.empty() ? 1.0 : strokeWidth[0], 0)).length() +
+                   2 * kSlack);
   stroker.setCapStyle(Qt::FlatCap);
   return stroker.createStroke(toPixels.map(path));
 }

@@ -50,7 +50,8 @@ QString viewportTransform(const QDomElement& svg) {
     scaleX = size.width() / box->width();
     scaleY = size.height() / box->height();
     if (svg.attribute("preserveAspectRatio") != "none") scaleX = scaleY = std::min(scaleX, scaleY);
-    origin += QPointF(size.width() / 2 - box->center().x() * scaleX, size.height() / 2 - box->center().y() * scaleY);
+    origin += QPointF(size.width() / 2 - box->center().x() * scaleX,
+                      size.height() / 2 - box->center().y() * scaleY);
   }
   return QString("matrix(%1 0 0 %2 %3 %4)")
       .arg(toQt(toText(scaleX)), toQt(toText(scaleY)), toQt(toText(origin.x())), toQt(toText(origin.y())));
@@ -105,7 +106,9 @@ std::vector<double> numbersIn(const QString& text) {
   return numbers;
 }
 
-QString hrefOf(const QDomElement& element) { return element.attribute("href", element.attribute("xlink:href")); }
+QString hrefOf(const QDomElement& element) {
+  return element.attribute("href", element.attribute("xlink:href"));
+}
 
 QString propertyOf(const QDomElement& element, const QString& name) {
   for (const QString& declaration : element.attribute("style").split(';')) {

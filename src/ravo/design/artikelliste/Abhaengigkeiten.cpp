@@ -27,7 +27,8 @@ struct Anwendung {
   std::optional<double> summeBezugsmengen(const sAbhaengigkeitszeile& regel) const {
     std::optional<double> summe;
     for (const CRAVOArtikel& artikel : bezug) {
-      if (std::ranges::count(regel.bezugsartikel, artikel.handle) > 0) summe = summe.value_or(0.0) + artikel.mengeIn(mengen);
+      if (std::ranges::count(regel.bezugsartikel, artikel.handle) > 0)
+        summe = summe.value_or(0.0) + artikel.mengeIn(mengen);
     }
     return summe;
   }
@@ -48,7 +49,8 @@ struct Anwendung {
 
   /// Whether any alternative stays. The first of them becomes the choice, and inherits an entered quantity.
   bool wendeGruppenabhaengigkeitAn(CRAVOArtikel& artikel) {
-    std::erase_if(artikel.alternativen, [&](const Alternative& alternative) { return !beurteile(alternative.handle).bleibt; });
+    std::erase_if(artikel.alternativen,
+                  [&](const Alternative& alternative) { return !beurteile(alternative.handle).bleibt; });
     if (artikel.alternativen.empty()) return false;
 
     const ArtikelHandle wahl = artikel.alternativen.front().handle;
@@ -64,7 +66,8 @@ struct Anwendung {
   bool wendeSetabhaengigkeitenAn(std::vector<CRAVOArtikel>& liste) {
     const std::size_t vorher = liste.size();
     for (auto artikel = liste.begin(); artikel != liste.end();) {
-      const bool bleibt = artikel->gruppe == 0 ? wendeAbhaengigkeitAn(*artikel) : wendeGruppenabhaengigkeitAn(*artikel);
+      const bool bleibt =
+          artikel->gruppe == 0 ? wendeAbhaengigkeitAn(*artikel) : wendeGruppenabhaengigkeitAn(*artikel);
       artikel = bleibt ? std::next(artikel) : liste.erase(artikel);
     }
     return liste.size() != vorher;
@@ -73,7 +76,9 @@ struct Anwendung {
 
 }  // namespace
 
-void CRAVOArtikelliste::setzeSetabhaengigkeiten(std::string_view setname, const CRAVOArtikelliste& bezug, std::string_view bezugsset, MengenMap& mengen, AuswahlMap& auswahl) {
+void CRAVOArtikelliste::setzeSetabhaengigkeiten(std::string_view setname, const CRAVOArtikelliste& bezug,
+                                                std::string_view bezugsset, MengenMap& mengen,
+                                                AuswahlMap& auswahl) {
   if (empty() || bezug.empty() || setname.empty() || bezugsset.empty()) return;
   if (findeKatalogTabelle(projektKatalog(), Tabelle::kSetabhaengigkeiten) == 0) return;
 

@@ -34,11 +34,13 @@ void CRAVOArtikelliste::setGruppenauswahl(AuswahlMap& auswahl) const {
   if (!auswahl.empty()) return;
   for (const CRAVOArtikel& artikel : artikel_) {
     if (artikel.gruppe == 0) continue;
-    if (artikel.hat(ArtikelFlag::Defaultauswahl) || !auswahl.contains(artikel.gruppe)) auswahl[artikel.gruppe] = artikel.handle;
+    if (artikel.hat(ArtikelFlag::Defaultauswahl) || !auswahl.contains(artikel.gruppe))
+      auswahl[artikel.gruppe] = artikel.handle;
   }
 }
 
-void CRAVOArtikelliste::gruppiereArtikelset(const MengenMap& mengen, AuswahlMap& auswahl, bool mengenUeberschreiben) {
+void CRAVOArtikelliste::gruppiereArtikelset(const MengenMap& mengen, AuswahlMap& auswahl,
+                                            bool mengenUeberschreiben) {
   std::vector<CRAVOArtikel> zeilen = std::exchange(artikel_, {});
   entfernte_.clear();
   artikel_.reserve(zeilen.size());
@@ -48,8 +50,10 @@ void CRAVOArtikelliste::gruppiereArtikelset(const MengenMap& mengen, AuswahlMap&
     auto ende = std::next(anfang);
     while (gruppe != 0 && ende != zeilen.end() && ende->gruppe == gruppe) ++ende;
 
-    CRAVOArtikel& artikel = artikel_.emplace_back(gruppe == 0 ? std::move(*anfang) : fasseZusammen({anfang, ende}, auswahl));
-    if (mengenUeberschreiben || artikel.hat(ArtikelFlag::AnzahlAenderbar)) artikel.menge = artikel.mengeIn(mengen);
+    CRAVOArtikel& artikel =
+        artikel_.emplace_back(gruppe == 0 ? std::move(*anfang) : fasseZusammen({anfang, ende}, auswahl));
+    if (mengenUeberschreiben || artikel.hat(ArtikelFlag::AnzahlAenderbar))
+      artikel.menge = artikel.mengeIn(mengen);
     anfang = ende;
   }
 }
@@ -57,19 +61,25 @@ void CRAVOArtikelliste::gruppiereArtikelset(const MengenMap& mengen, AuswahlMap&
 void CRAVOArtikelliste::entferneAlternativenOhneLeitartikel(MatNode inhalt) {
   const auto ohneLeitartikel = [&](const Alternative& alternative) {
     const auto fuehrende = Zeile(inhalt, alternative.handle).artikelliste(SetArtikelSpalte::Fuehrungsartikel);
-    return !fuehrende.empty() && std::ranges::none_of(fuehrende, [&](ArtikelHandle artikel) { return enthaeltArtikel(artikel); });
+    return !fuehrende.empty() &&
+           std::ranges::none_of(fuehrende, [&](ArtikelHandle artikel) { return enthaeltArtikel(artikel); });
   };
   for (CRAVOArtikel& artikel : artikel_) {
     std::vector<Alternative>& alternativen = artikel.alternativen;
     if (alternativen.empty()) continue;
-    alternativen.erase(std::remove_if(alternativen.begin() + kFelderDerWahl, alternativen.end(), ohneLeitartikel), alternativen.end());
+    alternativen.erase(
+        std::remove_if(alternativen.begin() + kFelderDerWahl, alternativen.end(), ohneLeitartikel),
+        alternativen.end());
   }
 }
 
 void CRAVOArtikelliste::vereinfacheGruppentexte() {
   for (CRAVOArtikel& artikel : artikel_) {
-    const auto istGewaehlt = [&](const Alternative& alternative) { return alternative.handle == artikel.handle; };
-    if (artikel.gruppe != 0 && std::ranges::all_of(artikel.alternativen, istGewaehlt)) artikel.alternativen.resize(1);
+    const auto istGewaehlt = [&](const Alternative& alternative) {
+      return alternative.handle == artikel.handle;
+    };
+    if (artikel.gruppe != 0 && std::ranges::all_of(artikel.alternativen, istGewaehlt))
+      artikel.alternativen.resize(1);
   }
 }
 

@@ -28,7 +28,8 @@ void uebertrageKanallaenge(const CRAVOArtikelliste& liste, MengenMap& mengen, co
   }
 
   const auto bisher = std::ranges::find_if(mengen, [&](const auto& eintrag) {
-    return eintrag.first != ziel && istArtikelInKlasse(eintrag.first, Klasse::Kanal) && !liste.enthaeltArtikel(eintrag.first);
+    return eintrag.first != ziel && istArtikelInKlasse(eintrag.first, Klasse::Kanal) &&
+           !liste.enthaeltArtikel(eintrag.first);
   });
   if (bisher == mengen.end()) return;
   mengen[ziel] = bisher->second;
@@ -36,7 +37,8 @@ void uebertrageKanallaenge(const CRAVOArtikelliste& liste, MengenMap& mengen, co
 }
 
 bool wirdBerechnetAus(const CRAVOArtikel& artikel, Kalkulationsbasis basis) {
-  return artikel.hat(ArtikelFlag::AnzahlBerechnen) && !artikel.fuehrungsartikel.empty() && getKalkulationsIntWert2(artikel.handle) == basis;
+  return artikel.hat(ArtikelFlag::AnzahlBerechnen) && !artikel.fuehrungsartikel.empty() &&
+         getKalkulationsIntWert2(artikel.handle) == basis;
 }
 
 /// The joints that a duct of this length needs besides its bends.
@@ -47,7 +49,8 @@ double zusaetzlicheStoesse(double laenge, double boegen) {
 
 }  // namespace
 
-void CRAVOArtikelliste::cleanBenutzerdefinierteMengen(MatNode inhalt, MengenMap& mengen, const AuswahlMap& auswahl) const {
+void CRAVOArtikelliste::cleanBenutzerdefinierteMengen(MatNode inhalt, MengenMap& mengen,
+                                                      const AuswahlMap& auswahl) const {
   if (empty()) {
     mengen.clear();
     return;
@@ -55,7 +58,8 @@ void CRAVOArtikelliste::cleanBenutzerdefinierteMengen(MatNode inhalt, MengenMap&
   uebertrageKanallaenge(*this, mengen, auswahl);
 
   const auto veraltet = [&](const MengenMap::value_type& eintrag) {
-    return !enthaeltArtikel(eintrag.first) && Zeile(inhalt, eintrag.first).artikelFlags().hat(ArtikelFlag::AnzahlAenderbar);
+    return !enthaeltArtikel(eintrag.first) &&
+           Zeile(inhalt, eintrag.first).artikelFlags().hat(ArtikelFlag::AnzahlAenderbar);
   };
   // What the user entered for one variant of an article holds for the variants that replace it.
   for (const auto& eintrag : mengen) {
@@ -78,7 +82,8 @@ void CRAVOArtikelliste::berechneMengenAusLeitartikeln(MengenMap& mengen) {
     for (const ArtikelHandle handle : artikel.fuehrungsartikel) {
       if (const CRAVOArtikel* fuehrender = finde(handle)) summe += fuehrender->menge;
     }
-    artikel.menge = art == Kalkulationsart::Tabelle ? getKalkulationswertB(artikel.handle, summe) : getKalkulationswertC(artikel.handle, summe);
+    artikel.menge = art == Kalkulationsart::Tabelle ? getKalkulationswertB(artikel.handle, summe)
+                                                    : getKalkulationswertC(artikel.handle, summe);
     mengen[artikel.handle] = artikel.menge;
   }
 }
@@ -96,7 +101,8 @@ void CRAVOArtikelliste::berechneMengenAusKanalUndBoegen(MengenMap& mengen) {
       if (istArtikelInKlasse(handle, Klasse::Bogen)) boegen += fuehrender->menge;
       if (istArtikelInKlasse(handle, Klasse::Kanal)) laenge = fuehrender->menge;
     }
-    artikel.menge = berechneKalkulationsformel(artikel.handle, std::array{boegen, zusaetzlicheStoesse(laenge, boegen)});
+    artikel.menge =
+        berechneKalkulationsformel(artikel.handle, std::array{boegen, zusaetzlicheStoesse(laenge, boegen)});
     mengen[artikel.handle] = artikel.menge;
   }
 }
@@ -104,7 +110,9 @@ void CRAVOArtikelliste::berechneMengenAusKanalUndBoegen(MengenMap& mengen) {
 void CRAVOArtikelliste::bereinigeVerteilerMengen(MengenMap& mengen) const {
   const ArtikelHandle verteiler = findeArtikelIdDerGruppe(Klasse::Verteiler);
   if (verteiler == 0) return;
-  std::erase_if(mengen, [&](const auto& eintrag) { return eintrag.first != verteiler && istArtikelInKlasse(eintrag.first, Klasse::Verteiler); });
+  std::erase_if(mengen, [&](const auto& eintrag) {
+    return eintrag.first != verteiler && istArtikelInKlasse(eintrag.first, Klasse::Verteiler);
+  });
 }
 
 }  // namespace ravo

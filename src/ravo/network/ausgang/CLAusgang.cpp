@@ -98,7 +98,8 @@ const CProElement* CLAusgang::getKettenende(const CProElement& ohne) const {
 /// The outlet's flow is that of its first T-piece, so one without a branch, or behind a distributor, would
 /// hide the air of the distributors. Nor could the user delete it.
 bool CLAusgang::passtInKette(const CLTStueck& tstueck) const {
-  return tstueck.getErsterVerteiler() && tstueck.istZuluft() == zuluft_ && children<CLVerteiler>().count() == 1;
+  return tstueck.getErsterVerteiler() && tstueck.istZuluft() == zuluft_ &&
+         children<CLVerteiler>().count() == 1;
 }
 
 CLAusgang::Anschluss CLAusgang::ermittleAnschluss(const CProElement& child) const {

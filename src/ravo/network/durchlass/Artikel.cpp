@@ -133,7 +133,9 @@ void CLDurchlass::setPortLaenge(int port, double laenge) {
   laengen_.setLaengeAn(port, laenge, kanalTeil().mengen, getSet(), anschluesse_);
 }
 
-double CLDurchlass::getArtikelMenge(const CRAVOArtikel& kanal) const { return laengen_.getLaenge(kanal.handle); }
+double CLDurchlass::getArtikelMenge(const CRAVOArtikel& kanal) const {
+  return laengen_.getLaenge(kanal.handle);
+}
 
 void CLDurchlass::setArtikelMenge(ArtikelHandle kanal, double laenge) {
   laengen_.setLaenge(kanal, laenge, kanalTeil().mengen);

@@ -44,7 +44,8 @@ std::optional<std::string> raumartFehler(const CLDurchlass& durchlass) {
   return formatText(
       zuluftraum
           ? tr("Durchlass %s ist ein Abluftdurchlass in einem Zuluftraum!\r\n  Bitte alle Räume neuauslegen!")
-          : tr("Durchlass %s ist ein Zuluftdurchlass in einem Abluftraum!\r\n  Bitte alle Räume neuauslegen!"),
+          : tr("Durchlass %s ist ein Zuluftdurchlass in einem Abluftraum!\r\n  Bitte alle Räume "
+               "neuauslegen!"),
       durchlass.getName());
 }
 

@@ -66,7 +66,8 @@ double getBauteilDruckverlust(const CProElement& element, const CProElement* zwe
 
 /// What the element itself, without its duct, costs the strand of the terminal.
 double eigenerVerlust(const Leitungselement& element, const CLDurchlass& strangende) {
-  if (const auto* durchlass = elementCast<CLDurchlass>(&element); durchlass && durchlass->istUntergeordnet()) {
+  if (const auto* durchlass = elementCast<CLDurchlass>(&element);
+      durchlass && durchlass->istUntergeordnet()) {
     return 0.0;
   }
   const auto* verteiler = elementCast<CLVerteiler>(&element);
@@ -144,7 +145,8 @@ std::vector<CLDrosselelement*> CLDurchlass::getStrangdrosseln() const {
       for (const auto& drossel : teil.drosseln) {
         // A twin sits in the parallel duct of the same strand.
         if (drossel->geklont) continue;
-        if (element == this || drossel->bedient(this) || drossel->bedient(zweig) || drossel->bedient(element)) {
+        if (element == this || drossel->bedient(this) || drossel->bedient(zweig) ||
+            drossel->bedient(element)) {
           drosseln.push_back(drossel.get());
         }
       }

@@ -56,12 +56,8 @@ Setauswertung CLZentralgeraet::getSetauswertung(Geraeteteil teil, double volumen
           getTabelleBedienelement(katalog, geraet, zone->getArtikelsetId(Abschnitt::Bedienelement));
       auswertung.klasse = Klasse::Bedienelement;
       break;
-    case Geraeteteil::Aussenluft:
-      alsKanal(Abschnitt::Aussenluft, zone->getPflichtFlags(true));
-      break;
-    case Geraeteteil::Fortluft:
-      alsKanal(Abschnitt::Fortluft, zone->getPflichtFlags(false));
-      break;
+    case Geraeteteil::Aussenluft: alsKanal(Abschnitt::Aussenluft, zone->getPflichtFlags(true)); break;
+    case Geraeteteil::Fortluft: alsKanal(Abschnitt::Fortluft, zone->getPflichtFlags(false)); break;
   }
   return auswertung;
 }

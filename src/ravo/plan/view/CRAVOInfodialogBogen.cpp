@@ -11,7 +11,8 @@ enum Control { kBild = 1126, kText = 1166 };
 
 }  // namespace
 
-CRAVOInfodialogBogen::CRAVOInfodialogBogen(std::string_view titel, std::string_view text, std::string_view bildname)
+CRAVOInfodialogBogen::CRAVOInfodialogBogen(std::string_view titel, std::string_view text,
+                                           std::string_view bildname)
     : CDialogExt(kFormular), bild_(*this, kBild) {
   SetWindowText(titel);
   setzeControlText(*this, kText, text);

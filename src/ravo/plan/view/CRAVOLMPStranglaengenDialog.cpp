@@ -43,7 +43,8 @@ CRAVOLMPStranglaengenDialog::CRAVOLMPStranglaengenDialog(Strangkennung strang, C
       rechteGrenze_(rechteGrenze),
       laengen_{Laenge{{kLaenge1}, 1}, Laenge{{kLaenge2}, 2}},
       boegen_{Bogen{{kBogenA}, kBildA, "Bogentyp A"}, Bogen{{kBogenB}, kBildB, "Bogentyp B"}} {
-  for (const Laenge& laenge : laengen_) onKillFocus(laenge.id, &CRAVOLMPStranglaengenDialog::OnKillfocusLaenge);
+  for (const Laenge& laenge : laengen_)
+    onKillFocus(laenge.id, &CRAVOLMPStranglaengenDialog::OnKillfocusLaenge);
   for (Bogen& bogen : boegen_) {
     onKillFocus(bogen.id, [this, &bogen] { OnKillfocusBogen(bogen); });
     onClicked(bogen.bildknopf, [this, &bogen] { OnBogentyp(bogen); });
@@ -71,7 +72,9 @@ void CRAVOLMPStranglaengenDialog::DoDataExchange(CDataExchange& dx) {
 
 void CRAVOLMPStranglaengenDialog::leseLaengen(Kanalstrang& strang, const CRAVOArtikelliste& liste) {
   for (Laenge& laenge : laengen_) laenge.wert = laenge.gespeichert = strang.getLaenge(laenge.port);
-  const auto istAenderbar = [](const CRAVOArtikel* kanal) { return kanal->hat(ArtikelFlag::AnzahlAenderbar); };
+  const auto istAenderbar = [](const CRAVOArtikel* kanal) {
+    return kanal->hat(ArtikelFlag::AnzahlAenderbar);
+  };
   EnableDlgItem(kLaenge1, std::ranges::any_of(sammleKanaele(liste), istAenderbar));
   EnableDlgItem(kLaenge2, strang.kannZweiKanaeleHaben() && istKanalZweifach(liste));
 }
@@ -79,7 +82,8 @@ void CRAVOLMPStranglaengenDialog::leseLaengen(Kanalstrang& strang, const CRAVOAr
 void CRAVOLMPStranglaengenDialog::leseBoegen(Kanalstrang& strang, const CRAVOArtikelliste& liste) {
   int index = 0;
   for (Bogen& bogen : boegen_) {
-    while (index < liste.GetCount() && !istArtikelInKlasse(liste.getArtikelIdAt(index), Klasse::Bogen)) ++index;
+    while (index < liste.GetCount() && !istArtikelInKlasse(liste.getArtikelIdAt(index), Klasse::Bogen))
+      ++index;
     const CRAVOArtikel* artikel = liste.GetAt(index);
     bogen.artikel = liste.getArtikelIdAt(index);
     bogen.wert = bogen.gespeichert = artikel ? strang.getMenge(*artikel) : 0.0;
@@ -117,7 +121,8 @@ void CRAVOLMPStranglaengenDialog::schreibeBoegen() {
 bool CRAVOLMPStranglaengenDialog::istMengeZulaessig(double menge) const {
   const CRAVOGlobalSettingsElex* global = getGlobalSettings();
   if (!global) return false;
-  const bool nurPaare = global->getDatensatzName().starts_with(kHerstellerMitBogenpaaren) && strang()->istDoppelt();
+  const bool nurPaare =
+      global->getDatensatzName().starts_with(kHerstellerMitBogenpaaren) && strang()->istDoppelt();
   return !nurPaare || truncateToInt(menge) % 2 == 0;
 }
 
@@ -167,15 +172,16 @@ void CRAVOLMPStranglaengenDialog::OnClickOutside(CPoint at) {
 void CRAVOLMPStranglaengenDialog::OnBogentyp(const Bogen& bogen) {
   const std::string bild = bogen.bild.empty() ? getBildPfadBMP() : bogen.bild;
   if (fileExists(bild)) {
-    const std::string text =
-        getArtikelText(bogen.artikel) + tr(", Artikelnr: ") + MatGetArtikelKey(getEchterArtikel(bogen.artikel));
+    const std::string text = getArtikelText(bogen.artikel) + tr(", Artikelnr: ") +
+                             MatGetArtikelKey(getEchterArtikel(bogen.artikel));
     CRAVOInfodialogBogen(tr(bogen.titel), text, bild).DoModal();
   }
   UpdateData(Exchange::Load);
 }
 
 void CRAVOLMPStranglaengenDialog::OnDetails() {
-  if (const CProElement* element = rkGetElementById(kennung_.element)) zeigeElementseite(*element, element->getName());
+  if (const CProElement* element = rkGetElementById(kennung_.element))
+    zeigeElementseite(*element, element->getName());
   UpdateData(Exchange::Load);
   SetFocus(kLaenge1);
 }

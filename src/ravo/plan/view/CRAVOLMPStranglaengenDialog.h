@@ -10,8 +10,9 @@
 namespace ravo {
 
 /// The lengths and bend counts of one duct run, in a small window beside its label in the plan. A value is
-/// written, and the project marked, when its field is left, on Enter, and on a click outside, which closes the
-/// window. Enter writes what the fields hold: it applies neither the minimum length nor the rule of pairs.
+/// written, and the project marked, when its field is left, on Enter, and on a click outside, which closes
+/// the window. Enter writes what the fields hold: it applies neither the minimum length nor the rule of
+/// pairs.
 class CRAVOLMPStranglaengenDialog : public CDialogExt {
  public:
   /// Opens to the right of the screen point `ort`, or to its left where it would cross `rechteGrenze`.

@@ -29,7 +29,9 @@ class Elementstrang : public Kanalstrang {
 class Durchlassstrang : public Elementstrang<CLDurchlass> {
   using Elementstrang::Elementstrang;
 
-  CRAVOArtikelliste ermittleArtikel() override { return element_.ermittleArtikel(/*mitKanallaenge=*/false).kanal; }
+  CRAVOArtikelliste ermittleArtikel() override {
+    return element_.ermittleArtikel(/*mitKanallaenge=*/false).kanal;
+  }
   ArtikelHandle getKanalArtikel(int port) override { return element_.getPortArtikel(port); }
   double getLaenge(int port) override { return element_.getPortLaenge(port); }
   double getGesamtlaenge() override { return element_.getKanallaenge(); }
@@ -49,7 +51,9 @@ class Verteilerstrang : public Elementstrang<CLVerteiler> {
   double getGesamtlaenge() override { return element_.getKanalMenge(); }
   bool kannZweiKanaeleHaben() const override { return true; }
   bool istDoppelt() const override { return element_.getAnzahlZuleitungen() == 2; }
-  void schreibeLaenge(int port, double laenge) override { element_.setZuleitungslaengeAnPosition(port, laenge); }
+  void schreibeLaenge(int port, double laenge) override {
+    element_.setZuleitungslaengeAnPosition(port, laenge);
+  }
 };
 
 /// The run of a T-piece or an outdoor/exhaust-air component, which is a single duct.
@@ -126,8 +130,10 @@ void Kanalstrang::setzeMenge(ArtikelHandle artikel, double menge) {
 
 std::unique_ptr<Kanalstrang> erzeugeKanalstrang(Strangkennung strang) {
   CProElement* element = rkGetElementById(strang.element);
-  if (auto* durchlass = elementCast<CLDurchlass>(element)) return std::make_unique<Durchlassstrang>(*durchlass);
-  if (auto* verteiler = elementCast<CLVerteiler>(element)) return std::make_unique<Verteilerstrang>(*verteiler);
+  if (auto* durchlass = elementCast<CLDurchlass>(element))
+    return std::make_unique<Durchlassstrang>(*durchlass);
+  if (auto* verteiler = elementCast<CLVerteiler>(element))
+    return std::make_unique<Verteilerstrang>(*verteiler);
   if (auto* tStueck = elementCast<CLTStueck>(element)) {
     return std::make_unique<Einzelstrang<CLTStueck, &CLTStueck::setzeKanallaenge>>(*tStueck);
   }

@@ -9,8 +9,8 @@
 
 namespace ravo {
 
-/// Names a duct run of the plan by the element that it feeds. A central unit has two: `zuluft` is true for its
-/// outdoor-air leg and false for its exhaust-air leg.
+/// Names a duct run of the plan by the element that it feeds. A central unit has two: `zuluft` is true for
+/// its outdoor-air leg and false for its exhaust-air leg.
 struct Strangkennung {
   ElementId element = 0;
   bool zuluft = true;

@@ -37,7 +37,9 @@ bool istKonzeptFuerAlleZonen() {
 
 void CRAVOZentralgeraetSettingsElex::felder(auto& system, auto& daten, auto& satz) {
   using enum Abschnitt;
-  const auto set = [&](Abschnitt abschnitt) { satz.artikel(system.sets[static_cast<std::size_t>(abschnitt)]); };
+  const auto set = [&](Abschnitt abschnitt) {
+    satz.artikel(system.sets[static_cast<std::size_t>(abschnitt)]);
+  };
   const auto mengen = [&](Geraeteteil teil) { satz.mengen(daten.mengen[static_cast<std::size_t>(teil)]); };
   const auto auswahl = [&](Geraeteteil teil) { satz.auswahl(daten.auswahl[static_cast<std::size_t>(teil)]); };
   constexpr std::array kErsteTeile{Geraeteteil::Geraet, Geraeteteil::Aussenluft, Geraeteteil::Fortluft};
@@ -134,7 +136,8 @@ bool CRAVOZentralgeraetSettingsElex::istAuslegungProNutzungseinheit(const CProEl
 
 bool CRAVOZentralgeraetSettingsElex::gehoertZurLueftungszonenebene() const {
   const CRAVOGlobalSettingsElex* global = getGlobalSettings();
-  return global && getOwner() && getOwner()->getType() == getZonenElementTyp(global->getLueftungszonenEbene());
+  return global && getOwner() &&
+         getOwner()->getType() == getZonenElementTyp(global->getLueftungszonenEbene());
 }
 
 }  // namespace ravo

@@ -94,7 +94,8 @@ void CRAVOZentralgeraetSettingsElex::Calc(CalcMode mode) {
 
 void CRAVOZentralgeraetSettingsElex::passeEbenenAn() {
   const Zonenebene zone = getZonenebene(rkGetAktProjekt()->getAllgProdaten().getLueftungszonenEinstellung());
-  if (const Zonenebene ebene = passeZonenwertAn(zone, daten_.dezentraleEbene); ebene != daten_.dezentraleEbene) {
+  if (const Zonenebene ebene = passeZonenwertAn(zone, daten_.dezentraleEbene);
+      ebene != daten_.dezentraleEbene) {
     daten_.dezentraleEbene = ebene;
     pruefeVerteilerLagen(getZentralgeraet(), /*unterverteiler=*/false);
   }
@@ -118,15 +119,16 @@ void CRAVOZentralgeraetSettingsElex::pruefeZone() {
     seite.externerDruckOk = pruefeExternenDruck(zuluft);
     if (seite.externerDruckOk) continue;
     const double aussen = geraet ? geraet->getDruckverlustAussenFortluft(zuluft) : 0.0;
-    meldeZonenfehler(geraet,
-                     druckfehler(zuluft, seite.verfuegbarerExternerDruck, aussen + seite.maxStrangdruckverlust));
+    meldeZonenfehler(
+        geraet, druckfehler(zuluft, seite.verfuegbarerExternerDruck, aussen + seite.maxStrangdruckverlust));
   }
 }
 
 void CRAVOZentralgeraetSettingsElex::aktualisiereNetzNachAenderung() {
   const CLZentralgeraet* geraet = hatGeraet() ? getZentralgeraet() : nullptr;
   if (!geraet) return;
-  for (CLVerteiler* verteiler : geraet->descendants<CLVerteiler>().toVector()) verteiler->pruefeManuelleSets();
+  for (CLVerteiler* verteiler : geraet->descendants<CLVerteiler>().toVector())
+    verteiler->pruefeManuelleSets();
   for (CLDurchlass* durchlass : geraet->descendants<CLDurchlass>().toVector()) durchlass->aktualisiereSets();
 }
 
@@ -138,7 +140,8 @@ void CRAVOZentralgeraetSettingsElex::aktualisiereAussenFortluftBauteile() {
     const bool gefordert = istBauteilAnSeiteGefordert(aussenluft);
     const CLAusgang* ausgang = geraet->getAusgang(aussenluft, /*innen=*/false);
     const CLAULFOLBauteil* bauteil = ausgang ? ausgang->firstChild<CLAULFOLBauteil>() : nullptr;
-    const ArtikelHandle set = system_.set(aussenluft ? Abschnitt::AussenluftBauteil : Abschnitt::FortluftBauteil);
+    const ArtikelHandle set =
+        system_.set(aussenluft ? Abschnitt::AussenluftBauteil : Abschnitt::FortluftBauteil);
     const auto art = static_cast<Bauteilart>(getDurchfuehrungsFlag(aussenluft));
     // A component that still fits stays, with what the user has entered for it.
     if (bauteil && (!gefordert || bauteil->eigenTeil().set != set || bauteil->getBauteilart() != art)) {
@@ -164,7 +167,8 @@ void CRAVOZentralgeraetSettingsElex::pruefeDurchlassRaeume() {
   if (!geraet) return;
   // A snapshot: a terminal that chooses anew may let go of the one chained to it.
   for (CLDurchlass* durchlass : geraet->descendants<CLDurchlass>().toVector()) {
-    if (const CProElement* raum = rkGetElementById(durchlass->getRaumId())) durchlass->pruefePlatzierung(*raum);
+    if (const CProElement* raum = rkGetElementById(durchlass->getRaumId()))
+      durchlass->pruefePlatzierung(*raum);
   }
 }
 

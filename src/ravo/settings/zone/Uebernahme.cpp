@@ -189,8 +189,8 @@ void CRAVOZentralgeraetSettingsElex::waehleZentralverteilerset() {
   if (system_.unterverteilung) {
     system_.unterverteilung = false;
     meldeSetfehler(
-        tr("Es konnte kein passendes Set für den Zentralverteiler mit Unterverteilung gefunden werden!") + "\n" +
-        tr("Die Option \"Unterverteilung\" wird deaktiviert!"));
+        tr("Es konnte kein passendes Set für den Zentralverteiler mit Unterverteilung gefunden werden!") +
+        "\n" + tr("Die Option \"Unterverteilung\" wird deaktiviert!"));
   }
   set = findeSetZeile(zuleitung, Zentralverteiler, SetFlag::Zentralverteiler, SetSpalte::Eingang);
   if (set == 0) meldeSetfehler(tr("Es konnte kein passendes Set für den Zentralverteiler gefunden werden!"));

@@ -24,7 +24,8 @@ class AussenFortluftAuswahl {
     kFortluftSchraegdach = 1131,
   };
 
-  /// Edits `werte` in place. After the user has changed them it calls `geaendert`, which must lead to zeige().
+  /// Edits `werte` in place. After the user has changed them it calls `geaendert`, which must lead to
+  /// zeige().
   AussenFortluftAuswahl(CWnd& fenster, Aussenleitungen& werte, CWnd::Handler geaendert);
 
   /// Offers what fits the device's connection; a set that does not is replaced.

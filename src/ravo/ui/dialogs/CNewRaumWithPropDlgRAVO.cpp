@@ -50,7 +50,8 @@ void CNewRaumWithPropDlgRAVO::pruefeNummer(CDataExchange& dx) {
   // Put back first: the message box takes the focus from the field, which reads it once more.
   nummer_ = raum_.getNummer();
   setzeControlText(*this, kNummer, std::to_string(nummer_));
-  showNotice(formatText(tr("%s mit dieser Nummer ist schon vorhanden."), rkGetClassDescription(raum_.getType())));
+  showNotice(
+      formatText(tr("%s mit dieser Nummer ist schon vorhanden."), rkGetClassDescription(raum_.getType())));
   SetFocus(kNummer);
   dx.Fail();
 }

@@ -32,7 +32,8 @@ CRAVODialogAuswahlZentralgeraet::CRAVODialogAuswahlZentralgeraet(CRAVOZentralger
     uebernehmeBedienelement();
   });
   onClicked(kGrenzenIgnorieren, &CRAVODialogAuswahlZentralgeraet::aktualisiereDialog);
-  onClicked(Geraeteauswahl::kBedienelementArtikel, &CRAVODialogAuswahlZentralgeraet::bearbeiteBedienelementSet);
+  onClicked(Geraeteauswahl::kBedienelementArtikel,
+            &CRAVODialogAuswahlZentralgeraet::bearbeiteBedienelementSet);
   onClicked(kAussenFortluft, &CRAVODialogAuswahlZentralgeraet::stelleAussenFortluftEin);
 }
 
@@ -50,7 +51,8 @@ void CRAVODialogAuswahlZentralgeraet::aktualisiereDialog() {
   const std::vector<Geraeteangebot> angebote =
       passendeGeraete(zone_, {.grenzenIgnorieren = istGecheckt(*this, kGrenzenIgnorieren)});
   if (std::ranges::any_of(angebote, &Geraeteangebot::ausserhalbDerGrenzen)) {
-    rkAddFehler(nullptr, kModulId, tr("Für das ausgewählte Zentralgerät ist der Gesamtsollvolumenstrom zu groß!"));
+    rkAddFehler(nullptr, kModulId,
+                tr("Für das ausgewählte Zentralgerät ist der Gesamtsollvolumenstrom zu groß!"));
   }
   auswahl_.fuelleGeraeteAuswahl(angebote, geraet_);
   if (auswahl_.geraet() != geraet_) {
@@ -96,7 +98,8 @@ void CRAVODialogAuswahlZentralgeraet::stelleAussenFortluftEin() {
   probe.uebernehmeZentralgeraetDaten();
   // Until the user has chosen ducts, they are those that the preset has for the device on show.
   if (!manuell_) leitungen_ = Aussenleitungen::von(probe);
-  if (leitungen_.aussenluft.set == 0) leitungen_.aussenluft.set = probe.getArtikelsetId(Abschnitt::Aussenluft);
+  if (leitungen_.aussenluft.set == 0)
+    leitungen_.aussenluft.set = probe.getArtikelsetId(Abschnitt::Aussenluft);
   if (leitungen_.fortluft.set == 0) leitungen_.fortluft.set = probe.getArtikelsetId(Abschnitt::Fortluft);
 
   CRAVODialogEinstellungenAULFOL dialog(leitungen_, probe.getGeraeteEigenschaft(SetSpalte::Eingang));

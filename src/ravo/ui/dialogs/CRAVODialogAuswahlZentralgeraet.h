@@ -12,7 +12,12 @@ namespace ravo {
 /// ducts. Only OK changes the zone.
 class CRAVODialogAuswahlZentralgeraet : public CDialogExt {
  public:
-  enum Id : int { kFormular = 11019, kAussenFortluft = 1035, kFuerAlleZonen = 1041, kGrenzenIgnorieren = 1042 };
+  enum Id : int {
+    kFormular = 11019,
+    kAussenFortluft = 1035,
+    kFuerAlleZonen = 1041,
+    kGrenzenIgnorieren = 1042
+  };
 
   CRAVODialogAuswahlZentralgeraet(CRAVOZentralgeraetSettingsElex& zone, std::string_view titel);
 

@@ -53,19 +53,22 @@ Artikelset kopiereLeitung(const Zone& zone, bool aussenluft, double volumenstrom
 }  // namespace
 
 void bearbeiteGeraeteArtikel(Zone& zone, double volumenstrom) {
-  bearbeiteArtikelset(zone, tr("Artikelset für Zentralgerät"), Geraeteteil::Geraet,
-                      getTabelleSetsZentralgeraete(projektKatalog()),
-                      {.abschnitt = Abschnitt::Geraet, .klasse = Klasse::Zentralgeraet, .volumenstrom = volumenstrom});
+  bearbeiteArtikelset(
+      zone, tr("Artikelset für Zentralgerät"), Geraeteteil::Geraet,
+      getTabelleSetsZentralgeraete(projektKatalog()),
+      {.abschnitt = Abschnitt::Geraet, .klasse = Klasse::Zentralgeraet, .volumenstrom = volumenstrom});
 }
 
 void bearbeiteBedienelementArtikel(Zone& zone, double volumenstrom) {
-  bearbeiteArtikelset(zone, tr("Artikelset für Bedienteil und Sensoren"), Geraeteteil::Bedienelement,
-                      getTabelleBedienelemente(projektKatalog(), zone.getArtikelsetId(Abschnitt::Geraet)),
-                      {.abschnitt = Abschnitt::Bedienelement, .klasse = Klasse::Bedienelement, .volumenstrom = volumenstrom});
+  bearbeiteArtikelset(
+      zone, tr("Artikelset für Bedienteil und Sensoren"), Geraeteteil::Bedienelement,
+      getTabelleBedienelemente(projektKatalog(), zone.getArtikelsetId(Abschnitt::Geraet)),
+      {.abschnitt = Abschnitt::Bedienelement, .klasse = Klasse::Bedienelement, .volumenstrom = volumenstrom});
 }
 
 void bearbeiteAussenFortluftArtikel(Zone& zone, double volumenstrom) {
-  if (zone.getArtikelsetId(Abschnitt::Aussenluft) == 0 || zone.getArtikelsetId(Abschnitt::Fortluft) == 0) return;
+  if (zone.getArtikelsetId(Abschnitt::Aussenluft) == 0 || zone.getArtikelsetId(Abschnitt::Fortluft) == 0)
+    return;
   CRAVODialogArtikelsets dialog(tr("Artikelset für Außenluftleitung"), zone,
                                 kopiereLeitung(zone, /*aussenluft=*/true, volumenstrom),
                                 kopiereLeitung(zone, /*aussenluft=*/false, volumenstrom));

@@ -88,8 +88,9 @@ std::string Geraeteauswahl::getBildPfad() const {
   const std::string name = getBedienelementText(projektKatalog(), geraet(), bedienelement());
   if (!name.empty()) return getBildInOrdner(getKatalogBildordner(), name);
 
-  const Zeile artikel = findeZeile(getArtikelTabelleSetsZentralgeraete(projektKatalog(), geraet()),
-                                   [this](const Zeile& zeile) { return istGeraetFuer(zeile, volumenstrom_); });
+  const Zeile artikel =
+      findeZeile(getArtikelTabelleSetsZentralgeraete(projektKatalog(), geraet()),
+                 [this](const Zeile& zeile) { return istGeraetFuer(zeile, volumenstrom_); });
   return getArtikelBildPfad(getEchterArtikel(artikel.handle()));
 }
 

@@ -26,7 +26,8 @@ bool aendertAufbau(const Systemeinstellungen& alt, const Systemeinstellungen& ne
 }
 
 void schreibeSets(Zone& zone, const Systemeinstellungen& alt, const Systemeinstellungen& neu) {
-  if (neu.leitungen.aussenluft.set != alt.leitungen.aussenluft.set) zone.auswahl(Geraeteteil::Aussenluft).clear();
+  if (neu.leitungen.aussenluft.set != alt.leitungen.aussenluft.set)
+    zone.auswahl(Geraeteteil::Aussenluft).clear();
   if (neu.leitungen.fortluft.set != alt.leitungen.fortluft.set) zone.auswahl(Geraeteteil::Fortluft).clear();
   neu.leitungen.schreibeIn(zone);
 
@@ -38,9 +39,10 @@ void schreibeSets(Zone& zone, const Systemeinstellungen& alt, const Systemeinste
   zone.setArtikelsetId(sets.raumversorgung, Abschnitt::Raumversorgung);
   zone.setUnterverteilung(sets.unterverteilung);
   if (getGlobalSettings()->getEinstellung6()) {
-    zone.uebernehmeDialogEinstellungen({.verteiler = sets.sammelleitung != alt.verteilung.sammelleitung ||
-                                                     sets.unterverteilleitung != alt.verteilung.unterverteilleitung,
-                                        .durchlaesse = sets.raumversorgung != alt.verteilung.raumversorgung});
+    zone.uebernehmeDialogEinstellungen(
+        {.verteiler = sets.sammelleitung != alt.verteilung.sammelleitung ||
+                      sets.unterverteilleitung != alt.verteilung.unterverteilleitung,
+         .durchlaesse = sets.raumversorgung != alt.verteilung.raumversorgung});
   }
 }
 

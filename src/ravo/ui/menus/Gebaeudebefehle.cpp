@@ -48,9 +48,11 @@ void uebernehmeGeschossmasse(Raum& raum) {
 
 std::string getLoeschfrage(const CProElement& teil, std::string_view wohnungsfrage) {
   switch (teil.getType()) {
-    case ProType::Floor: return formatText(tr("Möchten Sie das Geschoss %s wirklich löschen?"), teil.getName());
+    case ProType::Floor:
+      return formatText(tr("Möchten Sie das Geschoss %s wirklich löschen?"), teil.getName());
     case ProType::Room: return formatText(tr("Möchten Sie den Raum %s wirklich löschen?"), teil.getName());
-    default: return formatText(tr(wohnungsfrage), rkGetBezeichnungFuerWohnungOderAequivalent(), teil.getName());
+    default:
+      return formatText(tr(wohnungsfrage), rkGetBezeichnungFuerWohnungOderAequivalent(), teil.getName());
   }
 }
 

@@ -66,7 +66,8 @@ CProElement* neueWohnung(const Menuekontext& kontext) {
 }
 
 CProElement* teilLoeschen(const Menuekontext& kontext) {
-  loescheGebaeudeteil(getGebaeudeteil(kontext), mitWohnungshinweis("Möchten Sie 1!%s 2!%s wirklich löschen?"));
+  loescheGebaeudeteil(getGebaeudeteil(kontext),
+                      mitWohnungshinweis("Möchten Sie 1!%s 2!%s wirklich löschen?"));
   return nullptr;
 }
 
@@ -82,7 +83,8 @@ CProElement* durchlassErstellen(const Menuekontext& kontext) {
 }
 
 CProElement* durchlassLoeschen(const Menuekontext& kontext) {
-  if (askYesNo(formatText(tr("Möchten Sie den Durchlass %s wirklich löschen?"), kontext.auswahl->getName()))) {
+  if (askYesNo(
+          formatText(tr("Möchten Sie den Durchlass %s wirklich löschen?"), kontext.auswahl->getName()))) {
     loescheDurchlass(*elementCast<CLDurchlass>(kontext.auswahl));
   }
   return nullptr;

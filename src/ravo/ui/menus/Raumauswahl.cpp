@@ -74,7 +74,8 @@ void Raumauswahl::markiereVorhandene(CDynContextMenu& menue) const {
   }
 }
 
-CProElement* Raumauswahl::erzeuge(std::string_view befehl, CProElement& eltern, int position, bool mitDialog) {
+CProElement* Raumauswahl::erzeuge(std::string_view befehl, CProElement& eltern, int position,
+                                  bool mitDialog) {
   Raum* raum = erzeugeRaumZuBefehl(befehl, eltern, position);
   if (!raum) return nullptr;
   if (mitDialog) CNewRaumWithPropDlgRAVO(*raum).DoModal();

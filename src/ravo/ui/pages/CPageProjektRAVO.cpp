@@ -69,8 +69,9 @@ void CPageProjektRAVO::fuelleHerstellerListe() {
   zeigePruefprotokoll(pruefeAlleKataloge());
   if (!datensaetze_.empty()) return;
 
-  showNotice(tr("Da keine Lüftungsdaten vorhanden sind, kann das Modul Wohnungslüftung - Auslegung & Angebot "
-                "nicht sinnvoll benutzt werden."));
+  showNotice(
+      tr("Da keine Lüftungsdaten vorhanden sind, kann das Modul Wohnungslüftung - Auslegung & Angebot "
+         "nicht sinnvoll benutzt werden."));
   if (CRAVOGlobalSettingsElex* global = getGlobalSettings()) global->setDatenVorhanden(false);
 }
 
@@ -100,7 +101,8 @@ void CPageProjektRAVO::fuellePresetListe(ArtikelHandle presetDesProjekts) {
     presets_.AddString("Keine Presets vorhanden", kKeinePresets);
     return;
   }
-  for (const Zeile preset : Zeilen(tabelle)) presets_.AddString(preset.text(PresetSpalte::Name), preset.handle());
+  for (const Zeile preset : Zeilen(tabelle))
+    presets_.AddString(preset.text(PresetSpalte::Name), preset.handle());
   if (presetDesProjekts == kManuell) presets_.AddString(getPresetName(kManuell), kManuell);
 }
 
@@ -114,7 +116,8 @@ void CPageProjektRAVO::zeigePreset(ArtikelHandle preset) {
   }
 
   const Zeile zeile(getTabellePresets(projektKatalog()), preset);
-  setzeControlText(*this, kBeschreibung, replaceAll(zeile.text(PresetSpalte::Beschreibung), "\\r\\n", "\r\n"));
+  setzeControlText(*this, kBeschreibung,
+                   replaceAll(zeile.text(PresetSpalte::Beschreibung), "\\r\\n", "\r\n"));
   const std::string bild = getBildInOrdner(getKatalogBildordner(), zeile.text(PresetSpalte::Bild));
   if (!bild.empty()) presetbild_.Load(rkGetBildPfad(bild));
 }
@@ -155,7 +158,8 @@ void CPageProjektRAVO::OnEinLueftungsgeraet() {
   CRAVOGlobalSettingsElex* global = getGlobalSettings();
   if (!global) return;
   const std::string frage =
-      tr("Bereits ausgelegte Lüftungssysteme werden ggf. angepasst. Dabei können manuelle Änderungen verloren "
+      tr("Bereits ausgelegte Lüftungssysteme werden ggf. angepasst. Dabei können manuelle Änderungen "
+         "verloren "
          "gehen.") +
       "\n" +
       (global->getZoneAus()

@@ -63,14 +63,17 @@ class Kontextmenue : public RaumlistenTest {
 
 TEST_F(Kontextmenue, GreysWhatDoesNotApplyToTheRow) {
   oeffne("mehrfamilienhaus.json");
-  EXPECT_THAT(gesperrt(zeile("Bad")), ElementsAre("Geschoss_loeschen", "Wohnung_loeschen", "Element_einfuegen"));
+  EXPECT_THAT(gesperrt(zeile("Bad")),
+              ElementsAre("Geschoss_loeschen", "Wohnung_loeschen", "Element_einfuegen"));
   EXPECT_THAT(gesperrt(grid().rowCount()), SizeIs(10));
   waehle(zeile("Bad"), "Element_kopieren");
-  EXPECT_THAT(gesperrt(zeile("Flur")),
-              ElementsAre("Geschoss_loeschen", "Wohnung_loeschen", "Durchlass_loeschen", "Durchlass_Material"));
-  for (const auto& [ort, andereEbene] : {std::pair{"EG", "Wohnung_loeschen"}, {"Wohnung 1", "Geschoss_loeschen"}}) {
-    EXPECT_THAT(gesperrt(zeile(ort)), ElementsAre(andereEbene, "Raum_loeschen", "Raum_aendern", "Durchlass_einfuegen",
-                                                  "Durchlass_loeschen", "Durchlass_Material"));
+  EXPECT_THAT(gesperrt(zeile("Flur")), ElementsAre("Geschoss_loeschen", "Wohnung_loeschen",
+                                                   "Durchlass_loeschen", "Durchlass_Material"));
+  for (const auto& [ort, andereEbene] :
+       {std::pair{"EG", "Wohnung_loeschen"}, {"Wohnung 1", "Geschoss_loeschen"}}) {
+    EXPECT_THAT(gesperrt(zeile(ort)),
+                ElementsAre(andereEbene, "Raum_loeschen", "Raum_aendern", "Durchlass_einfuegen",
+                            "Durchlass_loeschen", "Durchlass_Material"));
   }
   EXPECT_FALSE(rkGetAktProjekt()->isModified());
 }
@@ -85,7 +88,8 @@ TEST_F(Kontextmenue, BuildsAHouseFromAnEmptyList) {
   for (const char* art : {"Raum_Zuluft", "Raum_Abluft", "Raum_Ueberstroem"}) {
     erstelleRaum(0, art, [](Driver dialog) { dialog.click(kCancelButton); });
   }
-  EXPECT_THAT(grid().column(RaumlistenSpalte::Lueftungsart), ElementsAre("", "Zuluftraum", "Abluftraum", "Überströmraum"));
+  EXPECT_THAT(grid().column(RaumlistenSpalte::Lueftungsart),
+              ElementsAre("", "Zuluftraum", "Abluftraum", "Überströmraum"));
   EXPECT_EQ(static_cast<Raum&>(elementNamed("allgemeiner Abluftraum")).masse(),
             (Raum::Masse{.hoehe = 2.75, .deckendicke = 0.25, .flaeche = 1.0}));
 
@@ -102,10 +106,11 @@ TEST_F(Kontextmenue, F5CreatesOneRoomAfterAnother) {
   for (const char* punkt : {"Bad", "Kind", "Kind", "1x <a|2>"}) host.expectMenu(punkt);
   host.expectMenu([](MenuDriver menue) {
     EXPECT_THAT(menue.captions(),
-                ElementsAre("Neues Geschoss", "Neue Wohnung", "Raumdialog anzeigen", "2x <a|2>", "1x a1", "1x a3",
-                            "Arbeiten", "2x Kind", "Schlafen", "Wohnen", "1x Bad", "Hauswirtschaft", "Küche", "WC",
-                            "Flur", "allgemeiner Überströmraum", "Fertig"));
-    EXPECT_TRUE(menue.isChecked(std::to_string(rkGetAktProjekt()->getRaumvorlagenordner().getChild(2)->getId())));
+                ElementsAre("Neues Geschoss", "Neue Wohnung", "Raumdialog anzeigen", "2x <a|2>", "1x a1",
+                            "1x a3", "Arbeiten", "2x Kind", "Schlafen", "Wohnen", "1x Bad", "Hauswirtschaft",
+                            "Küche", "WC", "Flur", "allgemeiner Überströmraum", "Fertig"));
+    EXPECT_TRUE(
+        menue.isChecked(std::to_string(rkGetAktProjekt()->getRaumvorlagenordner().getChild(2)->getId())));
     menue.pick("Raumdialog");
   });
   grid().select(zeile("a3"));
@@ -171,7 +176,8 @@ TEST_F(Kontextmenue, TerminalsShareTheRoomsFlowAsTheyComeAndGo) {
   oeffne();
   const int bad = zeile("Bad");
   waehle(bad, "Durchlass_einfuegen");
-  EXPECT_THAT(durchlaesse("Bad"), ElementsAre(Property(&CLDurchlass::getAnzahl, 1), Property(&CLDurchlass::getAnzahl, 1)));
+  EXPECT_THAT(durchlaesse("Bad"),
+              ElementsAre(Property(&CLDurchlass::getAnzahl, 1), Property(&CLDurchlass::getAnzahl, 1)));
 
   user.answers = {false, true};
   waehle(bad, "Durchlass_loeschen");
@@ -215,10 +221,11 @@ TEST_F(Kontextmenue, DeletingAsksFirstAndTakesTheTerminalsAlong) {
   waehle(zeile("OG"), "Geschoss_loeschen");
   EXPECT_EQ(anzahlDurchlaesse(), 0);
   EXPECT_EQ(liste(), "EG");
-  EXPECT_THAT(user.questions, ElementsAre("Möchten Sie den Raum Wohnen wirklich löschen?", _, HasSubstr("Raum Diele"),
-                                          "Möchten Sie Wohnung Wohnbereich wirklich löschen?",
-                                          "Möchten Sie den/die Wohnung Schlafbereich wirklich löschen?",
-                                          "Möchten Sie das Geschoss OG wirklich löschen?"));
+  EXPECT_THAT(user.questions,
+              ElementsAre("Möchten Sie den Raum Wohnen wirklich löschen?", _, HasSubstr("Raum Diele"),
+                          "Möchten Sie Wohnung Wohnbereich wirklich löschen?",
+                          "Möchten Sie den/die Wohnung Schlafbereich wirklich löschen?",
+                          "Möchten Sie das Geschoss OG wirklich löschen?"));
 }
 
 TEST_F(Kontextmenue, TheHostsDeleteCommandTakesTheRowsDwelling) {

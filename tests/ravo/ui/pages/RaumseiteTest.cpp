@@ -80,7 +80,8 @@ TEST_F(Raumseite, GridEditsReachTheTerminals) {
 
 TEST_F(Raumseite, AnotherValveOfTheSetIsOrdered) {
   useCatalog("Musterluft");
-  setzeZeilen("WoLuft/Sets_Durchlaesse/ZULUFT_DECKE", R"({"RAVO_BA300_1": [1, null, 1, 1, 1, 0, 30, 1, 2, "0x111024"]})");
+  setzeZeilen("WoLuft/Sets_Durchlaesse/ZULUFT_DECKE",
+              R"({"RAVO_BA300_1": [1, null, 1, 1, 1, 0, 30, 1, 2, "0x111024"]})");
   designExample();
   GridDriver grid = zeige("Arbeiten").grid(kGrid);
   const std::vector<std::string> typen = grid.choices(kSpalteTyp, 0);
@@ -159,7 +160,8 @@ TEST_F(Raumseite, OpensTheTerminalPageTheCalculatorAndTheMenu) {
   Driver seite = zeige("Arbeiten");
   GridDriver grid = seite.grid(kGrid);
   const auto erwarteDurchlassseite = [&] {
-    host.expectWindow([](Driver fenster) { EXPECT_THAT(fenster.title(), EndsWith(" in Raum Arbeiten, 0.2")); });
+    host.expectWindow(
+        [](Driver fenster) { EXPECT_THAT(fenster.title(), EndsWith(" in Raum Arbeiten, 0.2")); });
   };
   erwarteDurchlassseite();
   grid.clickButton(kSpalteSet, 0);

@@ -25,10 +25,11 @@ std::optional<CRAVODrawObject_V2> erzeugeBauteil(Zeichenmittel& mittel, const CL
 bool hatSchalldaempfer(CLZentralgeraet& geraet, const CRAVOZentralgeraetSettingsElex& zone, bool aussenluft) {
   const Geraetelisten listen = geraet.ermittleArtikel();
   const MengenMap& mengen = zone.mengen(aussenluft ? Geraeteteil::Aussenluft : Geraeteteil::Fortluft);
-  return std::ranges::any_of(aussenluft ? listen.aussenluft : listen.fortluft, [&](const CRAVOArtikel& artikel) {
-    return (artikel.menge != 0.0 || artikel.mengeIn(mengen) != 0.0) &&
-           istArtikelInKlasse(artikel.handle, Klasse::Schalldaempfer);
-  });
+  return std::ranges::any_of(aussenluft ? listen.aussenluft : listen.fortluft,
+                             [&](const CRAVOArtikel& artikel) {
+                               return (artikel.menge != 0.0 || artikel.mengeIn(mengen) != 0.0) &&
+                                      istArtikelInKlasse(artikel.handle, Klasse::Schalldaempfer);
+                             });
 }
 
 }  // namespace
@@ -38,8 +39,8 @@ CRAVODrawAussenFortluft_V2::CRAVODrawAussenFortluft_V2(Zeichenmittel& mittel, CL
     : metrik_(mittel.metrik),
       aussenluft_(aussenluft),
       bauteil_(erzeugeBauteil(mittel, geraet, aussenluft)),
-      durchfuehrung_(mittel, bauteil_ ? Symbolart::AussenFortluftDurchfuehrung : Symbolart::AussenFortluft, geraet,
-                     aussenluft, kAussen),
+      durchfuehrung_(mittel, bauteil_ ? Symbolart::AussenFortluftDurchfuehrung : Symbolart::AussenFortluft,
+                     geraet, aussenluft, kAussen),
       kanal_(mittel.metrik, aussenluft, Strangseite::Aussen) {
   const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, /*uebernehmen=*/true);
   if (zone && hatSchalldaempfer(geraet, *zone, aussenluft)) {
@@ -53,11 +54,13 @@ CRAVODrawAussenFortluft_V2::CRAVODrawAussenFortluft_V2(Zeichenmittel& mittel, CL
 void CRAVODrawAussenFortluft_V2::positioniere(Planpunkt anschluss, double beschriftungsbreite) {
   const double nachInnen = zumGebaeude(aussenluft_);
   const double seitenrand = aussenluft_ ? metrik_.getMetrik0() : metrik_.getPlanBreite();
-  durchfuehrung_.zentriereAuf({seitenrand + nachInnen * durchfuehrung_.getBreiteSkaliert() * 0.5, anschluss.y});
+  durchfuehrung_.zentriereAuf(
+      {seitenrand + nachInnen * durchfuehrung_.getBreiteSkaliert() * 0.5, anschluss.y});
 
   double freiBis = anschluss.x - nachInnen * metrik_.getMetrik31();
   if (schalldaempfer_) {
-    schalldaempfer_->zentriereAuf({freiBis - nachInnen * schalldaempfer_->getBreiteSkaliert() * 0.5, anschluss.y});
+    schalldaempfer_->zentriereAuf(
+        {freiBis - nachInnen * schalldaempfer_->getBreiteSkaliert() * 0.5, anschluss.y});
     freiBis = schalldaempfer_->getFlaeche().aussenkante(aussenluft_);
   }
   if (bauteil_) {

@@ -9,12 +9,13 @@ namespace ravo {
 
 class CLZentralgeraet;
 
-/// The outdoor-air leg from the central unit to the left edge of the page, or the exhaust-air leg to the right
-/// edge: a level duct with its silencer, its component and the penetration at its end.
+/// The outdoor-air leg from the central unit to the left edge of the page, or the exhaust-air leg to the
+/// right edge: a level duct with its silencer, its component and the penetration at its end.
 class CRAVODrawAussenFortluft_V2 {
  public:
   /// `anschluss` is where the duct meets the unit's symbol.
-  CRAVODrawAussenFortluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet, bool aussenluft, Planpunkt anschluss);
+  CRAVODrawAussenFortluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet, bool aussenluft,
+                             Planpunkt anschluss);
 
   double getHoeheDurchfuehrung() const { return durchfuehrung_.getHoeheSkaliert(); }
   const Strangtabelle& getStraenge() const { return kanal_.getStraenge().getTabelle(); }

@@ -12,13 +12,14 @@
 
 namespace ravo {
 
-CRAVODrawObject_V2::CRAVODrawObject_V2(Zeichenmittel& mittel, Symbolart art, CProElement& element, bool zuluft,
-                                       Symboloptionen optionen)
+CRAVODrawObject_V2::CRAVODrawObject_V2(Zeichenmittel& mittel, Symbolart art, CProElement& element,
+                                       bool zuluft, Symboloptionen optionen)
     : Plansymbol(art, element, zuluft), metrik_(mittel.metrik), name_(optionen.name) {
   leseGroesse(ladeDatei(mittel.dateien, sucheSymboldatei(mittel, optionen)));
 }
 
-std::string CRAVODrawObject_V2::sucheSymboldatei(Zeichenmittel& mittel, const Symboloptionen& optionen) const {
+std::string CRAVODrawObject_V2::sucheSymboldatei(Zeichenmittel& mittel,
+                                                 const Symboloptionen& optionen) const {
   std::string pfad = sucheCustomSymbol(*this, optionen.seite, mittel);
   if (pfad.empty()) {
     // In this version, only the catalog has symbols for material transitions.
@@ -32,7 +33,8 @@ std::string CRAVODrawObject_V2::sucheSymboldatei(Zeichenmittel& mittel, const Sy
 
 void CRAVODrawObject_V2::leseGroesse(std::string_view wurzelzeile) {
   if (wurzelzeile.empty()) return;
-  const SvgLaenge breite = getSvgAttributWertMitEinheit(wurzelzeile, "width").value_or(SvgLaenge{kKeinSvgWert});
+  const SvgLaenge breite =
+      getSvgAttributWertMitEinheit(wurzelzeile, "width").value_or(SvgLaenge{kKeinSvgWert});
   const SvgLaenge hoehe =
       getSvgAttributWertMitEinheit(wurzelzeile, "height").value_or(SvgLaenge{kKeinSvgWert, breite.einheit});
   const auto inPlaneinheit = [&](double wert) {
@@ -48,8 +50,9 @@ void CRAVODrawObject_V2::schreibeSVG(SvgZeilen& svg) const {
   svg.schreibe(R"~(<g id="%s" opacity="1.0" transform="translate(%s,%s) scale(%.1f,%.1f)" >)~", id,
                metrik_.text(getX()), metrik_.text(getY()), getSkalierung(), getSkalierung());
   if (getTyp() != Symbolart::Fehler) {
-    svg.schreibe(R"(<rect x="0" y="0" height="%s" width="%s" opacity="0.01" style="fill:rgb(255,255,255);"/>)",
-                 metrik_.text(getHoehe()), metrik_.text(getBreite()));
+    svg.schreibe(
+        R"(<rect x="0" y="0" height="%s" width="%s" opacity="0.01" style="fill:rgb(255,255,255);"/>)",
+        metrik_.text(getHoehe()), metrik_.text(getBreite()));
   }
   schreibeDatei(svg);
   if (name_ != Namenslage::Ohne) schreibeNamenBeschriftung(svg);
@@ -103,7 +106,8 @@ std::optional<CRAVODrawObject_V2> erzeugeFehlermarke(Zeichenmittel& mittel, cons
   const auto groesse = [mass](const Plansymbol& s) {
     return mass == Markenmass::Hoehe ? s.getHoeheSkaliert() : s.getBreiteSkaliert();
   };
-  if (groesse(marke) > 0.0 && groesse(symbol) > 0.0) marke.setSkalierung(groesse(symbol) / (2.0 * groesse(marke)));
+  if (groesse(marke) > 0.0 && groesse(symbol) > 0.0)
+    marke.setSkalierung(groesse(symbol) / (2.0 * groesse(marke)));
   return marke;
 }
 

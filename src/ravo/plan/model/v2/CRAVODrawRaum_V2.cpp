@@ -18,9 +18,11 @@ bool hatSchalldaempfer(CLDurchlass& durchlass) {
 
 }  // namespace
 
-CRAVODrawRaum_V2::CRAVODrawRaum_V2(Zeichenmittel& mittel, CProElement& raum) : Planraum(raum), mittel_(&mittel) {
+CRAVODrawRaum_V2::CRAVODrawRaum_V2(Zeichenmittel& mittel, CProElement& raum)
+    : Planraum(raum), mittel_(&mittel) {
   for (CProElement* durchlass : sammleDurchlaesse()) {
-    fuegeDurchlassHinzu(std::make_unique<CRAVODrawObject_V2>(mittel, Symbolart::Durchlass, *durchlass, istZuluft()));
+    fuegeDurchlassHinzu(
+        std::make_unique<CRAVODrawObject_V2>(mittel, Symbolart::Durchlass, *durchlass, istZuluft()));
     fehlermarken_.push_back(erzeugeFehlermarke(mittel, *getDurchlaesse().back(), Markenmass::Hoehe));
   }
   setBreite(Planmetrik::getRaumbreite(&raum));
@@ -59,13 +61,14 @@ void CRAVODrawRaum_V2::platziereSchalldaempfer(const Plansymbol& durchlass) {
   CRAVODrawObject_V2& daempfer =
       schalldaempfer_.emplace_back(*mittel_, Symbolart::Schalldaempfer, durchlass.getElement(), istZuluft());
   const double linksVomRaum = metrik.getMetrik65_5() - metrik.getMetrik66_5() - metrik.getMetrik1();
-  daempfer.setX(istZuluft() ? linksVomRaum - daempfer.getBreiteSkaliert() : getBreite() + 2.0 * metrik.getMetrik1());
+  daempfer.setX(istZuluft() ? linksVomRaum - daempfer.getBreiteSkaliert()
+                            : getBreite() + 2.0 * metrik.getMetrik1());
   daempfer.setY(durchlass.getFlaeche().mitteY() - daempfer.getHoeheSkaliert() * 0.5);
 }
 
 void CRAVODrawRaum_V2::beginneGruppe(SvgZeilen& svg) const {
-  svg.schreibe(R"~(<g id="%d" transform="translate(%s,%s)">)~", getIdNummer(), mittel_->metrik.text(getFlaeche().x),
-               mittel_->metrik.text(getFlaeche().y));
+  svg.schreibe(R"~(<g id="%d" transform="translate(%s,%s)">)~", getIdNummer(),
+               mittel_->metrik.text(getFlaeche().x), mittel_->metrik.text(getFlaeche().y));
 }
 
 void CRAVODrawRaum_V2::schreibeSVG(SvgZeilen& svg) const {

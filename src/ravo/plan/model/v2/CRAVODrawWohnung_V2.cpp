@@ -20,7 +20,8 @@ bool hatDurchlaesse(const std::vector<CRAVODrawRaum_V2>& spalte) {
 
 }  // namespace
 
-CRAVODrawWohnung_V2::Spalte CRAVODrawWohnung_V2::erzeugeSpalte(const std::vector<CProElement*>& raeume) const {
+CRAVODrawWohnung_V2::Spalte CRAVODrawWohnung_V2::erzeugeSpalte(
+    const std::vector<CProElement*>& raeume) const {
   Spalte spalte;
   spalte.reserve(raeume.size());
   for (auto raum = raeume.rbegin(); raum != raeume.rend(); ++raum) spalte.emplace_back(mittel(), **raum);
@@ -76,7 +77,8 @@ void CRAVODrawWohnung_V2::schreibeSymbole(SvgZeilen& svg) const {
   }
 }
 
-void CRAVODrawWohnung_V2::sammleRaumSchalldaempfer(bool zuluft, std::vector<const Plansymbol*>& symbole) const {
+void CRAVODrawWohnung_V2::sammleRaumSchalldaempfer(bool zuluft,
+                                                   std::vector<const Plansymbol*>& symbole) const {
   for (const CRAVODrawRaum_V2& raum : zuluft ? zuluft_ : abluft_) {
     for (const Plansymbol& daempfer : raum.getSchalldaempfer()) symbole.push_back(&daempfer);
   }

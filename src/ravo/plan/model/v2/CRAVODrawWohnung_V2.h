@@ -9,7 +9,8 @@ namespace ravo {
 /// right, in each column with the first room at the bottom.
 class CRAVODrawWohnung_V2 final : public Plankasten_V2 {
  public:
-  CRAVODrawWohnung_V2(Zeichenmittel& mittel, CProElement& wohnung, Planpunkt ort, Rahmen rahmen = Rahmen::Ohne)
+  CRAVODrawWohnung_V2(Zeichenmittel& mittel, CProElement& wohnung, Planpunkt ort,
+                      Rahmen rahmen = Rahmen::Ohne)
       : Plankasten_V2(mittel, wohnung, ort, rahmen) {}
 
   void berechneLayout() override;

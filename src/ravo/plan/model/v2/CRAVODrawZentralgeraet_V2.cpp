@@ -11,7 +11,8 @@ namespace ravo {
 CRAVODrawZentralgeraet_V2::CRAVODrawZentralgeraet_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet,
                                                      const Plankasten_V2& wurzel)
     : mittel_(mittel),
-      symbol_(mittel, Symbolart::Zentralgeraet, geraet, /*zuluft=*/true, {.fehler = geraet.getErrorCount() != 0}),
+      symbol_(mittel, Symbolart::Zentralgeraet, geraet, /*zuluft=*/true,
+              {.fehler = geraet.getErrorCount() != 0}),
       fehlermarke_(erzeugeFehlermarke(mittel, symbol_, Markenmass::Hoehe)) {
   positioniereSymbole(wurzel.getHoeheMitRahmen());
   for (const bool zuluft : {true, false}) {
@@ -35,7 +36,8 @@ void CRAVODrawZentralgeraet_V2::positioniereSymbole(double gebaeudehoehe) {
 Planpunkt CRAVODrawZentralgeraet_V2::getAnschlusspunkt(bool zuluft, Strangseite seite) const {
   const Planrechteck flaeche = symbol_.getFlaeche();
   const double rand = mittel_.metrik.getMetrik1();
-  return {flaeche.aussenkante(zuluft), seite == Strangseite::Innen ? flaeche.y + rand : flaeche.unten() - rand};
+  return {flaeche.aussenkante(zuluft),
+          seite == Strangseite::Innen ? flaeche.y + rand : flaeche.unten() - rand};
 }
 
 Planpunkt CRAVODrawZentralgeraet_V2::getVersatz() const { return {mittel_.metrik.getMetrik3(), 0.0}; }
@@ -47,7 +49,8 @@ double CRAVODrawZentralgeraet_V2::getHoehe() const {
 }
 
 double CRAVODrawZentralgeraet_V2::getMaxNetzHoehe() const {
-  return std::max(zuluft_.netz ? zuluft_.netz->getHoehe() : 0.0, abluft_.netz ? abluft_.netz->getHoehe() : 0.0);
+  return std::max(zuluft_.netz ? zuluft_.netz->getHoehe() : 0.0,
+                  abluft_.netz ? abluft_.netz->getHoehe() : 0.0);
 }
 
 std::vector<ElementId> CRAVODrawZentralgeraet_V2::sammleElemente() const {

@@ -8,8 +8,8 @@
 
 namespace ravo {
 
-/// The central unit below the building, with its two legs and its two networks. A part whose outlet is missing
-/// is left out.
+/// The central unit below the building, with its two legs and its two networks. A part whose outlet is
+/// missing is left out.
 class CRAVODrawZentralgeraet_V2 {
  public:
   /// `wurzel` is laid out already.
@@ -20,7 +20,8 @@ class CRAVODrawZentralgeraet_V2 {
   double getMaxNetzHoehe() const;
   /// Those of the supply network, then those of the extract network.
   std::vector<ElementId> sammleElemente() const;
-  /// The runs of a side's network and leg, in the coordinates of the plan. Empty unless all four parts are there.
+  /// The runs of a side's network and leg, in the coordinates of the plan. Empty unless all four parts are
+  /// there.
   Strangtabelle sammleKanallaengen(bool zuluft) const;
   void schreibeSVG(SvgZeilen& svg) const;
 

@@ -14,23 +14,26 @@ namespace {
 bool hatSchalldaempfer(CLVerteiler& verteiler) {
   const Artikellisten listen = verteiler.ermittleArtikel();
   return std::ranges::any_of(listen.kanal, [&](const CRAVOArtikel& artikel) {
-    const double menge = artikel.hat(ArtikelFlag::AnzahlAenderbar) ? verteiler.kanalTeil().menge(artikel) : artikel.menge;
+    const double menge =
+        artikel.hat(ArtikelFlag::AnzahlAenderbar) ? verteiler.kanalTeil().menge(artikel) : artikel.menge;
     return menge != 0.0 && istArtikelInKlasse(artikel.handle, Klasse::Schalldaempfer);
   });
 }
 
 }  // namespace
 
-CRAVODrawZuluftAbluft_V2::CRAVODrawZuluftAbluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet, bool zuluft,
-                                                   const Plankasten_V2& wurzel, Planpunkt anschluss)
+CRAVODrawZuluftAbluft_V2::CRAVODrawZuluftAbluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet,
+                                                   bool zuluft, const Plankasten_V2& wurzel,
+                                                   Planpunkt anschluss)
     : CRAVODrawZuluftAbluft_V2(mittel, geraet, zuluft, wurzel, sammleGezeichneteVerteiler(geraet, zuluft)) {
   ermittleSchalldaempfer();
   berechneLayout();
   zeichneLeitungen(anschluss);
 }
 
-CRAVODrawZuluftAbluft_V2::CRAVODrawZuluftAbluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet, bool zuluft,
-                                                   const Plankasten_V2& wurzel, const GezeichneteVerteiler& verteiler)
+CRAVODrawZuluftAbluft_V2::CRAVODrawZuluftAbluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet,
+                                                   bool zuluft, const Plankasten_V2& wurzel,
+                                                   const GezeichneteVerteiler& verteiler)
     : mittel_(mittel),
       geraet_(geraet),
       zuluft_(zuluft),
@@ -63,9 +66,10 @@ std::optional<Planrechteck> CRAVODrawZuluftAbluft_V2::findeDurchlass(const CProE
   const ElementId id = durchlass.getId();
   if (!wurzel_.enthaeltElement(id)) return std::nullopt;
   const Planmetrik& metrik = mittel_.metrik;
-  const double ersteSpalte = metrik.getMetrik1() + metrik.getMetrik66_5Netz() - 2.0 * metrik.getStrichbreite();
-  return Planrechteck{wurzel_.getXElement(id, ersteSpalte), wurzel_.getYElement(id), wurzel_.getBreiteElement(id),
-                      wurzel_.getHoeheElement(id)};
+  const double ersteSpalte =
+      metrik.getMetrik1() + metrik.getMetrik66_5Netz() - 2.0 * metrik.getStrichbreite();
+  return Planrechteck{wurzel_.getXElement(id, ersteSpalte), wurzel_.getYElement(id),
+                      wurzel_.getBreiteElement(id), wurzel_.getHoeheElement(id)};
 }
 
 double CRAVODrawZuluftAbluft_V2::getHoehe() const {
@@ -94,7 +98,8 @@ std::vector<ElementId> CRAVODrawZuluftAbluft_V2::sammleElementreihenfolge() cons
   if (!zuluft_) std::ranges::reverse(stufen);
 
   std::vector<ElementId> elemente;
-  for (const std::vector<ElementId>& stufe : stufen) elemente.insert(elemente.end(), stufe.begin(), stufe.end());
+  for (const std::vector<ElementId>& stufe : stufen)
+    elemente.insert(elemente.end(), stufe.begin(), stufe.end());
   return elemente;
 }
 

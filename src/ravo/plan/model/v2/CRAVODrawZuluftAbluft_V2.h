@@ -13,13 +13,13 @@ class Plankasten_V2;
 struct GezeichneteVerteiler;
 
 /// The supply network left of the building, or the extract network right of it: a column of main distributors
-/// at the page's edge, one of sub-distributors, and the duct runs from the central unit to the terminals, which
-/// the rooms draw. T-pieces are not shown: each main distributor is fed from the one below it.
+/// at the page's edge, one of sub-distributors, and the duct runs from the central unit to the terminals,
+/// which the rooms draw. T-pieces are not shown: each main distributor is fed from the one below it.
 class CRAVODrawZuluftAbluft_V2 {
  public:
   /// `anschluss` is where the feed leaves the unit's symbol. `wurzel` is laid out already.
-  CRAVODrawZuluftAbluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet, bool zuluft, const Plankasten_V2& wurzel,
-                           Planpunkt anschluss);
+  CRAVODrawZuluftAbluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet, bool zuluft,
+                           const Plankasten_V2& wurzel, Planpunkt anschluss);
 
   /// What the main distributors and their silencer need when they stand closely one above the other.
   double getHoehe() const;
@@ -51,8 +51,8 @@ class CRAVODrawZuluftAbluft_V2 {
     double staffelung = 0.0;
   };
 
-  CRAVODrawZuluftAbluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet, bool zuluft, const Plankasten_V2& wurzel,
-                           const GezeichneteVerteiler& verteiler);
+  CRAVODrawZuluftAbluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet, bool zuluft,
+                           const Plankasten_V2& wurzel, const GezeichneteVerteiler& verteiler);
 
   // Layout.
   void ermittleSchalldaempfer();

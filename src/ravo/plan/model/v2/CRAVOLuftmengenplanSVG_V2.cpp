@@ -26,7 +26,8 @@ std::unique_ptr<Plankasten_V2> erzeugeWurzel(Zeichenmittel& mittel, CProElement&
   if (typ == ProType::Project) return std::make_unique<CRAVODrawGebaeude_V2>(mittel, element, ort);
   if (typ == ProType::Section) return std::make_unique<CRAVODrawBauabschnitt_V2>(mittel, element, ort);
   if (typ == ProType::Floor) return std::make_unique<CRAVODrawGeschoss_V2>(mittel, element, ort);
-  if (typ == ProType::Dwelling) return std::make_unique<CRAVODrawWohnung_V2>(mittel, element, ort, Rahmen::Mit);
+  if (typ == ProType::Dwelling)
+    return std::make_unique<CRAVODrawWohnung_V2>(mittel, element, ort, Rahmen::Mit);
   return nullptr;
 }
 
@@ -54,21 +55,22 @@ Plandokument::Zeichnung CRAVOLuftmengenplanSVG_V2::zeichne(CProElement& element)
   return zeichnung;
 }
 
-Plandokument::Zeichnung CRAVOLuftmengenplanSVG_V2::schreibeSeite(const Plankasten_V2& wurzel,
-                                                                 const CRAVODrawZentralgeraet_V2* geraet) const {
+Plandokument::Zeichnung CRAVOLuftmengenplanSVG_V2::schreibeSeite(
+    const Plankasten_V2& wurzel, const CRAVODrawZentralgeraet_V2* geraet) const {
   // Where the distributors need more height than the building has, the plan moves down by the difference.
   const double gebaeudehoehe = wurzel.getHoeheMitRahmen();
   const double zusatzhoehe = geraet ? std::max(geraet->getMaxNetzHoehe() - gebaeudehoehe, 0.0) : 0.0;
-  const double breite = metrik_.getPlanBreite() + metrik_.getMetrik0_5() + metrik_.getMetrik1_8() + metrik_.getMetrik3();
-  const double hoehe =
-      metrik_.getMetrik5() + gebaeudehoehe + (geraet ? geraet->getHoehe() : 0.0) + metrik_.getMetrik1() + zusatzhoehe;
+  const double breite =
+      metrik_.getPlanBreite() + metrik_.getMetrik0_5() + metrik_.getMetrik1_8() + metrik_.getMetrik3();
+  const double hoehe = metrik_.getMetrik5() + gebaeudehoehe + (geraet ? geraet->getHoehe() : 0.0) +
+                       metrik_.getMetrik1() + zusatzhoehe;
 
   Zeichnung zeichnung{.abbildung = {getMassstab(), {0.0, zusatzhoehe}}, .flaechen = wurzel.getFlaechen()};
   SvgZeilen& svg = zeichnung.svg;
   const std::string_view einheit = metrik_.getEinheitText();
   beginneSeite(breite * getZoomX(), hoehe * getZoomY(), einheit, zeichnung);
-  svg.schreibe(R"~(<g id="Luftmengenplan" transform="scale(%.2f,%.2f) translate(0%s,%.2f%s)">)~", getMassstab(),
-               getMassstab(), einheit, zusatzhoehe, einheit);
+  svg.schreibe(R"~(<g id="Luftmengenplan" transform="scale(%.2f,%.2f) translate(0%s,%.2f%s)">)~",
+               getMassstab(), getMassstab(), einheit, zusatzhoehe, einheit);
   svg.schreibe(R"~(<g id="Nutzungseinheit" transform="translate(0.0%s,0%s)" >)~", einheit, einheit);
   wurzel.schreibeSVG(svg);
   svg.schliesseGruppe();

@@ -8,8 +8,8 @@ namespace ravo {
 class CRAVODrawZentralgeraet_V2;
 class Plankasten_V2;
 
-/// The plan of version 2. It has the width of a page: the building in the middle, the supply network left of it,
-/// the extract network right of it, and the central unit with its legs below.
+/// The plan of version 2. It has the width of a page: the building in the middle, the supply network left of
+/// it, the extract network right of it, and the central unit with its legs below.
 class CRAVOLuftmengenplanSVG_V2 final : public Plandokument {
  public:
   explicit CRAVOLuftmengenplanSVG_V2(Planeinheit einheit = Planeinheit::Pixel) : metrik_(einheit) {}

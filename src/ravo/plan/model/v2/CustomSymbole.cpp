@@ -19,10 +19,12 @@ enum class Teil { Eigen, Kanal };
 ArtikelHandle findeArtikel(const Plansymbol& symbol, Klasse klasse, Teil teil) {
   CProElement* element = &symbol.getElement();
   const bool eigen = teil == Teil::Eigen;
-  if (auto* durchlass = elementCast<CLDurchlass>(element)) return durchlass->findeArtikelDerGruppe(klasse, eigen);
+  if (auto* durchlass = elementCast<CLDurchlass>(element))
+    return durchlass->findeArtikelDerGruppe(klasse, eigen);
   if (auto* verteiler = elementCast<CLVerteiler>(element)) return verteiler->hatArtikel(klasse, eigen);
   if (auto* tstueck = elementCast<CLTStueck>(element)) return tstueck->getArtikelFuerSeite(klasse, eigen);
-  if (auto* bauteil = elementCast<CLAULFOLBauteil>(element)) return bauteil->getArtikelDerGruppe(klasse, eigen);
+  if (auto* bauteil = elementCast<CLAULFOLBauteil>(element))
+    return bauteil->getArtikelDerGruppe(klasse, eigen);
   auto* geraet = elementCast<CLZentralgeraet>(element);
   if (!geraet) return 0;
   return eigen ? geraet->getGeraeteArtikel(klasse) : geraet->getArtikelFuerSeite(klasse, symbol.istZuluft());

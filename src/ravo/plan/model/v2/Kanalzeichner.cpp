@@ -11,7 +11,9 @@ constexpr double kLuecke = kBeschriftungsabstand;
 /// How much closer the label of a run that starts and ends horizontally stands on the positive side.
 constexpr double kNaeher = 20.0;
 
-bool istWaagerecht(Planpunkt von, Planpunkt nach) { return std::abs(von.x - nach.x) > std::abs(von.y - nach.y); }
+bool istWaagerecht(Planpunkt von, Planpunkt nach) {
+  return std::abs(von.x - nach.x) > std::abs(von.y - nach.y);
+}
 
 double vorzeichen(bool positiv) { return positiv ? 1.0 : -1.0; }
 
@@ -45,8 +47,8 @@ void Kanalzeichner::zeichneKanallaengeBogen(const Kanalzug& zug, Abgang abgang,
   std::optional<Strangbeschriftung> beschriftung;
   if (zug.beschriftet) {
     const Abgang zweiter = abgang == Abgang::Waagerecht ? Abgang::Senkrecht : Abgang::Waagerecht;
-    beschriftung =
-        beschrifteSchenkel(zug, zug.laengs == Laengslage::Ende ? zweiter : abgang, punkte[0], punkte[2], hoehe_);
+    beschriftung = beschrifteSchenkel(zug, zug.laengs == Laengslage::Ende ? zweiter : abgang, punkte[0],
+                                      punkte[2], hoehe_);
   }
   schreibe(zug, {gebogenesStueck(abgang, punkte)}, beschriftung);
 }
@@ -69,7 +71,8 @@ void Kanalzeichner::zeichneKanallaengeBogen2Mat(const Kanalzug& zug, Abgang abga
 
   const bool abwaerts = waagerecht ? p2.y < p3.y : p1.y < p2.y;
   const double gehrung = vorzeichen(zuluft_ == abwaerts);
-  schreibe(zug, {gebogenesStueck(abgang, {p1, p2, p3}, gehrung), geradesStueck(p3, p4, gehrung)}, beschriftung);
+  schreibe(zug, {gebogenesStueck(abgang, {p1, p2, p3}, gehrung), geradesStueck(p3, p4, gehrung)},
+           beschriftung);
 }
 
 Kanalzeichner::Stueck Kanalzeichner::geradesStueck(Planpunkt von, Planpunkt nach, double gehrung) const {
@@ -88,7 +91,8 @@ Kanalzeichner::Stueck Kanalzeichner::gebogenesStueck(Abgang abgang, const std::a
     // The inner line turns before the outer one, so that they do not cross.
     const double d = vorzeichen(zuluft_ == (von.y < nach.y)) * h;
     const double ende = gehrung * d;
-    if (abgang == Abgang::Waagerecht) return {{von.x, von.y + h}, {nach.x - d, von.y + h}, {nach.x - d, nach.y + ende}};
+    if (abgang == Abgang::Waagerecht)
+      return {{von.x, von.y + h}, {nach.x - d, von.y + h}, {nach.x - d, nach.y + ende}};
     return {{von.x - h, von.y}, {von.x - h, nach.y + d}, {nach.x + ende, nach.y + d}};
   };
   return {{punkte.begin(), punkte.end()}, {linie(halberAbstand_), linie(-halberAbstand_)}};

@@ -32,7 +32,8 @@ struct Kanalzug {
   bool beschriftet = true;
 };
 
-/// Draws the duct runs of one side of a version-2 plan: their single or double lines, and where their labels go.
+/// Draws the duct runs of one side of a version-2 plan: their single or double lines, and where their labels
+/// go.
 class Kanalzeichner {
  public:
   Kanalzeichner(const Planmetrik& metrik, bool zuluft, Strangseite seite);
@@ -42,7 +43,8 @@ class Kanalzeichner {
   Planpunkt zeichneKanallaenge2Mat(const Kanalzug& zug, Planpunkt von, Planpunkt nach);
   void zeichneKanallaengeBogen(const Kanalzug& zug, Abgang abgang, const std::array<Planpunkt, 3>& punkte);
   /// The material changes at the second bend.
-  void zeichneKanallaengeBogen2Mat(const Kanalzug& zug, Abgang abgang, const std::array<Planpunkt, 4>& punkte);
+  void zeichneKanallaengeBogen2Mat(const Kanalzug& zug, Abgang abgang,
+                                   const std::array<Planpunkt, 4>& punkte);
 
   const Strangschreiber& getStraenge() const { return schreiber_; }
 
@@ -60,12 +62,13 @@ class Kanalzeichner {
   void schreibe(const Kanalzug& zug, const std::vector<Stueck>& stuecke,
                 const std::optional<Strangbeschriftung>& beschriftung);
 
-  std::optional<Strangbeschriftung> beschrifteGerade(const Kanalzug& zug, Planpunkt von, Planpunkt nach) const;
+  std::optional<Strangbeschriftung> beschrifteGerade(const Kanalzug& zug, Planpunkt von,
+                                                     Planpunkt nach) const;
   Planpunkt ortAnWaagerechter(const Kanalzug& zug, Planpunkt von, Planpunkt nach) const;
   Planpunkt ortAnSenkrechter(const Kanalzug& zug, Planpunkt von, Planpunkt nach) const;
   /// At the first or the last leg of a bent run, which is `schenkel`. `abstand` holds on the positive side.
-  Strangbeschriftung beschrifteSchenkel(const Kanalzug& zug, Abgang schenkel, Planpunkt erster, Planpunkt letzter,
-                                        double abstand) const;
+  Strangbeschriftung beschrifteSchenkel(const Kanalzug& zug, Abgang schenkel, Planpunkt erster,
+                                        Planpunkt letzter, double abstand) const;
   double quer(const Kanalzug& zug, double linie, double abstand) const;
 
   bool zuluft_;

@@ -102,11 +102,13 @@ void CRAVODrawZuluftAbluft_V2::zeichneStraenge() {
   std::size_t groessteGruppe = 0;
   for (const Eintrag& eintrag : haupt_.eintraege()) {
     const Faecher& faecher = alle.emplace_back(bildeFaecher(*eintrag.verteiler, eintrag.symbol.getFlaeche()));
-    groessteGruppe = std::max({groessteGruppe, faecher.oben.size(), faecher.gleich.size(), faecher.unten.size()});
+    groessteGruppe =
+        std::max({groessteGruppe, faecher.oben.size(), faecher.gleich.size(), faecher.unten.size()});
   }
 
   const Planmetrik& metrik = mittel_.metrik;
-  unterSteigleitungen_ = {getSchritt(getFreieBreite(unter_) - metrik.getMetrik75Px(), getMaxAnzahlDurchlaesse())};
+  unterSteigleitungen_ = {
+      getSchritt(getFreieBreite(unter_) - metrik.getMetrik75Px(), getMaxAnzahlDurchlaesse())};
   Steigleitungen steigleitungen{getSchritt(getFreieBreite(haupt_), groessteGruppe)};
   for (Faecher& faecher : alle) {
     berechneAnschluesse(faecher);
@@ -195,7 +197,8 @@ std::vector<CRAVODrawZuluftAbluft_V2::Ziel> CRAVODrawZuluftAbluft_V2::sammleDurc
     const CProElement& verteiler) const {
   std::vector<Ziel> ziele;
   for (CLDurchlass& durchlass : verteiler.children<CLDurchlass>()) {
-    if (const std::optional<Planrechteck> flaeche = findeDurchlass(durchlass)) ziele.push_back({&durchlass, *flaeche});
+    if (const std::optional<Planrechteck> flaeche = findeDurchlass(durchlass))
+      ziele.push_back({&durchlass, *flaeche});
   }
   return ziele;
 }
@@ -224,7 +227,8 @@ CRAVODrawZuluftAbluft_V2::Faecher CRAVODrawZuluftAbluft_V2::bildeFaecher(const C
 
 void CRAVODrawZuluftAbluft_V2::berechneAnschluesse(Faecher& faecher) const {
   const std::size_t anzahl = faecher.oben.size() + faecher.gleich.size() + faecher.unten.size();
-  const Anschlussraster raster = teileSeite(faecher.verteiler, anzahl, anzahl + 1, mittel_.metrik.getMetrik0_9());
+  const Anschlussraster raster =
+      teileSeite(faecher.verteiler, anzahl, anzahl + 1, mittel_.metrik.getMetrik0_9());
   verteileAnschluesse(faecher.oben, raster.oberster, raster.schritt);
   verteileAnschluesse(faecher.gleich, faecher.verteiler.mitteY(), 0.0);
   verteileAnschluesse(faecher.unten, raster.unterster, -raster.schritt);
@@ -261,7 +265,8 @@ double CRAVODrawZuluftAbluft_V2::getFreieBreite(const Verteilerspalte& spalte) c
   if (!zuluft_) {
     hauptkante = metrik.getMetrik186();
     unterkante = metrik.getMetrik161();
-    gebaeude = daempfer != 0.0 ? metrik.getMetrik120() + daempfer : metrik.getMetrik66_5() + metrik.getMetrik52_5();
+    gebaeude =
+        daempfer != 0.0 ? metrik.getMetrik120() + daempfer : metrik.getMetrik66_5() + metrik.getMetrik52_5();
   }
   const bool istHaupt = &spalte == &haupt_;
   const double von = istHaupt ? hauptkante : unterkante;

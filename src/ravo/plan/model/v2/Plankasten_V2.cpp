@@ -21,10 +21,11 @@ void Plankasten_V2::haengeKindAn(std::unique_ptr<Plankasten_V2> kind, double kor
 void Plankasten_V2::schreibeSVG(SvgZeilen& svg) const {
   svg.schreibe(R"(<g id="%d">)", getNummer());
   if (rahmen_ == Rahmen::Mit) {
-    svg.schreibe(R"(<rect x="%s" y="%s" height="%s" width="%s" style="stroke:%s; stroke-width:%s; fill:%s;"/>)",
-                 metrik().text(getX()), metrik().text(getY()), metrik().text(getHoeheMitRahmen()),
-                 metrik().text(getBreite() + 2.0 * getRahmenrand()), getPlanStrichfarbe(),
-                 metrik().text(metrik().getStrichbreite()), getKastenFuellfarbe());
+    svg.schreibe(
+        R"(<rect x="%s" y="%s" height="%s" width="%s" style="stroke:%s; stroke-width:%s; fill:%s;"/>)",
+        metrik().text(getX()), metrik().text(getY()), metrik().text(getHoeheMitRahmen()),
+        metrik().text(getBreite() + 2.0 * getRahmenrand()), getPlanStrichfarbe(),
+        metrik().text(metrik().getStrichbreite()), getKastenFuellfarbe());
   }
   if (hatTitel()) schreibeZentriertenText_V2(getTitel(), getFlaeche(), metrik(), svg);
   schreibeInhalt(svg);

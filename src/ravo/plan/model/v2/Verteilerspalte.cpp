@@ -27,7 +27,8 @@ void nummeriereOrte(const CProElement& teil, Rangfolge& raenge) {
 
 }  // namespace
 
-Verteilerspalte::Verteilerspalte(Zeichenmittel& mittel, std::span<CLVerteiler* const> verteiler) : mittel_(mittel) {
+Verteilerspalte::Verteilerspalte(Zeichenmittel& mittel, std::span<CLVerteiler* const> verteiler)
+    : mittel_(mittel) {
   for (CLVerteiler* einer : verteiler) {
     const Namenslage name = einer->istUnterverteiler() ? Namenslage::Waagerecht : Namenslage::Senkrecht;
     const CRAVODrawObject_V2 symbol(mittel, Symbolart::Verteiler, *einer, einer->istZuluft(), {.name = name});
@@ -44,7 +45,8 @@ void Verteilerspalte::positioniere(const Plankasten& wurzel, double kante, doubl
     CRAVODrawObject_V2& symbol = eintrag.symbol;
     symbol.setX(symbol.istZuluft() ? kante : kante - symbol.getBreiteSkaliert());
   }
-  sortiereNachY(eintraege_, Sortierung::VonOben, [](const Eintrag& eintrag) { return eintrag.symbol.getY(); });
+  sortiereNachY(eintraege_, Sortierung::VonOben,
+                [](const Eintrag& eintrag) { return eintrag.symbol.getY(); });
   positioniereFehlersymbole();
 }
 
@@ -61,14 +63,16 @@ std::span<Verteilerspalte::Eintrag> Verteilerspalte::gruppiereNachOrt(const CPro
 }
 
 /// The distributors of a location stand one above the other on the lower edge of its box.
-void Verteilerspalte::stapleVerteilerJeOrt(std::span<Eintrag> verortete, const Plankasten& wurzel, double reserve) {
+void Verteilerspalte::stapleVerteilerJeOrt(std::span<Eintrag> verortete, const Plankasten& wurzel,
+                                           double reserve) {
   const ElementId ersterOrt = eintraege_.front().verteiler->getOrtId();
   const Eintrag* voriger = nullptr;
   for (Eintrag& eintrag : verortete) {
     const ElementId ort = eintrag.verteiler->getOrtId();
     const double oben = wurzel.getYElementRelativ(ort);
-    double y = voriger && voriger->verteiler->getOrtId() == ort ? voriger->symbol.getY() - mittel_.metrik.getMetrik2()
-                                                                : oben + wurzel.getHoeheElement(ort);
+    double y = voriger && voriger->verteiler->getOrtId() == ort
+                   ? voriger->symbol.getY() - mittel_.metrik.getMetrik2()
+                   : oben + wurzel.getHoeheElement(ort);
     y -= eintrag.symbol.getHoeheSkaliert() + (ort == ersterOrt ? reserve : 0.0);
     eintrag.symbol.setY(y < 0.0 ? oben : y);
     voriger = &eintrag;

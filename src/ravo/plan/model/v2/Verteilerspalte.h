@@ -11,8 +11,8 @@ namespace ravo {
 class CLVerteiler;
 class Plankasten;
 
-/// The main distributors or the sub-distributors of one side. Each stands beside the building part to which it
-/// belongs; once placed, the column runs from the highest to the lowest.
+/// The main distributors or the sub-distributors of one side. Each stands beside the building part to which
+/// it belongs; once placed, the column runs from the highest to the lowest.
 class Verteilerspalte {
  public:
   struct Eintrag {

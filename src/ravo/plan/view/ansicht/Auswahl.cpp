@@ -26,7 +26,8 @@ void Planansicht::OnLinkClicked(const std::string& anchor) {
   if (contains(anchor, "Kanal")) {
     const Netzelement* element = findeElementMitNummer(id);
     const auto* leitung = dynamic_cast<const Leitungselement*>(element);
-    const bool aussenluft = equalsIgnoreCase(telStrUtil::SubStrRightFromFirstOccurence(ziel, '@'), "Außenluft");
+    const bool aussenluft =
+        equalsIgnoreCase(telStrUtil::SubStrRightFromFirstOccurence(ziel, '@'), "Außenluft");
     if (element) bearbeiteKanallaenge({id, leitung ? leitung->istZuluft() : aussenluft});
   } else if (contains(anchor, "Fehler")) {
     zeigeMeldungen(id);

@@ -31,7 +31,8 @@ void Planansicht::bearbeiteKanallaenge(Strangkennung erster) {
   while (strang && plan_) {
     const CPoint ort = zeigeStrang(*strang);
     faerbeKanal(*strang, kFarbeInArbeit);
-    CRAVOLMPStranglaengenDialog dialog(*strang, ort, DocumentToScreen(GetScrollPosition()).x + GetViewSize().width);
+    CRAVOLMPStranglaengenDialog dialog(*strang, ort,
+                                       DocumentToScreen(GetScrollPosition()).x + GetViewSize().width);
     const DialogResult ergebnis = dialog.DoModal();
     verlasseStrang(*strang);
     if (const std::optional<CPoint> klick = dialog.getKlickAusserhalb()) {
@@ -48,7 +49,8 @@ void Planansicht::bearbeiteKanallaenge(Strangkennung erster) {
 }
 
 CPoint Planansicht::zeigeStrang(Strangkennung strang) {
-  const Planpunkt schild = plan_->getStrang(strang.element, strang.zuluft).value_or(Strangeintrag()).beschriftung;
+  const Planpunkt schild =
+      plan_->getStrang(strang.element, strang.zuluft).value_or(Strangeintrag()).beschriftung;
   scrollposition_ = {truncateToInt(schild.x - kRandabstand), truncateToInt(schild.y - kRandabstand)};
   ScrollTo(scrollposition_);
   const double versatz = strang.zuluft ? 0.0 : variante_.schriftgroesse / 10.0;

@@ -39,7 +39,8 @@ void benenneNetzelementeUm(const CProElement& teil, std::string_view alt, std::s
 
 void uebernehmeKonzeptVolumenstroeme(const CProElement& element) {
   for (const CProElement& raum : element.descendants(ProType::Room)) {
-    if (CRAVORaumdatenElex* daten = getRaumdaten(&raum)) daten->setEigenerVolumenstrom(daten->getVolumenstrom());
+    if (CRAVORaumdatenElex* daten = getRaumdaten(&raum))
+      daten->setEigenerVolumenstrom(daten->getVolumenstrom());
   }
 }
 
@@ -67,7 +68,8 @@ CPageGeschossRAVO::CPageGeschossRAVO() : CTelformView(kFormular) {
   grid_.on(GridEvent::RightClick, this, &Seite::OnKontextmenue);
   grid_.on(GridEvent::HeaderClick, this, &Seite::OnSpaltenkopfKlick);
   grid_.on(GridEvent::RowSelected, [this](const GridNotification& wahl) { zeigeDruckverlustInfo(wahl.row); });
-  grid_.on(GridEvent::CellAction, [this](const GridNotification& zelle) { bearbeiteZelle(zelle.row, zelle.column); });
+  grid_.on(GridEvent::CellAction,
+           [this](const GridNotification& zelle) { bearbeiteZelle(zelle.row, zelle.column); });
   grid_.on(GridEvent::DoubleClick,
            [this](const GridNotification& zelle) { bearbeiteZelle(zelle.row, RaumlistenSpalte::Set); });
 
@@ -164,7 +166,8 @@ bool CPageGeschossRAVO::istZonenebene() const {
 }
 
 CProElement* CPageGeschossRAVO::getElementZuZeile(int zeile) const {
-  return zeile >= 0 && zeile < anzahlZeilen() ? rkGetElementById(zeilen_[static_cast<std::size_t>(zeile)]) : nullptr;
+  return zeile >= 0 && zeile < anzahlZeilen() ? rkGetElementById(zeilen_[static_cast<std::size_t>(zeile)])
+                                              : nullptr;
 }
 
 Raum* CPageGeschossRAVO::getRaumZuZeile(int zeile) const {

@@ -73,7 +73,8 @@ void fuegeSortierzeileAn(CProElement& element, int spalte, std::vector<Sortierze
 }
 
 /// Appends the rooms and terminals of one floor or dwelling.
-void sortiereGruppe(std::span<CProElement* const> gruppe, Sortierung sortierung, std::vector<ElementId>& ids) {
+void sortiereGruppe(std::span<CProElement* const> gruppe, Sortierung sortierung,
+                    std::vector<ElementId>& ids) {
   std::vector<Sortierzeile> zeilen;
   for (CProElement* element : gruppe) fuegeSortierzeileAn(*element, sortierung.spalte, zeilen);
   std::ranges::stable_sort(zeilen, [&](const Sortierzeile& a, const Sortierzeile& b) {

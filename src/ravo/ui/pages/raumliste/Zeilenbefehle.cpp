@@ -106,9 +106,10 @@ void CPageGeschossRAVO::OnZeileLoeschen(const GridNotification& auswahl) {
     loescheDrosselnDerDurchlaesse(sammleDurchlaesseDesRaums(durchlass->getRaum()));
     durchlass->getParent()->RemoveChild(*durchlass);
   } else if (CProElement* teil = getElementZuZeile(auswahl.row)) {
-    loescheGebaeudeteil(*teil,
-                        "@der Begriff für Variable 1 ist vom Anwender einstellbar, daher kann man vorher nicht "
-                        "wissen, welcher Artikel zu verwenden ist@Möchten Sie den/die 1!%s 2!%s wirklich löschen?");
+    loescheGebaeudeteil(
+        *teil,
+        "@der Begriff für Variable 1 ist vom Anwender einstellbar, daher kann man vorher nicht "
+        "wissen, welcher Artikel zu verwenden ist@Möchten Sie den/die 1!%s 2!%s wirklich löschen?");
   }
   aktualisiereListe();
 }
