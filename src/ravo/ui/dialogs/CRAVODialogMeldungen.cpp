@@ -37,9 +37,8 @@ const CProElement* CRAVODialogMeldungen::fuelleBauteilliste(const CLZentralgerae
     if (!erstes) erstes = &element;
   };
   nimmAuf(geraet);
-  for (const enProType typ : {Typ::Verteiler, Typ::Durchlass}) {
-    for (const CProElement& element : geraet.descendants(typ)) nimmAuf(element);
-  }
+  // In the order of the tree, so that the first shown is the first from the unit down.
+  for (const CProElement& element : geraet.descendants()) nimmAuf(element);
   return erstes;
 }
 

@@ -90,6 +90,16 @@ TEST_F(Hilfsdialoge, MessagesAreShownForOneElementAtATime) {
         [&](Driver dialog) { EXPECT_EQ(dialog.text(kBauteil), durchlass.getDisplayName()); });
   zeige(CRAVODialogMeldungen(geraet, &geraet),
         [](Driver dialog) { EXPECT_EQ(dialog.text(kText), "- Keine Meldungen vorhanden!"); });
+
+  // Without a choice, the first shown is the first from the unit down, of whatever kind.
+  verteiler.loescheMeldungen();
+  CLVerteiler& abluft = *plant().descendants<CLVerteiler>().toVector().back();
+  ASSERT_FALSE(abluft.istZuluft());
+  abluft.meldeWarnung("Zu leise");
+  zeige(CRAVODialogMeldungen(geraet), [&](Driver dialog) {
+    EXPECT_EQ(dialog.text(kBauteil), durchlass.getDisplayName());
+    EXPECT_EQ(dialog.text(kText), "- Fehler: Kein Ventil");
+  });
 }
 
 TEST_F(Hilfsdialoge, TheCalculatorFollowsArticleFlowSideSettingAndQuantity) {
