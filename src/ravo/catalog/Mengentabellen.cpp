@@ -151,13 +151,14 @@ void berechneKalkulation(MatNode inhalt, MengenMap& mengen, const Kalkulationsgr
 int getVerteilerAnschlusswert(MatNode tabelle, ArtikelHandle set, double module, Anschlussart art) {
   const MatNode katalog = projektKatalog();
   const MatNode inhalt = getArtikelTabelleSetsVerteiler(katalog, set);
-  if (module == 0.0 || inhalt == 0) return 0;
+  // A catalog that classifies no distributor modules has no distributor with outlets.
+  const MatNode modulklasse = getKlassifizierungstabelle(katalog, Klasse::Verteiler);
+  if (module == 0.0 || inhalt == 0 || modulklasse == 0) return 0;
 
   const bool ausgang1 = art == Anschlussart::Ausgang1;
   const double anschluesse =
       Zeile(tabelle, set).zahl(ausgang1 ? SetSpalte::AnzahlAusgang1 : SetSpalte::AnzahlAusgang2);
-  const Zeile modul(getKlassifizierungstabelle(katalog, Klasse::Verteiler),
-                    findeArtikelDerKlasse(inhalt, Klasse::Verteiler));
+  const Zeile modul(modulklasse, findeArtikelDerKlasse(inhalt, Klasse::Verteiler));
   const double zuwachs =
       modul.zahl(ausgang1 ? VerteilerSpalte::FaktorAusgang1 : VerteilerSpalte::FaktorAusgang2);
   return alsAnzahl((1.0 + (module - 1.0) * zuwachs) * anschluesse + kToleranz);

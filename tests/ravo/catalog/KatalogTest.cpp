@@ -128,6 +128,9 @@ TEST_F(Katalog, DistributorOutlets) {
   // (1 + 3 * 0.7) * 10 is a hair below 31 in binary.
   EXPECT_EQ(getVerteilerAnschlusswert(sets, h("VT"), 4, Anschlussart::Ausgang2), 31);
   EXPECT_EQ(getVerteilerAnschlusswert(sets, h("VT"), 1e300, Anschlussart::Ausgang2), 1'000'000);
+
+  entferneKnoten("Klassifizierung/Verteiler");
+  EXPECT_EQ(getVerteilerAnschlusswert(sets, h("VT"), 4, Anschlussart::Ausgang1), 0);
 }
 
 TEST_F(Katalog, LossComesFromTheOwnFormulaElseTheRealArticlesElseZeta) {
