@@ -108,8 +108,9 @@ void CLVerteiler::berechneVerteilerArtikel() {
       break;
     }
     wahl = &eintrag->second;
-    if (manuellGeaendert_ && *wahl == modul.handle()) return nimm(modul);
-    if (reicht && kandidat == 0) {
+    // The chosen module stays while it carries the flow, and always when the user chose it.
+    if (*wahl == modul.handle() && (manuellGeaendert_ || (reicht && kandidat == 0))) return nimm(modul);
+    if (*wahl != modul.handle() && reicht && kandidat == 0) {
       kandidat = modul.handle();
       nimm(modul);
     }

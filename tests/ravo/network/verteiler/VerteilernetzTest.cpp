@@ -61,6 +61,20 @@ TEST_F(Unterverteiler, TakesTheFirstModuleThatCarriesItsFlowAndStaysWithIt) {
   EXPECT_EQ(key(u.getArtikelMenge().artikel), "UBOX2");
 }
 
+TEST_F(Unterverteiler, AChosenModuleThatCarriesTheFlowEndsTheSearch) {
+  // A module of its own after the group must neither take over the feed nor change the choice.
+  setzeZeilen("WoLuft/Sets_Verteiler/UVT", R"({"UBOX0": [0, "", 1, 1, 1, 0, 999, 3, 0, "0x2c"]})");
+  setzeZeilen("Klassifizierung/Verteiler", R"({"UBOX0": []})");
+  CLVerteiler& a = baueVerteiler(zuluft());
+  CLVerteiler& u = verteiler(a, "U", {30, 30});
+  u.eigenTeil().auswahl[1] = handleVon("UBOX2");
+  for (int lauf = 0; lauf < 2; ++lauf) {
+    u.berechneVerteilerArtikel();
+    EXPECT_EQ(key(u.eigenTeil().auswahl.at(1)), "UBOX2");
+    EXPECT_EQ(u.getAnzahlZuleitungen(), 2);
+  }
+}
+
 TEST_F(Unterverteiler, ATwinDuctTakesTwoOutletsWhereTheCatalogAllowsIt) {
   setzeZelle("WoLuft/Sets_Luftkanaele/UNTER", "ROHR90", SetArtikelSpalte::Flags, "0x4000802d");
   CLVerteiler& a = baueVerteiler(zuluft());
