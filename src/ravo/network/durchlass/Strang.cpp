@@ -70,8 +70,10 @@ double eigenerVerlust(const Leitungselement& element, const CLDurchlass& strange
       durchlass && durchlass->istUntergeordnet()) {
     return 0.0;
   }
+  // A chained terminal hangs at the outlet of its parent's distributor and passes through none.
   const auto* verteiler = elementCast<CLVerteiler>(&element);
-  if (verteiler && verteiler != strangende.getParent() && verteiler->getDurchschleifDruckverlust() != 0.0) {
+  if (verteiler && verteiler != strangende.ancestor<CLVerteiler>() &&
+      verteiler->getDurchschleifDruckverlust() != 0.0) {
     return verteiler->getDurchschleifDruckverlust();
   }
   return element.eigenTeil().druckverlust;

@@ -182,6 +182,15 @@ TEST_F(Verteilerkette, NarrowsWithTheFlowAndPassesAirThroughAtItsOwnLoss) {
   EXPECT_EQ(stueckliste(*b), (Mengen{{"BOX4", 1}, {"ROHR125", 3}}));
 }
 
+TEST_F(Verteilerkette, AChainedTerminalTakesTheLossOfItsDistributorNotThatOfPassingThrough) {
+  CLDurchlass& erster = *a->firstChild<CLDurchlass>();
+  CLDurchlass& zweiter = baueDurchlass(erster, *erster.getRaum());
+  rechne();
+  ASSERT_GT(a->getDurchschleifDruckverlust(), 0);
+  EXPECT_NEAR(zweiter.getStrangdruckverlustOhneDrosseln() - zweiter.kanalTeil().druckverlust,
+              erster.getStrangdruckverlustOhneDrosseln(), 1e-9);
+}
+
 TEST_F(Verteilerkette, TerminalsAreMatchedToTheWorstStrandOfTheirOwnDistributor) {
   setzeZeilen("WoLuft/Sets_Durchlaesse/EINZEL", R"({"DROSSEL": [0, "", 0, 1, 0, 0, 0, 0, 0, "0x11002c"]})");
   ohneAbgleich();
