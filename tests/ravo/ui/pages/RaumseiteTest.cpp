@@ -137,6 +137,13 @@ TEST_F(Raumseite, RenamingTheRoomRenamesItsTerminals) {
   host.editElement = [](CProElement& element) { return element.setName("Gast"), true; };
   seite.click(kRaumdaten);
   EXPECT_EQ(seite.text(kName), "Gast");
+
+  // A room without a name leaves nothing in its terminals' names to replace.
+  host.editElement = [](CProElement& element) { return element.setName(""), true; };
+  seite.click(kRaumdaten);
+  seite.enter(kName, "Gast");
+  EXPECT_EQ(raum().getName(), "Gast");
+  EXPECT_EQ(durchlaesse().front()->getName(), "Büro (0.2-1)");
 }
 
 TEST_F(Raumseite, TerminalsFollowTheRoomKind) {
