@@ -1,5 +1,6 @@
 #include "platform/host/Concept.h"
 #include "ravo/ui/dialogs/Geraeteauswahl.h"
+#include "ravo/ui/menus/Durchlassbefehle.h"
 #include "ravo/ui/pages/CPageProjektRAVO.h"
 #include "ravo/ui/pages/CPageRaumRAVO.h"
 #include "support/Netzbau.h"
@@ -89,6 +90,12 @@ TEST_F(Raumseite, AnotherValveOfTheSetIsOrdered) {
   grid.choose(kSpalteTyp, 0, typen[1]);
   EXPECT_EQ(grid.text(kSpalteTyp, 0), typen[1]);
   EXPECT_EQ(ordered("ML-BA300"), 1);
+
+  // A text that the set does not offer, as from a list that is out of date, leaves the valve alone.
+  CLDurchlass& durchlass = *durchlaesse().front();
+  setzeDurchlasstyp(durchlass, findeDurchlasstyp(durchlass, "Zuluftventil DN 100"));
+  EXPECT_EQ(MatGetArtikelKey(durchlass.findeArtikelDerGruppe(Klasse::Durchlass, true)), "RAVO_BA300_1");
+  EXPECT_EQ(durchlass.getZusatzText(), typen[1]);
 }
 
 TEST_F(Raumseite, F6DeletesExactlyTheSelectedRowsEvenWhenOneIsChained) {
