@@ -1,5 +1,6 @@
 #include "platform/host/Concept.h"
 #include "ravo/ui/dialogs/Geraeteauswahl.h"
+#include "ravo/ui/menus/Durchlassbefehle.h"
 #include "ravo/ui/pages/CPageProjektRAVO.h"
 #include "ravo/ui/pages/CPageRaumRAVO.h"
 #include "support/Netzbau.h"
@@ -89,6 +90,12 @@ TEST_F(Raumseite, AnotherValveOfTheSetIsOrdered) {
   grid.choose(kSpalteTyp, 0, typen[1]);
   EXPECT_EQ(grid.text(kSpalteTyp, 0), typen[1]);
   EXPECT_EQ(ordered("ML-BA300"), 1);
+
+  // A text that the set does not offer, as from a list that is out of date, leaves the valve alone.
+  CLDurchlass& durchlass = *durchlaesse().front();
+  setzeDurchlasstyp(durchlass, findeDurchlasstyp(durchlass, "Zuluftventil DN 100"));
+  EXPECT_EQ(MatGetArtikelKey(durchlass.findeArtikelDerGruppe(Klasse::Durchlass, true)), "RAVO_BA300_1");
+  EXPECT_EQ(durchlass.getZusatzText(), typen[1]);
 }
 
 TEST_F(Raumseite, F6DeletesExactlyTheSelectedRowsEvenWhenOneIsChained) {
@@ -137,6 +144,13 @@ TEST_F(Raumseite, RenamingTheRoomRenamesItsTerminals) {
   host.editElement = [](CProElement& element) { return element.setName("Gast"), true; };
   seite.click(kRaumdaten);
   EXPECT_EQ(seite.text(kName), "Gast");
+
+  // A room without a name leaves nothing in its terminals' names to replace.
+  host.editElement = [](CProElement& element) { return element.setName(""), true; };
+  seite.click(kRaumdaten);
+  seite.enter(kName, "Gast");
+  EXPECT_EQ(raum().getName(), "Gast");
+  EXPECT_EQ(durchlaesse().front()->getName(), "Büro (0.2-1)");
 }
 
 TEST_F(Raumseite, TerminalsFollowTheRoomKind) {

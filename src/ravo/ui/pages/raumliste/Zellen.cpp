@@ -130,7 +130,7 @@ void CPageGeschossRAVO::erzeugeSpalten() {
   grid_.AddColumn(Number, tr("Zuluftfaktor"), 4, Editable | Button);
   grid_.AddColumn(Text, tr("@Gesamtvolumenstrom@V gesamt\nm³/h"), 4, Editable | AlignRight);
   grid_.AddColumn(Text, tr("@Volumenstrom@V Ventil\nm³/h"), 4, Editable | AlignRight);
-  grid_.AddColumn(Text, tr("Bezeichnung"), 16);
+  grid_.AddColumn(Text, tr("Bezeichnung"), 20);
   grid_.AddColumn(Number, tr("@Abstand\nVerteiler->Durchlass@Abstand\nVert.->Durchlass / m"), 5, Editable);
   grid_.AddColumn(Text, tr("@Artikelset@Set"), 2, Button);
   grid_.AddColumn(Text, tr("Einstellung\nBlende"), 4);
