@@ -272,10 +272,18 @@ TEST_F(ZonenSettings, PendingRecalculationRemovesTerminalsWithoutASetOnce) {
   baueWohnung();
   const CProElement& bad = elementNamed("Bad");
   sammleDurchlaesseDesRaums(&bad).front()->setDurchlassset(0);
+  // Both of a chained pair: the one in front takes the other with it, which must not be met afterwards.
+  const CProElement& kind = addRoom("Kind", RoomUse::Bedroom, 40);
+  CLDurchlass& vorn =
+      baueDurchlass(*sammleDurchlaesseDesRaums(&elementNamed("Wohnen")).front()->getParent(), kind);
+  ASSERT_TRUE(vorn.waehleArtikel(kind, 0.0, handleVon("ZULUFT_ABZWEIG")));
+  baueDurchlass(vorn, kind).setDurchlassset(0);
+  vorn.setDurchlassset(0);
   zoneSettings().setNeuberechnungNoetig();
 
   zoneSettings().Calc(CalcMode::Reset);
   EXPECT_THAT(sammleDurchlaesseDesRaums(&bad), IsEmpty());
+  EXPECT_THAT(sammleDurchlaesseDesRaums(&kind), IsEmpty());
   EXPECT_EQ(plant().descendants(Typ::Durchlass).count(), 1);
   EXPECT_FALSE(zoneSettings().istNeuberechnungNoetig());
 }
