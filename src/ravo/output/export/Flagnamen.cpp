@@ -1,5 +1,8 @@
 #include "ravo/output/export/Flagnamen.h"
 
+#include <algorithm>
+
+#include "platform/common/Translation.h"
 #include "platform/workbook/Workbook.h"
 
 namespace ravo {
@@ -65,5 +68,19 @@ constexpr Setflagname kSetflags[] = {
 std::span<const Artikelflagname> artikelflagnamen() { return kArtikelflags; }
 
 std::span<const Setflagname> setflagnamen() { return kSetflags; }
+
+namespace {
+
+template <class Flag, class Eintrag>
+std::string nameIn(std::span<const Eintrag> eintraege, Flag flag) {
+  const auto gefunden = std::ranges::find(eintraege, flag, &Eintrag::flag);
+  return gefunden == eintraege.end() || gefunden->name.empty() ? std::string() : tr(gefunden->name);
+}
+
+}  // namespace
+
+std::string getArtikelFlagName(ArtikelFlag flag) { return nameIn(artikelflagnamen(), flag); }
+
+std::string getSetFlagName(SetFlag flag) { return nameIn(setflagnamen(), flag); }
 
 }  // namespace ravo

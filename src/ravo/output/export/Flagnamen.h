@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "ravo/catalog/Flags.h"
@@ -24,5 +25,9 @@ struct Setflagname {
 
 std::span<const Artikelflagname> artikelflagnamen();
 std::span<const Setflagname> setflagnamen();
+
+/// Translated; empty for a value that has no name, such as a combination of flags.
+std::string getArtikelFlagName(ArtikelFlag flag);
+std::string getSetFlagName(SetFlag flag);
 
 }  // namespace ravo

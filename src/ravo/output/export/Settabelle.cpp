@@ -77,9 +77,9 @@ std::vector<Spalte> waehleSpalten(MatNode katalog, const Exportspalten& wahl) {
   if (wahl.flags == Exportspalten::Flags::AlsZahl) ganzzahl(tr("Flag"), SetArtikelSpalte::Flags);
   if (wahl.flags == Exportspalten::Flags::AlsSpalten) {
     for (const Artikelflagname& eintrag : artikelflagnamen()) {
-      spalten.push_back({tr(eintrag.name), eintrag.spaltenbreite, [flag = eintrag.flag](const Zeile& zeile) {
-                           return zeile.artikelFlags().hat(flag) ? "X" : "";
-                         }});
+      spalten.push_back(
+          {getArtikelFlagName(eintrag.flag), eintrag.spaltenbreite,
+           [flag = eintrag.flag](const Zeile& zeile) { return zeile.artikelFlags().hat(flag) ? "X" : ""; }});
     }
   }
   return spalten;
@@ -146,8 +146,10 @@ class Tabellenbau {
 
   Zellen baueSetEigenschaften(const Zeile& set) const {
     Zellen namen;
-    for (const auto& [flag, name] : setflagnamen()) {
-      if (set.setFlags().hat(flag)) namen.push_back(tr(name));
+    // A flag without a name adds nothing, not an empty entry.
+    for (const Setflagname& eintrag : setflagnamen()) {
+      if (std::string name = getSetFlagName(eintrag.flag); set.setFlags().hat(eintrag.flag) && !name.empty())
+        namen.push_back(std::move(name));
     }
     Zellen zellen = zellenAus(tr("Eigenschaften:;;%s"), join(namen, ", "));
     if (wahl_.minVolumenstrom) zellen.push_back(zahltext(set, SetSpalte::MinVolumenstrom));

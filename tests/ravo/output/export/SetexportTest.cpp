@@ -21,7 +21,7 @@ constexpr const char* kKatalog = R"({"format": "ravo-catalog", "version": 1,
   "nodes": {"Lueftung": {"nodes": {"WoLuft": {"nodes": {
     "RAVO_Pseudoartikel": {"rows": {"P_ROHR": ["ROHR", "Eigener Text"]}},
     "Sets_Luftkanaele": {
-      "rows": {"KANAL": {"6": 10, "7": 45.5, "8": "0x508"}, "ALT": {"8": "0x20000"}},
+      "rows": {"KANAL": {"6": 10, "7": 45.5, "8": "0x40508"}, "ALT": {"8": "0x20000"}},
       "nodes": {
         "KANAL": {"rows": {
           "P_ROHR": [2, null, 0.5, 30, 2, 5, 60, 0, 0, "0x80001"],
