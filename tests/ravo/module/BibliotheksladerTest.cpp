@@ -48,6 +48,14 @@ TEST_F(Bibliothekslader, FindsAToolBelowOrBesideTheModulesFolderWithoutAMessage)
   EXPECT_THAT(user.messages, IsEmpty());
 }
 
+TEST_F(Bibliothekslader, DoesNotSearchAgainForALibraryThatIsLoaded) {
+  const std::string pfad = installiere("Tools/UtilV1_Geladen.so");
+  ASSERT_NE(bindeFunktion({"UtilV1_Geladen.so", kWriteWorkbookName}, modul), nullptr);
+  ASSERT_TRUE(removeFile(pfad));
+  EXPECT_NE(bindeFunktion({"UtilV1_Geladen.so", kWriteWorkbookName}, scratchFolder() + "RAVO.so"), nullptr);
+  EXPECT_THAT(user.failures, IsEmpty());
+}
+
 TEST_F(Bibliothekslader, ReportsAMissingLibraryAndAMissingFunction) {
   EXPECT_EQ(bindeFunktion({"UtilV1_Fehlt.so", "f", 1}, modul), nullptr);
   installiere("Tools/UtilV1_Alt.so");
