@@ -41,7 +41,7 @@ class Kanalstrang {
   /// As entered, else as the set gives it.
   double getMenge(const CRAVOArtikel& artikel);
 
-  // Each marks the project as changed, and ignores a negative value.
+  // Each marks the project as changed, and ignores a negative or non-finite value.
   void setzeLaenge(int port, double laenge);
   void setzeMenge(ArtikelHandle artikel, double menge);
 

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <cmath>
 
 #include "ravo/network/CLAULFOLBauteil.h"
 #include "ravo/plan/view/CRAVOLMPStranglaengenDialog.h"
@@ -131,6 +132,9 @@ TEST_F(Stranglaengen, OnlyEnterSkipsTheMinimumAndNoPathTakesABadLength) {
       EXPECT_EQ(gibEin(text, abschluss), 2.125) << text;
   }
   bearbeite(geraet(), verlassen);
+  EXPECT_EQ(zoneSettings().getKanalMenge(true), 2.125);
+  for (const double laenge : {-1.0, std::nan(""), HUGE_VAL})
+    erzeugeKanalstrang({geraet().getId(), true})->setzeLaenge(1, laenge);
   EXPECT_EQ(zoneSettings().getKanalMenge(true), 2.125);
 }
 

@@ -62,7 +62,9 @@ void Planansicht::OnContextMenu(CPoint at) {
   const std::string befehl = CDynContextMenu(menuetext()).getCommandFromContextMenu(at);
   if (befehl == kEinfuegen) {
     if (fuegeDurchlassEin(punkt)) return schliesseBearbeitungAb();
-    showNotice(tr("Es konnte kein Durchlass eingefügt werden. Bitte wählen Sie einen gültigen Raum aus!"));
+    prompts().showMessage(
+        tr("Es konnte kein Durchlass eingefügt werden. Bitte wählen Sie einen gültigen Raum aus!"),
+        MessageKind::Warning);
   } else if (befehl == kLoeschen) {
     if (!plan_ || plan_->getZentralgeraetId() == 0) return;
     if (loescheDurchlassBei(punkt)) return schliesseBearbeitungAb();
