@@ -1,5 +1,6 @@
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 
 #include "platform/common/Files.h"
@@ -82,6 +83,13 @@ class Planseite : public AuslegungTest {
     return scroll;
   }
 
+  /// The point as far as the view can scroll towards it.
+  CPoint imScrollbereich(CPoint punkt) const {
+    const auto* leiste = ansicht().widget().findChild<QAbstractScrollArea*>();
+    return {std::min(punkt.x, leiste->horizontalScrollBar()->maximum()),
+            std::min(punkt.y, leiste->verticalScrollBar()->maximum())};
+  }
+
   CPoint waehle(std::string befehl, CPoint punkt = {1, 1}) {
     host.expectMenu(std::move(befehl));
     return klicke(punkt, Qt::RightButton);
@@ -142,8 +150,10 @@ TEST_P(Planbedienung, InsertAndDeleteHitWhatIsUnderThePointer) {
     ASSERT_EQ(durchlaesse(raum).size(), 2U);
     EXPECT_EQ(ansicht().GetScrollPosition(), scroll);
 
-    waehle("Durchlass_loeschen", finde(std::to_string(alter)));
+    scroll = waehle("Durchlass_loeschen", finde(std::to_string(alter)));
     EXPECT_EQ(rkGetElementById(alter), nullptr);
+    // The plan is shorter now, so the view may stop short of where it was.
+    EXPECT_EQ(ansicht().GetScrollPosition(), imScrollbereich(scroll));
     EXPECT_EQ(durchlaesse(raum).size(), 1U);
     EXPECT_EQ(ansicht().getPlan()->getFlaeche(alter), std::nullopt);
   }
