@@ -1,7 +1,9 @@
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "platform/common/Files.h"
 #include "platform/common/Format.h"
@@ -284,8 +286,22 @@ TEST_P(Planversion, ZoomItemsAndFitToPage) {
 
   waehle("Default (40%)");
   EXPECT_EQ(ansicht().getZoom(), 0.4);
+  const auto drehe = [&](Qt::KeyboardModifiers tasten) {
+    QWheelEvent rad({5, 5}, flaeche().mapToGlobal(QPointF(5, 5)), {}, {0, -120}, Qt::NoButton, tasten,
+                    Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&flaeche(), &rad);
+  };
+  const CPoint vorher = ansicht().GetScrollPosition();
   pressKey(ansicht().widget(), "Ctrl+-");
-  EXPECT_THAT(user.messages, ElementsAre(HasSubstr("Kontextmenü")));
+  QTest::keyClick(&ansicht().widget(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  drehe(Qt::ControlModifier);
+  EXPECT_EQ(ansicht().GetScrollPosition(), vorher);
+  pressKey(ansicht().widget(), "-");
+  drehe(Qt::NoModifier);
+  EXPECT_NE(ansicht().GetScrollPosition(), vorher);
+  EXPECT_THAT(user.messages,
+              ElementsAre(HasSubstr("Kontextmenü"), HasSubstr("Kontextmenü"), HasSubstr("Kontextmenü")));
+  EXPECT_EQ(ansicht().getZoom(), 0.4);
 }
 
 TEST_P(Planversion, HitBoxesAndLabelsLieWhereTheyArePaintedWhenTheNetworkShiftsThePlan) {
