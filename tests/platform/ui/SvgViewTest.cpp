@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "platform/common/Files.h"
+#include "platform/common/Format.h"
 #include "platform/ui/CSvgView.h"
 #include "platform/ui/QtBridge.h"
 #include "support/ProjectTest.h"
@@ -58,6 +59,34 @@ TEST(SvgDocument, PaintsNestedSymbolsAndWhatFollowsThem) {
   EXPECT_EQ(picture.pixelColor(152, 77), Qt::white);
   EXPECT_EQ(picture.pixelColor(350, 100), Qt::blue);
   EXPECT_EQ(picture.pixelColor(1999, 1499), Qt::blue);
+}
+
+TEST(SvgDocument, PlacesANestedSymbolAsItsAspectRatioAsks) {
+  // The symbol's upper half is red; its viewBox is square and its place twice as wide as high.
+  struct Case {
+    const char* attribute;
+    std::vector<QPoint> red;
+    std::vector<QPoint> white;
+  };
+  const Case cases[] = {
+      {"", {{30, 10}, {70, 20}}, {{20, 10}, {80, 10}, {50, 30}}},
+      {R"(preserveAspectRatio="xMinYMin meet")", {{5, 10}, {45, 20}}, {{55, 10}}},
+      {R"(preserveAspectRatio="xMaxYMid")", {{55, 10}, {95, 20}}, {{45, 10}}},
+      {R"(preserveAspectRatio="none")", {{2, 10}, {97, 20}}, {{50, 30}}},
+      {R"(preserveAspectRatio="xMidYMin slice")", {{2, 10}, {97, 45}}, {}},
+      {R"(preserveAspectRatio="xMidYMax slice")", {}, {{50, 10}, {50, 45}}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.attribute);
+    SvgDocument document;
+    ASSERT_TRUE(document.load(fileWith(formatText(
+        R"(<svg width="100" height="50" xmlns="http://www.w3.org/2000/svg"><svg width="100" height="50" )"
+        R"(viewBox="0 0 10 10" %s><rect width="10" height="5" fill="#ff0000"/></svg></svg>)",
+        each.attribute))));
+    const QImage picture = pictureOf(document);
+    for (const QPoint point : each.red) EXPECT_EQ(picture.pixelColor(point), Qt::red) << point.x();
+    for (const QPoint point : each.white) EXPECT_EQ(picture.pixelColor(point), Qt::white) << point.x();
+  }
 }
 
 TEST(SvgDocument, FindsTheTopmostLink) {

@@ -40,18 +40,40 @@ std::optional<QRectF> viewBoxOf(const QDomElement& svg) {
   return QRectF(box[0], box[1], box[2], box[3]);
 }
 
-/// The transform that the element's place, size and viewBox imply. A viewBox of another shape is centred.
+/// Where a viewBox of another shape than its place goes: 0 at the start, 0.5 centred, 1 at the end.
+struct Alignment {
+  double x = 0.5;
+  double y = 0.5;
+  bool stretch = false;
+  bool slice = false;
+};
+
+Alignment alignmentOf(const QDomElement& svg) {
+  const QString value = svg.attribute("preserveAspectRatio").simplified();
+  const auto share = [&](const char* start, const char* end) {
+    return value.contains(start) ? 0.0 : value.contains(end) ? 1.0 : 0.5;
+  };
+  return {.x = share("xMin", "xMax"),
+          .y = share("YMin", "YMax"),
+          .stretch = value.startsWith("none"),
+          .slice = value.endsWith("slice")};
+}
+
+/// The transform that the element's place, size, viewBox and preserveAspectRatio imply.
 QString viewportTransform(const QDomElement& svg) {
   QPointF origin(lengthInPixels(svg, "x", 0.0), lengthInPixels(svg, "y", 0.0));
   double scaleX = 1.0;
   double scaleY = 1.0;
   if (const std::optional<QRectF> box = viewBoxOf(svg)) {
     const QSizeF size = viewportSize(svg);
+    const Alignment alignment = alignmentOf(svg);
     scaleX = size.width() / box->width();
     scaleY = size.height() / box->height();
-    if (svg.attribute("preserveAspectRatio") != "none") scaleX = scaleY = std::min(scaleX, scaleY);
-    origin += QPointF(size.width() / 2 - box->center().x() * scaleX,
-                      size.height() / 2 - box->center().y() * scaleY);
+    if (!alignment.stretch) {
+      scaleX = scaleY = alignment.slice ? std::max(scaleX, scaleY) : std::min(scaleX, scaleY);
+    }
+    origin += QPointF((size.width() - box->width() * scaleX) * alignment.x - box->x() * scaleX,
+                      (size.height() - box->height() * scaleY) * alignment.y - box->y() * scaleY);
   }
   return QString("matrix(%1 0 0 %2 %3 %4)")
       .arg(toQt(toText(scaleX)), toQt(toText(scaleY)), toQt(toText(origin.x())), toQt(toText(origin.y())));
