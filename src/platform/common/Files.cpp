@@ -166,7 +166,8 @@ Status writeFile(std::string_view path, std::string_view content) {
   const FileDescriptor file(nativePath(path), O_WRONLY | O_CREAT | O_TRUNC);
   if (file && file.write(content)) return {};
   Status failure = cannotWrite(path);
-  removeFile(path);
+  // A file that could not even be opened is not ours to remove.
+  if (file) removeFile(path);
   return failure;
 }
 

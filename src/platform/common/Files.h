@@ -32,7 +32,8 @@ std::vector<std::string> listFiles(std::string_view folder);
 std::vector<std::string> listFolders(std::string_view folder);
 
 Status readFile(std::string_view path, std::string& content);
-/// For files that can be made again. A failed write leaves no file.
+/// For files that can be made again. A write that fails halfway leaves no file; one that cannot open the
+/// file leaves it as it was.
 Status writeFile(std::string_view path, std::string_view content);
 /// Refuses a path that exists, also as a link. A failed write leaves no file.
 Status writeNewFile(std::string_view path, std::string_view content);

@@ -112,6 +112,20 @@ TEST(Json, KeepsTheOrderOfMembers) {
             "{\"b\": [1, 2.5, null], \"a\": \"ä\\n\"}\n");
 }
 
+/// Runs `write` with a limit of the process lowered, as a stand-in for a full disk or an exhausted system.
+template <class Write>
+Status withLimit(int resource, rlim_t limit, Write write) {
+  rlimit former{};
+  ::getrlimit(resource, &former);
+  const rlimit tight{limit, former.rlim_max};
+  const auto formerHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(resource, &tight);
+  Status status = write();
+  ::setrlimit(resource, &former);
+  std::signal(SIGXFSZ, formerHandler);
+  return status;
+}
+
 TEST(Files, TheTemporaryFolderIsPrivate) {
   struct stat status {};
   ASSERT_EQ(::stat(tempFolder().c_str(), &status), 0);
@@ -123,19 +137,24 @@ TEST(Files, AFailedReplacementLeavesTheOldFileWhole) {
   ASSERT_TRUE(replaceFileSafely(folder + "file", "old"));
 
   // A limit on the size of files stands in for a full disk.
-  rlimit former{};
-  ::getrlimit(RLIMIT_FSIZE, &former);
-  const rlimit tiny{8, former.rlim_max};
-  const auto formerHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ::setrlimit(RLIMIT_FSIZE, &tiny);
-  const Status status = replaceFileSafely(folder + "file", std::string(100, 'x'));
-  ::setrlimit(RLIMIT_FSIZE, &former);
-  std::signal(SIGXFSZ, formerHandler);
+  const Status status =
+      withLimit(RLIMIT_FSIZE, 8, [&] { return replaceFileSafely(folder + "file", std::string(100, 'x')); });
 
   EXPECT_THAT(status.reason(), HasSubstr("kann nicht geschrieben werden"));
   EXPECT_EQ(fileContent(folder + "file"), "old");
   EXPECT_THAT(listFiles(folder), ElementsAre(folder + "file"));
   EXPECT_FALSE(replaceFileSafely(folder + "missing/file", "new"));
+}
+
+TEST(Files, AFailedWriteRemovesOnlyWhatItBegan) {
+  const std::string path = scratchFolder() + "file";
+  ASSERT_TRUE(writeFile(path, "old"));
+
+  // Without a free descriptor the file cannot be opened, by root neither.
+  EXPECT_FALSE(withLimit(RLIMIT_NOFILE, 0, [&] { return writeFile(path, "new"); }));
+  EXPECT_EQ(fileContent(path), "old");
+  EXPECT_FALSE(withLimit(RLIMIT_FSIZE, 8, [&] { return writeFile(path, std::string(100, 'x')); }));
+  EXPECT_FALSE(fileExists(path));
 }
 
 }  // namespace
