@@ -121,8 +121,21 @@ TEST_F(Host, AFlushRunsEachPassOnceAndOnlyWhenMarked) {
 TEST_F(Host, TheConceptAnswersFromWhatWasEntered) {
   CProElex& living = *addRoom("Wohnen", RoomUse::Living, 100).getElex(ConceptRoom::kKey);
   addRoom("Bad", RoomUse::Bath, 45);
+  const auto valueOf = [](const CProElex& data, RequestCode request) {
+    double value = -1.0;
+    EXPECT_TRUE(data.getWert(request, value));
+    return value;
+  };
+  EXPECT_EQ(valueOf(living, ConceptRequest::SupplyFactorNominal), 3.0);
+  EXPECT_EQ(valueOf(living, ConceptRequest::SupplyFactorTolerance), 0.5);
   EXPECT_FALSE(living.setWert(ConceptRequest::SupplyFactor, 3.6));
+  EXPECT_EQ(valueOf(living, ConceptRequest::SupplyFactorByHand), 0.0);
+  EXPECT_TRUE(living.setWert(ConceptRequest::SupplyFactor, 2.6));
+  EXPECT_TRUE(living.setWert(ConceptRequest::ResetSupplyFactor, 0.0));
+  EXPECT_EQ(valueOf(living, ConceptRequest::SupplyFactor), 3.0);
+  EXPECT_EQ(valueOf(living, ConceptRequest::SupplyFactorByHand), 0.0);
   EXPECT_TRUE(living.setWert(ConceptRequest::SupplyFactor, 3.5));
+  EXPECT_EQ(valueOf(living, ConceptRequest::SupplyFactorByHand), 1.0);
   elementNamed("Wohnung").getElex<ConceptUnit>()->setSystem(ConceptSystem::ExtractOnly);
   saveAndReload();
 
@@ -135,6 +148,52 @@ TEST_F(Host, TheConceptAnswersFromWhatWasEntered) {
   EXPECT_EQ(unit.system(), ConceptSystem::ExtractOnly);
   root().getElex<ConceptUnit>()->setWert(ConceptRequest::UseBalancedSystem, 0.0);
   EXPECT_EQ(unit.system(), ConceptSystem::SupplyAndExtract);
+
+  rkGetAktProjekt()->getAllgProdaten().setLueftungszonenEinstellung(ProType::Floor);
+  for (const auto& [request, expected] : {std::pair{ConceptRequest::UsageUnitLevel, 3},
+                                          {ConceptRequest::IsActive, 1},
+                                          {ConceptRequest::System, 2}}) {
+    int status = -1;
+    EXPECT_TRUE(root().getElex<ConceptUnit>()->getAktivStatus(request, status));
+    EXPECT_EQ(status, expected) << std::hex << request;
+  }
+}
+
+/// A user who gives every room that the concept asks about the same kind.
+struct KindChooser : HostShell {
+  bool editConceptRoom(CProElement& room) override {
+    room.getElex<ConceptRoom>()->setKind(ConceptRoomKind::Extract);
+    return true;
+  }
+};
+
+TEST_F(Host, ARoomsKindFollowsItsUseUntilTheUserChoosesAnother) {
+  const auto kindOf = [](Raum& room, RequestCode request = ConceptRequest::RoomKind) {
+    int kind = -1;
+    EXPECT_TRUE(room.getElex<ConceptRoom>()->getAktivStatus(request, kind));
+    return static_cast<ConceptRoomKind>(kind);
+  };
+  const std::pair<int, ConceptRoomKind> uses[] = {
+      {RoomUse::Living, ConceptRoomKind::Supply},     {RoomUse::Wc, ConceptRoomKind::Extract},
+      {RoomUse::Hall, ConceptRoomKind::Transfer},     {RoomUse::Combined, ConceptRoomKind::SupplyAndExtract},
+      {RoomUse::None, ConceptRoomKind::Unventilated}, {77, ConceptRoomKind::Unventilated}};
+  for (const auto& [use, kind] : uses) EXPECT_EQ(kindOf(addRoom("Raum", use)), kind) << use;
+
+  Raum& kitchen = addRoom("Küche", RoomUse::Kitchen);
+  kitchen.getElex<ConceptRoom>()->setKind(ConceptRoomKind::Supply);
+  kitchen.setNutzung(RoomUse::Bath);
+  EXPECT_EQ(kindOf(kitchen), ConceptRoomKind::Supply);
+  // Choosing what the use gives anyway makes the kind follow the use again.
+  kitchen.getElex<ConceptRoom>()->setKind(ConceptRoomKind::Extract);
+  kitchen.setNutzung(RoomUse::Hall);
+  EXPECT_EQ(kindOf(kitchen), ConceptRoomKind::Transfer);
+
+  KindChooser chooser;
+  setHostShell(&chooser);
+  rkGetAktProjekt()->setModified(false);
+  EXPECT_EQ(kindOf(kitchen, ConceptRequest::EditRoom), ConceptRoomKind::Extract);
+  EXPECT_TRUE(rkGetAktProjekt()->isModified());
+  setHostShell(nullptr);
 }
 
 TEST_F(Host, ThePartsListSumsUnderHeadingsThatAreOpenedAgain) {
