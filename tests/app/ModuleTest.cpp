@@ -1,6 +1,8 @@
 #include <dlfcn.h>
 
+#include "platform/common/Text.h"
 #include "platform/host/Registry.h"
+#include "support/Process.h"
 #include "support/ProjectTest.h"
 
 namespace ravo {
@@ -14,7 +16,11 @@ TEST_F(Module, IsLoadedAtRunTimeAndReachedThroughItsOneExport) {
   ASSERT_NE(library, nullptr) << dlerror();
   const auto entry = reinterpret_cast<ModuleEntry>(dlsym(library, kModuleEntryName));
   ASSERT_NE(entry, nullptr);
-  EXPECT_EQ(dlsym(library, "_ZN4ravo7ravoAppEv"), nullptr) << "ravo::ravoApp() is exported";
+  // What the library defines for others to link against: the entry and nothing else.
+  const ProcessResult symbols =
+      runProgram({"nm", "--dynamic", "--defined-only", "--format=just-symbols", RAVO_MODULE});
+  ASSERT_EQ(symbols.status, 0) << symbols.errors;
+  EXPECT_EQ(trim(symbols.output), kModuleEntryName);
 
   CRkExtensionModule* module = entry();
   EXPECT_EQ(module->moduleId, 592);
