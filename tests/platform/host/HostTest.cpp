@@ -82,11 +82,17 @@ TEST_F(Host, ADetachedElementKeepsItsIdAndARefusalChangesNothing) {
   EXPECT_EQ(root().MoveChild(room), nullptr);
   EXPECT_EQ(room.getParent(), &dwelling);
 
+  CProjekt& project = *rkGetAktProjekt();
+  project.setModified(false);
   ElementPtr detached = dwelling.RemoveChild(room);
   EXPECT_EQ(rkGetElementById(id), nullptr);
+  EXPECT_TRUE(project.isModified());
+  project.setModified(false);
   EXPECT_EQ(root().InsertChild(std::move(detached)), nullptr);
+  EXPECT_FALSE(project.isModified());
   EXPECT_EQ(dwelling.InsertChild(std::move(detached)), &room);
   EXPECT_EQ(rkGetElementById(id), &room);
+  EXPECT_TRUE(project.isModified());
 }
 
 TEST_F(Host, ACopyHasAllDataButItsOwnIdentity) {
