@@ -19,7 +19,7 @@ Status writePrint(const CAusgabeItem& item, const std::string& folder, const std
   const std::string name = safeFileName(item.caption) + ".pdf";
   const std::string path = joinPath(folder, name);
   if (isSameFile(path, input)) return Status::failure(formatText(tr("%s wird nicht überschrieben."), input));
-  const Status status = item.engine->writePdf(path);
+  Status status = item.engine->writePdf(path);
   if (status) std::cout << name << '\n';
   return status;
 }

@@ -106,4 +106,14 @@ ExitStatus run(int argc, char** argv) {
 }  // namespace
 }  // namespace ravo
 
-int main(int argc, char** argv) { return static_cast<int>(ravo::run(argc, argv)); }
+int main(int argc, char** argv) {
+  // The module throws nothing; what may still escape is a library running out of memory.
+  try {
+    return static_cast<int>(ravo::run(argc, argv));
+  } catch (const std::exception& error) {
+    std::cerr << "ravo-cli: " << error.what() << '\n';
+  } catch (...) {
+    std::cerr << "ravo-cli: unexpected failure\n";
+  }
+  return static_cast<int>(ravo::ExitStatus::Refused);
+}

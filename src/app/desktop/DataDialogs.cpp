@@ -347,6 +347,7 @@ bool editConceptSystemData() {
   const std::vector<CProElement*> units =
       level <= ProType::Project ? std::vector{&root} : root.getElementList(level);
   std::vector<ConceptSystem> before;
+  before.reserve(units.size());
   for (const CProElement* unit : units) before.push_back(unit->getElex<ConceptUnit>()->system());
 
   const auto systems = SystemsDialog(units).edit(before);

@@ -151,7 +151,7 @@ void MainWindow::createProjectMenu() {
   action->setStatusTip(translated("Mit Strg und Umschalt werden zuvor die Kataloge neu geladen."));
 }
 
-QAction* MainWindow::addCommand(QMenu& menu, std::string_view caption, QKeySequence shortcut,
+QAction* MainWindow::addCommand(QMenu& menu, std::string_view caption, const QKeySequence& shortcut,
                                 std::function<void()> command) {
   return menu.addAction(translated(caption), shortcut, this, [this, command = std::move(command)] {
     runUserAction([this] { pages_->commit(); });

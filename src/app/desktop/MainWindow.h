@@ -33,7 +33,7 @@ class MainWindow : public QMainWindow, private HostShell {
   void createEditMenu();
   void createProjectMenu();
   /// What is entered on the page is taken over before the command runs, and the updates are flushed after it.
-  QAction* addCommand(QMenu& menu, std::string_view caption, QKeySequence shortcut,
+  QAction* addCommand(QMenu& menu, std::string_view caption, const QKeySequence& shortcut,
                       std::function<void()> command);
 
   // The project file.

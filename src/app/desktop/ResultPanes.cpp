@@ -41,7 +41,7 @@ void appendInfoLine(TextList::Row& row, std::span<const std::string> lines, std:
 
 }  // namespace
 
-ResultPanes::ResultPanes(MessageHandler chosen, MessageHandler opened)
+ResultPanes::ResultPanes(const MessageHandler& chosen, const MessageHandler& opened)
     : messages_(makeChild<TextList>(messageColumns())),
       info_(makeChild<TextList>(Columns(4))),
       parts_(makeChild<TextList>(partsColumns())) {
@@ -62,7 +62,7 @@ ResultPanes::ResultPanes(MessageHandler chosen, MessageHandler opened)
     };
   };
   connect(messages_, &TextList::clicked, this, withMessage(chosen));
-  connect(messages_, &TextList::doubleClicked, this, withMessage(std::move(opened)));
+  connect(messages_, &TextList::doubleClicked, this, withMessage(opened));
   auto* enter = makeChild<QShortcut>(QKeySequence(Qt::Key_Return), messages_);
   enter->setContext(Qt::WidgetShortcut);
   connect(enter, &QShortcut::activated, this,

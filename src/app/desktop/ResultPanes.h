@@ -17,7 +17,7 @@ class ResultPanes : public QTabWidget {
   using MessageHandler = std::function<void(const HostMessage&)>;
 
   /// `chosen` for a click or Enter, `opened` for a double click.
-  ResultPanes(MessageHandler chosen, MessageHandler opened);
+  ResultPanes(const MessageHandler& chosen, const MessageHandler& opened);
 
   void refresh();
   void showInfo(std::span<const std::string> left, std::span<const std::string> right);

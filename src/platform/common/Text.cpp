@@ -133,7 +133,7 @@ std::string escapeXml(std::string_view text) {
 
 std::string csvText(std::string_view text) {
   const bool formula = trimLeft(text).find_first_of("=+-@") == 0;
-  const std::string field = (formula ? "'" : "") + std::string(text);
+  std::string field = (formula ? "'" : "") + std::string(text);
   if (field.find_first_of(";\"\r\n") == npos) return field;
   return '"' + replaceAll(field, "\"", "\"\"") + '"';
 }

@@ -41,7 +41,7 @@ double Raum::Masse::getFlaeche() const {
 
 std::string Raum::getTypBezeichnung() const {
   const CProElement* dwelling = getParentOfType(ProType::Dwelling);
-  const std::string number = std::to_string(getNummer());
+  std::string number = std::to_string(getNummer());
   if (!givenNumber_.empty()) {
     const std::string_view prefix = withoutTrailingDigits(givenNumber_);
     const std::string_view digits = std::string_view(givenNumber_).substr(prefix.size());

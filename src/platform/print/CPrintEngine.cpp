@@ -72,7 +72,7 @@ Status CPrintEngine::print(QPagedPaintDevice& device) const {
   const QRectF body = QRectF({}, paper).marginsRemoved(kBodyMargins);
   const Pagination pages(std::move(*filled), body.size());
 
-  const Status failed = Status::failure(translation_.TranslateText("Der Druck ist fehlgeschlagen."));
+  Status failed = Status::failure(translation_.TranslateText("Der Druck ist fehlgeschlagen."));
   QPainter painter;
   if (!painter.begin(&device)) return failed;
   const double scale = std::min(device.width() / paper.width(), device.height() / paper.height());

@@ -41,19 +41,25 @@ lxw_error addSheet(lxw_workbook& workbook, const Worksheet& sheet) {
   if (!target || !plain || !bold) return LXW_ERROR_MEMORY_MALLOC_FAILED;
   format_set_bold(bold);
 
-  for (lxw_col_t column = 0; column < sheet.columnWidths.size(); ++column) {
-    const double width = sheet.columnWidths[column];
+  // A sheet has at most LXW_COL_MAX columns; a wider row is refused, not wrapped round.
+  const auto columnIndex = [](std::size_t column) { return static_cast<lxw_col_t>(column); };
+  if (sheet.columnWidths.size() > LXW_COL_MAX) return LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
+  for (std::size_t index = 0; index < sheet.columnWidths.size(); ++index) {
+    const lxw_col_t column = columnIndex(index);
+    const double width = sheet.columnWidths[index];
     worksheet_set_column(target, column, column,
                          width == Worksheet::kDefaultWidth ? LXW_DEF_COL_WIDTH : width, plain);
   }
   for (lxw_row_t index = 0; index < sheet.rows.size(); ++index) {
     const Worksheet::Row& row = sheet.rows[index];
-    for (lxw_col_t column = 0; column < row.cells.size(); ++column) {
-      if (row.cells[column].empty()) continue;
+    if (row.cells.size() > LXW_COL_MAX) return LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
+    for (std::size_t cell = 0; cell < row.cells.size(); ++cell) {
+      const lxw_col_t column = columnIndex(cell);
+      if (row.cells[cell].empty()) continue;
       const bool isBold =
           row.bold == Worksheet::Bold::All || (row.bold == Worksheet::Bold::FirstCell && column == 0);
       const lxw_error error =
-          worksheet_write_string(target, index, column, row.cells[column].c_str(), isBold ? bold : plain);
+          worksheet_write_string(target, index, column, row.cells[cell].c_str(), isBold ? bold : plain);
       if (error != LXW_NO_ERROR) return error;
     }
   }

@@ -40,6 +40,7 @@ void sammleAbhaengigeElemente(const CLDrosselelement& drossel, Spalte& spalte) {
   const std::vector<CProElement*> elemente = drossel.getElemente();
   if (elemente.empty() || elemente == std::vector{drossel.element}) return;
   std::vector<std::string> namen;
+  namen.reserve(elemente.size());
   for (const CProElement* element : elemente) namen.push_back(element->getDisplayName());
   spalte.push_back(formatText(tr("Abhängige Elemente:\t %s $ %s"), join(namen, ", "), kLeer));
 }

@@ -35,6 +35,7 @@ std::vector<ElementPtr> loeseFremdeDurchlaesse(const CLZentralgeraet& geraet) {
     if (neue || (!fremde.empty() && durchlass.getParent() == fremde.back())) fremde.push_back(&durchlass);
   }
   std::vector<ElementPtr> geloeste;
+  geloeste.reserve(fremde.size());
   for (CLDurchlass* durchlass : fremde) geloeste.push_back(durchlass->getParent()->RemoveChild(*durchlass));
   return geloeste;
 }

@@ -105,7 +105,7 @@ void SvgDocument::paint(QPainter& painter) const {
 }
 
 Status SvgDocument::savePicture(std::string_view path) const {
-  const Status failure = Status::failure(std::string(path) + ": the picture cannot be written");
+  Status failure = Status::failure(std::string(path) + ": the picture cannot be written");
   if (size().empty()) return failure;
   const double scale = pictureScale(size());
   QImage picture((QSizeF(size().width, size().height) * scale).toSize().expandedTo({1, 1}),

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTransform>
+#include <ranges>
 
 #include "platform/ui/svg/SvgMarkup.h"
 
@@ -83,8 +84,9 @@ SvgLinks::SvgLinks(const QDomElement& root, QSizeF size) {
 }
 
 std::optional<QString> SvgLinks::at(QPointF point) const {
-  for (auto target = targets_.rbegin(); target != targets_.rend(); ++target) {
-    if (target->area.contains(point)) return target->anchor;
+  // The topmost target is the last one drawn.
+  for (const Target& target : std::ranges::reverse_view(targets_)) {
+    if (target.area.contains(point)) return target.anchor;
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <ranges>
 
 // A room is in order when no higher place came before it, and the search maximises the rooms in order.
 // All that the distributors placed so far mean to the rest is the highest place among them, the level:
@@ -32,8 +33,7 @@ class Suche {
       stufen_[ende].aufDerStufe += zaehleGeordnete(positionen, ende);
     }
     stufen_.try_emplace(0);
-    for (auto stufe = stufen_.rbegin(); stufe != stufen_.rend(); ++stufe) {
-      auto& [stand, bestes] = *stufe;
+    for (auto& [stand, bestes] : std::ranges::reverse_view(stufen_)) {
       for (std::size_t i = 0; i < enden_.size(); ++i) {
         if (enden_[i] > stand) bestes.darueber = std::max(bestes.darueber, nachAnstieg(i, stand));
       }

@@ -37,10 +37,12 @@ template <class Element>
 void tauschePlaetze(const std::vector<Element*>& alt, const std::vector<Element*>& neu) {
   if (neu == alt) return;
   std::vector<std::pair<CProElement*, int>> plaetze;
+  plaetze.reserve(alt.size());
   for (const Element* element : alt) {
     plaetze.emplace_back(element->getParent(), element->getParent()->getChildIndex(element));
   }
   std::vector<ElementPtr> geloest;
+  geloest.reserve(neu.size());
   for (Element* element : neu) geloest.push_back(element->getParent()->unlinkChild(*element));
   for (std::size_t i = 0; i < plaetze.size(); ++i) {
     plaetze[i].first->linkChild(std::move(geloest[i]), plaetze[i].second);

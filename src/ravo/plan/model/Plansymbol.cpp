@@ -20,7 +20,7 @@ std::string standardname(Symbolart art, bool zuluft) {
     case Symbolart::Zentralgeraet: return "Zentralgeraet" + seite;
     case Symbolart::Verteiler: return "Verteiler" + seite;
     case Symbolart::Durchlass: return "Durchlass_" + seite;
-    case Symbolart::AussenFortluft: return aussen;
+    case Symbolart::AussenFortluft: return zuluft ? "Aussenluft" : "Fortluft";
     case Symbolart::AussenFortluftDurchfuehrung: return aussen + "Durchfuehrung";
     case Symbolart::AussenFortluftBauteil: return aussen + "bauteil";
     case Symbolart::TStueck: return "TStueck_" + seite;

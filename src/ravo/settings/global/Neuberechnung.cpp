@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/common/Format.h"
 #include "platform/common/Translation.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/Concept.h"
@@ -54,7 +55,8 @@ void pruefeBezeichnungen(CProElement& wurzel) {
       if (!enthaeltSonderzeichen(name)) continue;
       rkAddWarnung(&element, kModulId, text);
       if (CLZentralgeraet* geraet = getZentralgeraetDerZone(&element)) {
-        geraet->merkeMeldung(Netzelement::alsWarnung(element.getTypBezeichnung() + " " + name + ": " + text));
+        geraet->merkeMeldung(
+            Netzelement::alsWarnung(formatText("%s %s: %s", element.getTypBezeichnung(), name, text)));
       }
     }
   }

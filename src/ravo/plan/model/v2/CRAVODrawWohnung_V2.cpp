@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "platform/host/CProjekt.h"
 
@@ -24,7 +25,7 @@ CRAVODrawWohnung_V2::Spalte CRAVODrawWohnung_V2::erzeugeSpalte(
     const std::vector<CProElement*>& raeume) const {
   Spalte spalte;
   spalte.reserve(raeume.size());
-  for (auto raum = raeume.rbegin(); raum != raeume.rend(); ++raum) spalte.emplace_back(mittel(), **raum);
+  for (CProElement* raum : std::ranges::reverse_view(raeume)) spalte.emplace_back(mittel(), *raum);
   return spalte;
 }
 

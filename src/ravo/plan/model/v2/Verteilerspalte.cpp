@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <unordered_map>
 
 #include "platform/host/Building.h"
@@ -84,8 +85,8 @@ bool Verteilerspalte::entzerreVertikal() {
   const double abstand = metrik.getMetrik2();
   bool vomRandGerueckt = false;
   const Plansymbol* voriges = nullptr;
-  for (auto eintrag = eintraege_.rbegin(); eintrag != eintraege_.rend(); ++eintrag) {
-    Plansymbol& symbol = eintrag->symbol;
+  for (auto& eintrag : std::ranges::reverse_view(eintraege_)) {
+    Plansymbol& symbol = eintrag.symbol;
     const double hoehe = symbol.getHoeheSkaliert();
     if (voriges && std::abs(symbol.getY() - voriges->getY()) < hoehe) {
       const double darueber = voriges->getY() - abstand - hoehe - metrik.getMetrik0_5();
