@@ -81,9 +81,14 @@ TEST_F(Drossel, TheNoiseLimitCapsWhatAThrottleCanAbsorb) {
   EXPECT_EQ(ventil().ermittleMaxZulaessigenDruckverlust(false), 8);
   setzeSchallgrenze("ZU", 7);
   EXPECT_EQ(ventil().ermittleMaxZulaessigenDruckverlust(), 6);
+  setzeSchallgrenze("ZU", 1);
+  EXPECT_EQ(ventil().ermittleMaxZulaessigenDruckverlust(), 12) << "no setting is quiet enough";
 
   setzeSchallgrenze("VOR", 12);
   EXPECT_FALSE(vordrossel().stelleEin(40, true)) << "not in use yet";
+  vordrossel().erweiterterBereich = true;
+  EXPECT_FALSE(vordrossel().stelleNach(40, true));
+  EXPECT_EQ(vordrossel().getDruckverlust(kDrosselnOffen), 0);
   vordrossel().stelleEin(40, vordrossel().aktiviere());
   EXPECT_EQ(vordrossel().getDruckverlust(), 10);
   EXPECT_EQ(vordrossel().getDruckverlust(kDrosselnOffen), 5);

@@ -308,6 +308,13 @@ TEST_F(Durchlass, RowsStandUnderTheirHeadingsInTheRoom) {
   EXPECT_EQ(zeilen, (Texte{"Geräte und Zubehör: 1.0 Stck. KASTEN", "Geräte und Zubehör: 0.0 Stck. VOR",
                            "Geräte und Zubehör: 1.0 Stck. BLENDE", "Geräte und Zubehör: 1.0 Stck. ZU",
                            "Luftverteilsystem: 2.0 Stck. BOGEN", "Luftverteilsystem: 9.0  ROHR"}));
+
+  // Headings per element only where the catalog asks for them.
+  setzeZelle("", "Einstellungen", 2, 1);
+  ASSERT_TRUE(durchlass.AddToStueckliste());
+  const PartsList ohneUeberschriften = CStListeManager::takeRows();
+  EXPECT_EQ(ohneUeberschriften.size(), zeilen.size());
+  for (const PartsListRow& zeile : ohneUeberschriften) EXPECT_EQ(zeile.title + zeile.heading, "");
 }
 
 TEST_F(Durchlass, TheParentRoundsUpThePiecesOfAChainedTerminalButNotItsDuct) {
