@@ -43,14 +43,14 @@ class Seitenabgleich {
 
     abgleichDurchlaesse(/*nurVentil=*/false);
     schreibeStufe("Abgleich_Stufe1_DurchlaesseUndVordrosseln_%s.csv");
-    abgleichVerteiler(/*dezentral=*/false);
+    abgleichVerteiler();
     schreibeStufe("Abgleich_Stufe2_Verteiler_%s.csv");
     abgleichDurchlaesse(/*nurVentil=*/true);
     schreibeStufe("Abgleich_Stufe3_DurchlaesseUndVordrosseln_%s.csv");
   }
 
   void abgleichModus2() {
-    abgleichVerteiler(/*dezentral=*/false);
+    abgleichVerteiler();
     schreibeStufe("Abgleich_Stufe1_Verteiler_%s.csv");
     abgleichDurchlaesse(/*nurVentil=*/false);
     schreibeStufe("Abgleich_Stufe2_DurchlaesseUndVordrosseln_%s.csv");
@@ -62,21 +62,21 @@ class Seitenabgleich {
     constexpr std::string_view kVentilstufe = "Abgleich_Stufe1_Durchlaesse_%s.csv";
     const bool dezentral = zone_.hatDezentraleVerteiler(ausgang_.istZuluft());
 
-    abgleichOffeneDurchlaesse(Drosselwahl::Ventil);
+    abgleichDurchlaesseDezentral(Drosselwahl::Ventil);
     schreibeStufe(kVentilstufe);
-    abgleichVerteiler(dezentral);
+    abgleichVerteilerRekursiv(dezentral);
     schreibeStufe("Abgleich_Stufe2_Verteiler_%s.csv");
-    abgleichOffeneDurchlaesse(Drosselwahl::Ventil);
+    abgleichDurchlaesseDezentral(Drosselwahl::Ventil);
     schreibeStufe(kVentilstufe);
-    abgleichOffeneDurchlaesse(Drosselwahl::Vordrosseln);
+    abgleichDurchlaesseDezentral(Drosselwahl::Vordrosseln);
     schreibeStufe("Abgleich_Stufe3_Vordrosseln_%s.csv");
-    abgleichOffeneDurchlaesse(Drosselwahl::Restabgleich);
+    abgleichDurchlaesseDezentral(Drosselwahl::Restabgleich);
     schreibeStufe("Abgleich_Stufe4_Durchlaesse_%s.csv");
     if (!dezentral) return;
 
     abgleichVerteilerDezentral();
     schreibeStufe("Abgleich_Stufe5_Durchlaesse_dezentral_%s.csv");
-    abgleichVerteiler(/*dezentral=*/false);
+    abgleichVerteilerRekursiv(/*dezentral=*/false);
     schreibeStufe("Abgleich_Stufe6_Verteiler_dezentral_%s.csv");
   }
 
@@ -89,33 +89,45 @@ class Seitenabgleich {
   }
 
   /// Only the terminals whose valve is not settled yet.
-  void abgleichOffeneDurchlaesse(Drosselwahl wahl) {
+  void abgleichDurchlaesseDezentral(Drosselwahl wahl) {
     for (CLDurchlass& durchlass : ausgang_.descendants<CLDurchlass>()) {
       if (durchlass.hatRaum() && !durchlass.istDurchlassDrosselAktiv()) durchlass.abgleichDrosseln2(wahl);
     }
     rechneNach();
   }
 
+  void abgleichVerteiler() {
+    gleicheVerteilerAb([](CLVerteiler& verteiler, bool nurZuleitung) {
+      verteiler.verteileDurchlassDruckverlust(nurZuleitung);
+    });
+  }
+
+  void abgleichVerteilerRekursiv(bool dezentral) {
+    gleicheVerteilerAb([dezentral](CLVerteiler& verteiler, bool nurZuleitung) {
+      verteiler.verteileDruckverlustRekursiv(nurZuleitung
+                                                 ? CLVerteiler::Abgleichschritt{.nurZuleitung = true}
+                                                 : CLVerteiler::Abgleichschritt{.dezentral = dezentral});
+    });
+  }
+
   /// The central distributors, then the ducts that leave them. Those that leave a distributor at a T-piece
-  /// take no part.
-  void abgleichVerteiler(bool dezentral) {
-    abgleichKinder(ausgang_, {.dezentral = dezentral});
-    for (const CLTStueck& tstueck : ausgang_.children<CLTStueck>())
-      abgleichKinder(tstueck, {.dezentral = dezentral});
+  /// take no part. `schritt` sets a distributor's throttles; for a sub-distributor only those of its feed.
+  void gleicheVerteilerAb(auto schritt) {
+    const auto gleicheKinderAb = [&](const CProElement& eltern, bool nurZuleitung) {
+      for (CLVerteiler& verteiler : eltern.children<CLVerteiler>()) {
+        schritt(verteiler, nurZuleitung);
+        rechneNach();
+      }
+    };
+    gleicheKinderAb(ausgang_, false);
+    for (const CLTStueck& tstueck : ausgang_.children<CLTStueck>()) gleicheKinderAb(tstueck, false);
 
     for (const CLVerteiler& verteiler : ausgang_.children<CLVerteiler>()) {
-      abgleichKinder(verteiler, {.nurZuleitung = true});
+      gleicheKinderAb(verteiler, true);
       for (CLDurchlass& durchlass : verteiler.children<CLDurchlass>()) {
         durchlass.stelleDrosselnEin();
         rechneNach();
       }
-    }
-  }
-
-  void abgleichKinder(const CProElement& eltern, CLVerteiler::Abgleichschritt schritt) {
-    for (CLVerteiler& verteiler : eltern.children<CLVerteiler>()) {
-      verteiler.verteileDruckverlustRekursiv(schritt);
-      rechneNach();
     }
   }
 

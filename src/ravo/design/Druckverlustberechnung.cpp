@@ -78,6 +78,15 @@ void berechneNetz(Zone& zone, CLZentralgeraet& geraet, Netzdurchlauf durchlauf) 
   }
 }
 
+void berechneStrangwege(const CLZentralgeraet& geraet) {
+  fuerJedenStrang(&geraet, [](CLDurchlass& durchlass) { durchlass.berechneStrangDruckverlust(); });
+}
+
+/// A strand with nothing left to absorb keeps its throttles open.
+void setzeDrosselMarkenZurueck(const CLAusgang* ausgang) {
+  fuerJedenStrang(ausgang, [](CLDurchlass& durchlass) { durchlass.setzeDrosselMarkenZurueck(); });
+}
+
 double ermittleMaxStrangdruckverlust(const CLAusgang* ausgang) {
   double maximum = 0.0;
   fuerJedenStrang(ausgang, [&](const CLDurchlass& durchlass) {
@@ -99,7 +108,7 @@ void Zone::berechneDruckverlusteUndAbgleich(bool csv) {
 
   setzeDruckverlusteZurueck(*geraet);
   berechneNetz(*this, *geraet, Netzdurchlauf::VorAbgleich);
-  fuerJedenStrang(geraet, [](CLDurchlass& durchlass) { durchlass.berechneStrangDruckverlust(); });
+  berechneStrangwege(*geraet);
   berechneStrangdruckverluste(kVorAbgleich);
 
   // The maxima are the targets of the balancing, so they keep describing the state before it.
@@ -107,9 +116,9 @@ void Zone::berechneDruckverlusteUndAbgleich(bool csv) {
     const CLAusgang* ausgang = geraet->getAusgang(zuluft);
     ergebnis(zuluft).maxStrangdruckverlust = ermittleMaxStrangdruckverlust(ausgang);
     aktualisiereDruckdifferenzen(zuluft);
-    fuerJedenStrang(ausgang, [](CLDurchlass& durchlass) { durchlass.setzeDrosselMarkenZurueck(); });
-    ergebnis(zuluft).externerDruckOk = pruefeExternenDruck(zuluft);
+    setzeDrosselMarkenZurueck(ausgang);
   }
+  for (const bool zuluft : {true, false}) ergebnis(zuluft).externerDruckOk = pruefeExternenDruck(zuluft);
 
   for (const bool zuluft : {true, false}) abgleichen(*this, zuluft, csv);
   berechneStrangdruckverluste(kNachAbgleich);

@@ -209,6 +209,21 @@ TEST_F(ZweiStraenge, TheDeviceMustOvercomeTheWorstStrandAndItsOuterLeg) {
               AllOf(HasSubstr("Zuluftseite"), Not(HasSubstr("Abluftseite"))));
   setzeKennlinie(0);
   EXPECT_TRUE(zone.istExternerDruckOk(true)) << "without a curve there is nothing to exceed";
+  EXPECT_DOUBLE_EQ(zone.getVerfuegbarerExternerDruck(true), 38.6) << "the last value found stays";
+}
+
+TEST_F(ZweiStraenge, AZoneWithoutTerminalsKeepsTheResultsOfItsLastCalculation) {
+  CRAVOZentralgeraetSettingsElex& zone = zoneSettings();
+  const double zuluft = zone.getMaxStrangdruckverlust(true);
+  const double abluft = zone.getMaxStrangdruckverlust(false);
+  // Chained terminals go before the terminal they hang at.
+  const std::vector<CLDurchlass*> enden = geraet().descendants<CLDurchlass>().toVector();
+  for (auto ende = enden.rbegin(); ende != enden.rend(); ++ende) (*ende)->getParent()->RemoveChild(**ende);
+
+  zone.berechneDruckverlusteUndAbgleich(false);
+  EXPECT_EQ(zone.getMaxStrangdruckverlust(true), zuluft);
+  EXPECT_EQ(zone.getMaxStrangdruckverlust(false), abluft);
+  EXPECT_GT(abluft, 0.0);
 }
 
 TEST_F(ZweiStraenge, TheReportGivesLossesAndSettingsSideBySide) {
