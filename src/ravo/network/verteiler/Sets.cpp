@@ -32,7 +32,9 @@ struct CLVerteiler::Setanfrage {
 
 struct CLVerteiler::Setwahl {
   ArtikelHandle set = 0;
-  /// The set has the outlets, and the flow is within its range.
+  /// The set has the outlets; otherwise it is the zone's, taken for want of a better one.
+  bool platz = false;
+  /// It has the outlets, and the flow is within its range.
   bool passt = false;
   int frei = 0;
 };
@@ -234,8 +236,9 @@ CLVerteiler::Setwahl CLVerteiler::waehleVerteilerset(const Setanfrage& anfrage) 
     const int zusatz = art == Anschlussart::Ausgang2 ? anfrage.zusatzAnschluesse : 0;
     const int frei = ermittleBelegung(art, *zone).frei() - zusatz;
     if (frei < (anfrage.vollErlaubt ? 0 : 1)) continue;
-    if (!istVolumenstromAusserhalb(set, Tabelle::kSetsVerteiler, volumenstrom)) return {set, true, frei};
-    if (!ersteMitPlatz) ersteMitPlatz = Setwahl{set, false, frei};
+    if (!istVolumenstromAusserhalb(set, Tabelle::kSetsVerteiler, volumenstrom))
+      return {set, true, true, frei};
+    if (!ersteMitPlatz) ersteMitPlatz = Setwahl{set, true, false, frei};
   }
   return ersteMitPlatz.value_or(Setwahl{.set = zone->getArtikelsetId(abschnittVon(*this))});
 }
@@ -245,11 +248,18 @@ FreieAnschluesse CLVerteiler::ermittleVerteilerset(ArtikelHandle anschluss, doub
   const FreieAnschluesse bisher = pruefeVerteilerset(anschluss);
   if (bisher && zusatzAnschluesse <= bisher.anzahl) return bisher;
 
+  const ArtikelHandle bisherigesSet = berechnetesSet_;
   const Setwahl wahl = waehleVerteilerset({.anschluss = anschluss,
                                            .zusatzVolumenstrom = zusatzVolumenstrom,
                                            .zusatzAnschluesse = zusatzAnschluesse});
+  if (!wahl.platz) {
+    // No set has room for that much. The answer is no, and the distributor keeps the set it had rather
+    // than the zone's, which may be too small for what hangs on it already.
+    berechnetesSet_ = bisherigesSet;
+    return {};
+  }
   berechnetesSet_ = wahl.set;
-  return {wahl.set != 0 && (wahl.passt || bisher.vorhanden), wahl.frei};
+  return {wahl.passt || bisher.vorhanden, wahl.frei};
 }
 
 void CLVerteiler::pruefeSetWechsel() {

@@ -125,6 +125,23 @@ TEST_F(Verteiler, GrowsIntoALargerSetAndShrinksBack) {
   EXPECT_FALSE(a.ermittleVerteilerset(handleVon("D75"))) << "a stored set is not exchanged";
 }
 
+TEST_F(Verteiler, WhereNoSetHasRoomForTheDuctsTheAnswerIsNoAndTheSetStays) {
+  CLVerteiler& a = verteiler(zuluft(), "A", {10, 10, 10, 10, 10, 10, 10});
+  ASSERT_TRUE(a.ermittleVerteilerset(handleVon("D75")));
+  ASSERT_EQ(key(a.getVerteilersetId()), "VT8");
+
+  const FreieAnschluesse eine = a.ermittleVerteilerset(handleVon("D75"), 0.0, 1);
+  EXPECT_TRUE(eine.vorhanden);
+  EXPECT_EQ(eine.anzahl, 1);
+  EXPECT_FALSE(a.ermittleVerteilerset(handleVon("D75"), 0.0, 2).vorhanden) << "VT8 has one outlet left";
+  EXPECT_EQ(key(a.getVerteilersetId()), "VT8") << "not the zone's VT4, with seven terminals on it";
+
+  durchlass(a, 10);
+  EXPECT_FALSE(a.ermittleVerteilerset(handleVon("D75")).vorhanden);
+  EXPECT_EQ(key(a.getVerteilersetId()), "VT8");
+  EXPECT_EQ(pruefe(a), Texte{});
+}
+
 TEST_F(Verteiler, TheUserCanAddTerminalsUntilTheLargestSetIsFull) {
   struct WaehltDurchlass : HostShell {
     WaehltDurchlass() { setHostShell(this); }
