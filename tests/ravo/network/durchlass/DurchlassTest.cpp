@@ -1,5 +1,6 @@
 #include "platform/common/Format.h"
 #include "platform/host/Messages.h"
+#include "ravo/catalog/Spalten.h"
 #include "ravo/network/durchlass/Pruefstand.h"
 
 namespace ravo {
@@ -128,8 +129,8 @@ TEST_F(Durchlass, TheMaximumFlowIsTheSmallerOfTheLimitsThatAreSet) {
   ASSERT_EQ(gewaehlt(durchlass), "DECKE/ZU_1");
   durchlass.setVolumenstrom(65);
   for (const Fall& fall : faelle) {
-    setzeZelle("WoLuft/Sets_Durchlaesse", "DECKE", 7, fall.set);
-    setzeZelle("WoLuft/Sets_Durchlaesse/DECKE", "ZU_1", 6, fall.ventil);
+    setzeZelle("WoLuft/Sets_Durchlaesse", "DECKE", SetSpalte::MaxVolumenstrom, fall.set);
+    setzeZelle("WoLuft/Sets_Durchlaesse/DECKE", "ZU_1", SetArtikelSpalte::MaxVolumenstrom, fall.ventil);
     zoneSettings().setAnpassungsfaktor(fall.anpassung);
     zoneSettings().setAnpassungsfaktorGueltig(fall.anpassung != 0.0);
     durchlass.pruefeMaxVolumenstrom();
@@ -149,6 +150,14 @@ TEST_F(Durchlass, TheAdaptationFactorRaisesTheLimitThatCountsTheConnections) {
     durchlass.aktualisiereAnschlussanzahl();
     EXPECT_EQ(durchlass.getAnzahl(), anschluesse) << anpassung;
   }
+}
+
+TEST_F(Durchlass, ASetWithoutSideFlagsIsFoundForEitherSideButNotOffered) {
+  setzeZelle("WoLuft/Sets_Durchlaesse", "ABLUFT", SetSpalte::Flags, 0);
+  CLVerteiler& abluft = baueVerteiler(*geraet->getAusgang(false));
+  CLDurchlass& durchlass = baueDurchlass(abluft, addRoom("Bad", RoomUse::Bath, 30));
+  EXPECT_EQ(gewaehlt(durchlass), "ABLUFT/AB");
+  EXPECT_EQ(durchlass.ermittleErlaubteDurchlasssets(), std::vector{handleVon("KUECHE")});
 }
 
 TEST_F(Durchlass, SetsThatTheZoneDoesNotAllowAreGivenUp) {
