@@ -244,10 +244,13 @@ void CLDurchlass::pruefeMaxVolumenstrom() {
   const ArtikelHandle ventil = findeArtikelDerKlasse(eigenTeil().auswahl, Klasse::Durchlass);
   if (ventil == 0) return;
 
+  // A limit of 0 is none, so it must not hide the other one.
   const Zeile set(getTabelleSetsDurchlaesse(projektKatalog()), getDurchlassset());
-  maxVolumenstrom_ = std::min(set.zahl(SetSpalte::MaxVolumenstrom),
-                              Zeile(inhalt, ventil).zahl(SetArtikelSpalte::MaxVolumenstrom)) *
-                     (1.0 + zone->getAnpassungsfaktor());
+  const double grenzeSet = set.zahl(SetSpalte::MaxVolumenstrom);
+  const double grenzeVentil = Zeile(inhalt, ventil).zahl(SetArtikelSpalte::MaxVolumenstrom);
+  const double grenze = grenzeSet == 0.0 || grenzeVentil == 0.0 ? std::max(grenzeSet, grenzeVentil)
+                                                                : std::min(grenzeSet, grenzeVentil);
+  maxVolumenstrom_ = grenze * (1.0 + zone->getAnpassungsfaktor());
   maxUeberschritten_ = maxVolumenstrom_ != 0.0 && maxVolumenstrom_ < getVolumenstrom();
 }
 

@@ -37,8 +37,8 @@ bool istVerboten(ArtikelHandle set, const std::vector<ArtikelHandle>& erlaubte) 
   return !erlaubte.empty() && std::ranges::find(erlaubte, set) == erlaubte.end();
 }
 
-bool liegtImBereich(const Zeile& artikel, double volumenstrom) {
-  const double max = artikel.zahl(SetArtikelSpalte::MaxVolumenstrom);
+bool liegtImBereich(const Zeile& artikel, double volumenstrom, double anpassungsfaktor) {
+  const double max = artikel.zahl(SetArtikelSpalte::MaxVolumenstrom) * (1.0 + anpassungsfaktor);
   return (volumenstrom == 0.0 || volumenstrom > artikel.zahl(SetArtikelSpalte::MinVolumenstrom)) &&
          (max == 0.0 || volumenstrom <= max);
 }
@@ -147,6 +147,8 @@ int CLDurchlass::getKanalfaktor() {
 void CLDurchlass::aktualisiereAnschlussanzahl() {
   const MatNode inhalt = getArtikelTabelleSetsDurchlaesse(projektKatalog(), getDurchlassset());
   if (!inhalt) return;
+  const auto* zone = getZentralgeraetSettings(this, true);
+  const double anpassungsfaktor = zone ? zone->getAnpassungsfaktor() : 0.0;
   const AuswahlMap& auswahl = eigenTeil().auswahl;
   const Zeile ventil = findeZeile(inhalt, [&](const Zeile& zeile) {
     if (!istArtikelInKlasse(zeile.handle(), Klasse::Durchlass)) return false;
@@ -154,7 +156,7 @@ void CLDurchlass::aktualisiereAnschlussanzahl() {
     if (gruppe == 0) return true;
     const auto wahl = auswahl.find(gruppe);
     return wahl != auswahl.end() ? wahl->second == zeile.handle()
-                                 : liegtImBereich(zeile, getVolumenstrom(true));
+                                 : liegtImBereich(zeile, getVolumenstrom(true), anpassungsfaktor);
   });
   anschluesse_ = ventil.anschluesse().value_or(1);
 }

@@ -1,5 +1,6 @@
 #include "platform/common/Format.h"
 #include "platform/host/Messages.h"
+#include "ravo/catalog/Spalten.h"
 #include "ravo/network/durchlass/Pruefstand.h"
 
 namespace ravo {
@@ -112,6 +113,51 @@ TEST_F(Durchlass, AGivenSetNeedsAValveWithFlowToSpare) {
   CLDurchlass& durchlass = zuluft("Wohnen", 40, 5);
   EXPECT_TRUE(durchlass.waehleArtikel(*durchlass.getRaum(), 40, handleVon("DECKE")));
   EXPECT_EQ(gewaehlt(durchlass), "DECKE/ZU_2");
+}
+
+TEST_F(Durchlass, TheMaximumFlowIsTheSmallerOfTheLimitsThatAreSet) {
+  struct Fall {
+    double set;
+    double ventil;
+    double anpassung;
+    double maximum;
+  };
+  // A limit of 0 is none.
+  const Fall faelle[] = {{60, 40, 0, 40}, {30, 40, 0, 30}, {0, 40, 0, 40},
+                         {60, 0, 0, 60},  {0, 0, 0, 0},    {0, 40, 0.1, 44}};
+  CLDurchlass& durchlass = zuluft("Wohnen", 30, 5);
+  ASSERT_EQ(gewaehlt(durchlass), "DECKE/ZU_1");
+  durchlass.setVolumenstrom(65);
+  for (const Fall& fall : faelle) {
+    setzeZelle("WoLuft/Sets_Durchlaesse", "DECKE", SetSpalte::MaxVolumenstrom, fall.set);
+    setzeZelle("WoLuft/Sets_Durchlaesse/DECKE", "ZU_1", SetArtikelSpalte::MaxVolumenstrom, fall.ventil);
+    zoneSettings().setAnpassungsfaktor(fall.anpassung);
+    zoneSettings().setAnpassungsfaktorGueltig(fall.anpassung != 0.0);
+    durchlass.pruefeMaxVolumenstrom();
+    EXPECT_NEAR(durchlass.getMaxVolumenstrom(), fall.maximum, 1e-9) << fall.set << " " << fall.ventil;
+    EXPECT_EQ(durchlass.istMaxUeberschritten(), fall.maximum != 0.0) << fall.set << " " << fall.ventil;
+  }
+}
+
+TEST_F(Durchlass, TheAdaptationFactorRaisesTheLimitThatCountsTheConnections) {
+  CLDurchlass& durchlass = zuluft("Wohnen", 42, 5);
+  ASSERT_EQ(gewaehlt(durchlass), "DECKE/ZU_2");
+  const std::pair<double, int> faelle[] = {{0.0, 2}, {0.1, 1}};
+  for (const auto& [anpassung, anschluesse] : faelle) {
+    zoneSettings().setAnpassungsfaktor(anpassung);
+    zoneSettings().setAnpassungsfaktorGueltig(true);
+    durchlass.eigenTeil().auswahl.clear();
+    durchlass.aktualisiereAnschlussanzahl();
+    EXPECT_EQ(durchlass.getAnzahl(), anschluesse) << anpassung;
+  }
+}
+
+TEST_F(Durchlass, ASetWithoutSideFlagsIsFoundForEitherSideButNotOffered) {
+  setzeZelle("WoLuft/Sets_Durchlaesse", "ABLUFT", SetSpalte::Flags, 0);
+  CLVerteiler& abluft = baueVerteiler(*geraet->getAusgang(false));
+  CLDurchlass& durchlass = baueDurchlass(abluft, addRoom("Bad", RoomUse::Bath, 30));
+  EXPECT_EQ(gewaehlt(durchlass), "ABLUFT/AB");
+  EXPECT_EQ(durchlass.ermittleErlaubteDurchlasssets(), std::vector{handleVon("KUECHE")});
 }
 
 TEST_F(Durchlass, SetsThatTheZoneDoesNotAllowAreGivenUp) {
