@@ -112,12 +112,13 @@ void DDX_Radio(CDataExchange& dx, int firstId, int& index) {
 
 void DDX_Text(CDataExchange& dx, int id, int& value) {
   if (dx.loading()) return showNumber(dx.window(), id, std::to_string(value), value);
-  value = truncateToInt(*readNumber(dx, id, {parseInteger, "Bitte geben Sie eine ganze Zahl ein."}, value));
+  const Entry entry = readNumber(dx, id, {parseInteger, "Bitte geben Sie eine ganze Zahl ein."}, value);
+  value = truncateToInt(entry.value_or(value));
 }
 
 void DDX_BFText(CDataExchange& dx, int id, double& value) {
   if (dx.loading()) return showNumber(dx.window(), id, numberText(value), value);
-  value = *readNumber(dx, id, {parseReal, "Bitte geben Sie eine Zahl ein."}, value);
+  value = readNumber(dx, id, {parseReal, "Bitte geben Sie eine Zahl ein."}, value).value_or(value);
 }
 
 void DDX_Einheit(CDataExchange& dx, int id, std::optional<double>& value, std::string_view unit) {

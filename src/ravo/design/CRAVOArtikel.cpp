@@ -10,6 +10,7 @@ namespace {
 std::string verbindeTexte(const CRAVOArtikel& artikel, std::string (*textVon)(ArtikelHandle)) {
   if (artikel.alternativen.empty()) return textVon(artikel.handle);
   std::vector<std::string> felder;
+  felder.reserve(artikel.alternativen.size());
   for (const Alternative& alternative : artikel.alternativen) felder.push_back(textVon(alternative.handle));
   return join(felder, "|");
 }

@@ -92,16 +92,19 @@ bool SvgDocument::setText(std::string_view id, std::string_view text) {
 
 std::optional<std::string> SvgDocument::linkAt(CPoint point) const {
   if (size().empty()) return std::nullopt;
-  if (!content_->links) content_->links.emplace(content_->markup.documentElement(), content_->size);
-  const std::optional<QString> anchor = content_->links->at({point.x + 0.5, point.y + 0.5});
+  std::optional<SvgLinks>& cached = content_->links;
+  const SvgLinks& links =
+      cached ? *cached : cached.emplace(content_->markup.documentElement(), content_->size);
+  const std::optional<QString> anchor = links.at({point.x + 0.5, point.y + 0.5});
   return anchor ? std::optional(fromQt(*anchor)) : std::nullopt;
 }
 
 void SvgDocument::paint(QPainter& painter) const {
   if (size().empty()) return;
-  if (!content_->renderer)
-    content_->renderer.emplace(toSvgFile(content_->markup.documentElement(), content_->size));
-  content_->renderer->render(&painter, QRectF({}, content_->size));
+  std::optional<QSvgRenderer>& cached = content_->renderer;
+  QSvgRenderer& renderer =
+      cached ? *cached : cached.emplace(toSvgFile(content_->markup.documentElement(), content_->size));
+  renderer.render(&painter, QRectF({}, content_->size));
 }
 
 Status SvgDocument::savePicture(std::string_view path) const {

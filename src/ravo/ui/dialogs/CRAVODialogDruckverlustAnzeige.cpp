@@ -26,6 +26,7 @@ void liefereDruckverlustZellText(const Bauteilliste& bauteile, CellRequest& zell
     case Bezeichnung: zelle.setPlainText(getArtikelText(bauteil.artikel)); break;
     case Druckverlust: zelle.setNumber(bauteil.druckverlust); break;
     case Volumenstrom: zelle.setNumber(bauteil.volumenstrom); break;
+    default: break;
   }
 }
 

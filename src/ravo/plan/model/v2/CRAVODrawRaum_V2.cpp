@@ -48,7 +48,8 @@ void CRAVODrawRaum_V2::platziereDurchlaesse() {
     symbol->setX(istZuluft() ? einzug : getBreite() - einzug - symbol->getBreiteSkaliert());
     symbol->setY(y);
     const Planrechteck flaeche = symbol->getFlaeche();
-    if (*marke) (*marke)->zentriereAuf({flaeche.mitteX(), flaeche.unten()});
+    if (std::optional<CRAVODrawObject_V2>& fehler = *marke)
+      fehler->zentriereAuf({flaeche.mitteX(), flaeche.unten()});
     ++marke;
     platziereSchalldaempfer(*symbol);
     y = flaeche.unten() + metrik.getMetrik6();
@@ -91,7 +92,8 @@ void CRAVODrawRaum_V2::schreibeSVG(SvgZeilen& svg) const {
   auto marke = fehlermarken_.begin();
   for (const auto& symbol : getDurchlaesse()) {
     symbol->schreibeSVG(svg);
-    if (*marke && mittel_->zeigeFehler) (*marke)->schreibeSVG(svg);
+    if (const std::optional<CRAVODrawObject_V2>& fehler = *marke; fehler && mittel_->zeigeFehler)
+      fehler->schreibeSVG(svg);
     ++marke;
   }
   svg.schliesseGruppe();

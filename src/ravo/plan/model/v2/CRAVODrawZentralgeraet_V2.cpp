@@ -67,6 +67,7 @@ Strangtabelle CRAVODrawZentralgeraet_V2::sammleKanallaengen(bool zuluft) const {
   Strangtabelle tabelle;
   if (!zuluft_.netz || !zuluft_.aussen || !abluft_.netz || !abluft_.aussen) return tabelle;
   const Seite& seite = zuluft ? zuluft_ : abluft_;
+  if (!seite.netz || !seite.aussen) return tabelle;
   uebernehmeStraenge(seite.netz->getStraenge(), getVersatz(), tabelle);
   uebernehmeStraenge(seite.aussen->getStraenge(), getVersatz(), tabelle);
   return tabelle;

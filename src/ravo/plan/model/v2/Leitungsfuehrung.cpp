@@ -238,6 +238,7 @@ void CRAVODrawZuluftAbluft_V2::berechneAnschluesse(Faecher& faecher) const {
 /// Moves a connection up where it would run into the last leg of another run.
 void CRAVODrawZuluftAbluft_V2::passeAnschluesseAn(Faecher& faecher, double schritt) const {
   std::vector<Ziel*> ziele;
+  ziele.reserve(faecher.oben.size() + 1 + faecher.unten.size());
   for (Ziel& ziel : faecher.oben) ziele.push_back(&ziel);
   if (!faecher.gleich.empty()) ziele.push_back(&faecher.gleich.front());
   for (Ziel& ziel : faecher.unten) ziele.push_back(&ziel);

@@ -60,7 +60,7 @@ std::vector<ElementId> CRAVODrawZentralgeraet::erstelleElementreihenfolge() cons
     elemente.insert(zuluft_ ? elemente.end() : elemente.begin(), gruppe.begin(), gruppe.end());
   };
   nimmAuf({umgebung_.geraet.getId()});
-  if (bauteilHatKanal_) nimmAuf({bauteil_->getIdNummer()});
+  if (bauteilHatKanal_ && bauteil_) nimmAuf({bauteil_->getIdNummer()});
 
   std::vector<CLVerteiler*> verteiler;
   for (const Symbole* symbole : {&tstuecke_, &hauptverteiler_, &unterverteiler_}) {
