@@ -145,8 +145,13 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   bool pruefeGeraetImPreset(ArtikelHandle geraet) const;
   /// Replaces each set that does not fit the one before it, from the device outwards.
   void pruefeSetauswahl();
+  /// The penetrations that the preset's duct sets of the two sides are made for.
+  void uebernehmeAussenluftDurchfuehrung() { uebernehmeDurchfuehrung(true); }
+  void uebernehmeFortluftDurchfuehrung() { uebernehmeDurchfuehrung(false); }
+  void uebernehmeDezentraleVerteilungAusPreset();
   /// Chooses the sets of the outdoor- and exhaust-air components.
   void ermittleBauteilsets();
+  void ermittleBauteilsetsSeite(bool aussenluft);
   bool istBauteilAnSeiteGefordert(bool aussenluft) const;
   /// Whether sub-distribution is possible behind the chosen central distributor.
   bool pruefeZentralverteilerSet() const;
@@ -154,6 +159,9 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   std::vector<Abschnitt> pruefeAnschlussdimensionen();
   /// Forgets the user's entries for articles that the chosen sets no longer hold.
   void aktualisiereArtikellisten();
+  /// The same for one section's maps; only the device and the two outdoor legs have such entries.
+  void bereinigeArtikelMaps(MatNode katalog, Abschnitt abschnitt, AuswahlMap& auswahl,
+                            MengenMap& mengen) const;
 
   // Decentral distribution: distributors chained one behind the other.
 
@@ -276,6 +284,7 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   Uebernahmestand uebernahmestand() const;
   void uebernehmeGeraet();
   void uebernehmePreset();
+  void uebernehmeDurchfuehrung(bool aussenluft);
   void merkeDezentraleVerteilung() const;
   void passeAussenkanalAn(bool aussenluft);
   void passeVerteilungAn();

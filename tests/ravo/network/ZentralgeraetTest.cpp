@@ -141,7 +141,7 @@ TEST_F(Zentralgeraet, ChecksItsFlows) {
     double zuluft, abluft, soll;
     std::vector<std::string> meldungen;
   } faelle[] = {
-      {120, 114, 0, {}}, {120, 113.98, 0, {ungleich}}, {101, 101, 100, {}}, {101.5, 101.5, 100, {ueberSoll}},
+      {120, 114, 0, {}}, {120, 113.99, 0, {ungleich}}, {101, 101, 100, {}}, {101.5, 101.5, 100, {ueberSoll}},
       {220, 220, 0, {}}, {220.5, 220.5, 0, {zuViel}},  {100, 100, 100, {}},
   };
   zoneSettings().setAnpassungsfaktor(0.1);

@@ -91,6 +91,14 @@ TEST_F(Uebernahme, PresetGivesSetsPenetrationsAndOptions) {
   preset("REIHE");
   sets();
   EXPECT_TRUE(zone.istSetVerfuegbar() && zone.istSetVerfuegbarFuer(true));
+
+  // Without duct sets nothing tells the penetration, so the user's choice stands.
+  zone.setFortluftWanddurchfuehrung(false);
+  zone.setFortluftFlachdach(true);
+  entferneKnoten("WoLuft/Sets_Luftkanaele");
+  preset("EINFACH");
+  zone.uebernehmeZentralgeraetDaten();
+  EXPECT_TRUE(zone.getFortluftFlachdach() && !zone.getFortluftWanddurchfuehrung());
 }
 
 TEST_F(Uebernahme, AdjustmentFactorIsTakenOnceAndNeverFromAVelocityOfZero) {
@@ -192,6 +200,27 @@ TEST_F(Uebernahme, ManualSubDistributionIsFittedBehindTheCentralDistributor) {
                   "werden!\nDie Option \"Unterverteilung\" wird deaktiviert!"));
 }
 
+TEST_F(Uebernahme, WithoutSubDistributionItsSetsStayAndTheRoomDuctFollowsTheCentralDistributor) {
+  globalSettings().setPreset(kManuell);
+  waehle("UNTER", Abschnitt::Unterverteilung);
+  waehle("UV", Abschnitt::Unterverteiler);
+  waehle("UNTER", Abschnitt::Raumversorgung);
+  waehle("V125", Abschnitt::Zentralverteiler);
+  EXPECT_EQ(sets(), "WAND125 WAND125 HAUPT125 UNTER RAUM V125 UV");
+}
+
+TEST_F(Uebernahme, WhenNoCentralDistributorFitsAtAllBothErrorsArePostedAndTheSectionIsEmptied) {
+  globalSettings().setPreset(kManuell);
+  zone.setUnterverteilung(true);
+  waehle("GROSS", Abschnitt::Geraet);
+  entferneZeile("WoLuft/Sets_Verteiler", "V160");
+  EXPECT_EQ(sets({5}), "-");
+  EXPECT_FALSE(zone.ermittleUnterverteilung());
+  EXPECT_THAT(hostMessages(),
+              ElementsAre(HasSubstr("mit Unterverteilung"),
+                          "Es konnte kein passendes Set für den Zentralverteiler gefunden werden!"));
+}
+
 TEST_F(Uebernahme, MissingDistributorSetIsReportedOncePerRecalculation) {
   globalSettings().setPreset(kManuell);
   waehle("GROSS", Abschnitt::Geraet);
@@ -217,6 +246,12 @@ TEST_F(Uebernahme, EntriesForArticlesThatLeftTheSetAreForgotten) {
   EXPECT_EQ(zone.mengen(Geraeteteil::Geraet), (MengenMap{{handleVon("D75"), 1.0}}));
   EXPECT_EQ(zone.auswahl(Geraeteteil::Geraet), (AuswahlMap{{2, handleVon("D75")}}));
   EXPECT_EQ(zone.mengen(Geraeteteil::Aussenluft), beide) << "a leg without a set keeps its entries";
+
+  MengenMap andere = beide;
+  AuswahlMap keine;
+  waehle("HAUPT125", Abschnitt::Hauptverteilung);
+  zone.bereinigeArtikelMaps(projektKatalog(), Abschnitt::Hauptverteilung, keine, andere);
+  EXPECT_EQ(andere, beide) << "the main duct has no entries of the user";
 }
 
 class ZonenSettings : public EngineTest {

@@ -1,5 +1,7 @@
 #include "ravo/catalog/Sets.h"
 
+#include <utility>
+
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Tabellen.h"
@@ -116,22 +118,29 @@ bool CRAVOZentralgeraetSettingsElex::pruefeZentralverteilerSet() const {
                        Abschnitt::Unterverteilung, SetFlag::Unterverteilung, SetSpalte::Eingang) != 0;
 }
 
+void CRAVOZentralgeraetSettingsElex::bereinigeArtikelMaps(MatNode katalog, Abschnitt abschnitt,
+                                                          AuswahlMap& auswahl, MengenMap& mengen) const {
+  const ArtikelHandle set = getArtikelsetId(abschnitt);
+  if (katalog == 0 || set == 0 || (auswahl.empty() && mengen.empty())) return;
+  MatNode inhalt = 0;
+  if (abschnitt == Abschnitt::Aussenluft || abschnitt == Abschnitt::Fortluft) {
+    inhalt = getArtikelTabelleSetsLuftkanaele(katalog, set);
+  } else if (abschnitt == Abschnitt::Geraet) {
+    inhalt = getArtikelTabelleSetsZentralgeraete(katalog, set);
+  }
+  if (inhalt == 0) return;
+  const auto fehlt = [inhalt](ArtikelHandle artikel) { return !istArtikelInTabelle(inhalt, artikel, true); };
+  std::erase_if(auswahl, [&](const auto& eintrag) { return fehlt(eintrag.second); });
+  std::erase_if(mengen, [&](const auto& eintrag) { return fehlt(eintrag.first); });
+}
+
 void CRAVOZentralgeraetSettingsElex::aktualisiereArtikellisten() {
-  const auto bereinige = [this](Geraeteteil teil, MatNode inhalt) {
-    if (inhalt == 0) return;
-    const auto fehlt = [inhalt](ArtikelHandle artikel) {
-      return !istArtikelInTabelle(inhalt, artikel, true);
-    };
-    std::erase_if(auswahl(teil), [&](const auto& eintrag) { return fehlt(eintrag.second); });
-    std::erase_if(mengen(teil), [&](const auto& eintrag) { return fehlt(eintrag.first); });
-  };
   const MatNode katalog = projektKatalog();
-  bereinige(Geraeteteil::Geraet,
-            getArtikelTabelleSetsZentralgeraete(katalog, system_.set(Abschnitt::Geraet)));
-  bereinige(Geraeteteil::Aussenluft,
-            getArtikelTabelleSetsLuftkanaele(katalog, system_.set(Abschnitt::Aussenluft)));
-  bereinige(Geraeteteil::Fortluft,
-            getArtikelTabelleSetsLuftkanaele(katalog, system_.set(Abschnitt::Fortluft)));
+  for (const auto& [abschnitt, teil] : {std::pair{Abschnitt::Geraet, Geraeteteil::Geraet},
+                                        std::pair{Abschnitt::Aussenluft, Geraeteteil::Aussenluft},
+                                        std::pair{Abschnitt::Fortluft, Geraeteteil::Fortluft}}) {
+    bereinigeArtikelMaps(katalog, abschnitt, auswahl(teil), mengen(teil));
+  }
 }
 
 }  // namespace ravo

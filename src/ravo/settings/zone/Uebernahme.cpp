@@ -96,22 +96,31 @@ void CRAVOZentralgeraetSettingsElex::uebernehmePreset() {
   }
   system_.unterverteilung = system_.set(Abschnitt::Unterverteilung) != 0;
 
-  for (const bool aussenluft : {true, false}) {
-    const SetFlags flags = setZeile(aussenkanal(aussenluft)).setFlags();
-    Durchfuehrung& durchfuehrung = aussenluft ? system_.aussenluft : system_.fortluft;
-    durchfuehrung.wand = flags.hat(SetFlag::Wanddurchfuehrung);
-    if (!durchfuehrung.wand) durchfuehrung.flachdach = flags.hat(SetFlag::Flachdachdurchfuehrung);
-  }
-
-  if (const Zeile preset(getTabellePresets(projektKatalog()), projektPreset()); preset) {
-    system_.dezentralErlaubt = (preset.ganzzahl(PresetSpalte::Dezentral) & kDezentralErlaubt) != 0;
-  }
+  uebernehmeAussenluftDurchfuehrung();
+  uebernehmeFortluftDurchfuehrung();
+  uebernehmeDezentraleVerteilungAusPreset();
   merkeDezentraleVerteilung();
 
   system_.presetWert = getPresetWert();
   if (!system_.faktorGueltig) {
     system_.anpassungsfaktor = getVerhaeltnisZuSettingswert(system_.presetWert).value_or(0.0);
     system_.faktorGueltig = system_.anpassungsfaktor != 0.0;
+  }
+}
+
+void CRAVOZentralgeraetSettingsElex::uebernehmeDurchfuehrung(bool aussenluft) {
+  // A duct set tells wall or roof; the ground heat exchanger stays as the user chose it.
+  const Zeile set = setZeile(aussenkanal(aussenluft));
+  if (set.tabelle() == 0) return;
+  const SetFlags flags = set.setFlags();
+  Durchfuehrung& durchfuehrung = aussenluft ? system_.aussenluft : system_.fortluft;
+  durchfuehrung.wand = flags.hat(SetFlag::Wanddurchfuehrung);
+  if (!durchfuehrung.wand) durchfuehrung.flachdach = flags.hat(SetFlag::Flachdachdurchfuehrung);
+}
+
+void CRAVOZentralgeraetSettingsElex::uebernehmeDezentraleVerteilungAusPreset() {
+  if (const Zeile preset(getTabellePresets(projektKatalog()), projektPreset()); preset) {
+    system_.dezentralErlaubt = (preset.ganzzahl(PresetSpalte::Dezentral) & kDezentralErlaubt) != 0;
   }
 }
 
@@ -220,20 +229,23 @@ bool CRAVOZentralgeraetSettingsElex::istBauteilAnSeiteGefordert(bool aussenluft)
 }
 
 void CRAVOZentralgeraetSettingsElex::ermittleBauteilsets() {
+  ermittleBauteilsetsSeite(true);
+  ermittleBauteilsetsSeite(false);
+}
+
+void CRAVOZentralgeraetSettingsElex::ermittleBauteilsetsSeite(bool aussenluft) {
   using enum Abschnitt;
   const MatNode kanalsets = getTabelleSetsLuftkanaele(projektKatalog());
   if (kanalsets == 0) return;
   const MatNode bauteilsets = getTabelleSetsBauteilAULFOL(projektKatalog());
 
-  for (const bool aussenluft : {true, false}) {
-    const bool gefordert = istBauteilAnSeiteGefordert(aussenluft);
-    const SetFlags flags = SetFlag::Bauteilset | SetFlag::AussenFortluft | setFlagDerSeite(aussenluft) |
-                           getDurchfuehrungsFlag(aussenluft);
-    system_.set(aussenluft ? AussenluftBauteil : FortluftBauteil) =
-        gefordert ? erstesSetMit(bauteilsets, flags) : 0;
-    system_.set(aussenluft ? AussenluftBauteilKanal : FortluftBauteilKanal) =
-        gefordert ? erstesSetMit(kanalsets, flags) : 0;
-  }
+  const bool gefordert = istBauteilAnSeiteGefordert(aussenluft);
+  const SetFlags flags = SetFlag::Bauteilset | SetFlag::AussenFortluft | setFlagDerSeite(aussenluft) |
+                         getDurchfuehrungsFlag(aussenluft);
+  system_.set(aussenluft ? AussenluftBauteil : FortluftBauteil) =
+      gefordert ? erstesSetMit(bauteilsets, flags) : 0;
+  system_.set(aussenluft ? AussenluftBauteilKanal : FortluftBauteilKanal) =
+      gefordert ? erstesSetMit(kanalsets, flags) : 0;
 }
 
 std::vector<Abschnitt> CRAVOZentralgeraetSettingsElex::pruefeAnschlussdimensionen() {
