@@ -188,6 +188,28 @@ TEST_F(Raumauslegung, WithoutATPieceTheSurplusTerminalIsReportedAndGone) {
                                                HasSubstr("\nBitte manuell anpassen!"))));
 }
 
+TEST_F(Raumauslegung, TheAdjustmentFactorWidensTheTPieceOnlyForARoomsFirstTerminals) {
+  // A distributor of twelve outlets carries 120 m³/h; the T-piece behind it takes 122, or 134.2 with 10 %.
+  setzeZelle("WoLuft/Sets_TStueck", "TSTUECK_160", SetSpalte::MaxVolumenstrom, 122);
+  zoneSettings().setAnpassungsfaktor(0.1);
+  zoneSettings().setAnpassungsfaktorGueltig(true);
+  Raum& erster = addRoom("Kammer", RoomUse::Living, 10);
+  addKleineRaeume(11);
+  legeAus("ZENTRAL", "GERAET_350");
+  ASSERT_THAT(belegung(zuluft()), ElementsAre("Haus:12"));
+
+  // 120 + 5 m³/h for one more terminal in a room: beyond the T-piece itself.
+  getRaumdaten(&erster)->erzeugeDurchlaesse(true);
+  EXPECT_THAT(belegung(zuluft()), ElementsAre("Haus:12"));
+  EXPECT_THAT(user.failures, ElementsAre(HasSubstr("keine freien Ausgänge")));
+
+  // 120 + 10 m³/h for a new room's first terminal: within the factor.
+  addKleineRaeume(1);
+  legeAus();
+  EXPECT_THAT(belegung(zuluft()), ElementsAre("Haus:12", "Haus:1"));
+  EXPECT_THAT(user.failures, SizeIs(1));
+}
+
 TEST_F(Raumauslegung, EachFloorGetsASubDistributorAndASecondWhenItIsFull) {
   addFloor("EG");
   addKleineRaeume(13);
