@@ -40,9 +40,9 @@ CLVerteiler* fuegeVerteilerEin(CProElement& eltern, const CProElement& lage, boo
 }
 
 /// Whether the distributor has a free outlet, and enough of them for that many ducts.
-bool hatPlatz(CLVerteiler& verteiler, ArtikelHandle anschluss, int kanaele = 0) {
+bool hatPlatz(CLVerteiler& verteiler, ArtikelHandle anschluss, int kanaele = 0, double volumenstrom = 0.0) {
   if (!projektKatalog()) return true;
-  const FreieAnschluesse frei = verteiler.ermittleVerteilerset(anschluss, 0.0, kanaele);
+  const FreieAnschluesse frei = verteiler.ermittleVerteilerset(anschluss, volumenstrom, kanaele);
   return frei && kanaele <= frei.anzahl;
 }
 
@@ -127,6 +127,12 @@ class Verteilersuche {
     const ArtikelHandle anschluss = verteiler.getVerteilersetSpalte4();
     if (hatPlatz(verteiler, anschluss, durchlass_->getAnzahl())) return &verteiler;
     if (CLVerteiler* weiterer = erzeugeWeiterenUnterverteiler(raum_, verteiler)) return weiterer;
+    if (zone_->istSetVerfuegbar()) {
+      if (CLVerteiler* weiterer =
+              erzeugeWeiterenZentralverteiler(verteiler, *durchlass_, durchlass_->getVolumenstrom(true))) {
+        return weiterer;
+      }
+    }
     if (hatPlatz(verteiler, anschluss)) return &verteiler;
     hindernis_ = getVerteilerVollText(verteiler.getName(), zuluft_);
     return nullptr;
@@ -190,6 +196,25 @@ CLVerteiler* erzeugeWeiterenUnterverteiler(const CProElement& raum, const CLVert
 
   const CProElement* lage = raum.getParentOfType(zone->getUnterverteilungsEbene());
   return lage ? erzeugeVerteiler(*lage, *zentralverteiler, voller.istZuluft()) : nullptr;
+}
+
+CLVerteiler* erzeugeWeiterenZentralverteiler(CLVerteiler& voller, const CLDurchlass& durchlass,
+                                             double volumenstrom, double zuschlag) {
+  const auto* ausgang = elementCast<CLAusgang>(voller.getParent());
+  auto* geraet = voller.ancestor<CLZentralgeraet>();
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&voller, true);
+  const CProElement* lage = rkGetElementById(voller.getOrtId());
+  if (!ausgang || !geraet || !zone || !lage) return nullptr;
+
+  const ArtikelHandle anschluss = durchlass.getAnschlussartikel().eingang;
+  for (CLVerteiler& verteiler : ausgang->children<CLVerteiler>()) {
+    if (&verteiler != &voller && verteiler.getOrtId() == voller.getOrtId() &&
+        hatPlatz(verteiler, anschluss, durchlass.getAnzahl(), volumenstrom)) {
+      return &verteiler;
+    }
+  }
+  if (!erlaubtTStueck(*zone, voller.berechneVolumenstrom() + volumenstrom, zuschlag)) return nullptr;
+  return erzeugeVerteilerAnAusgang(*lage, *geraet, voller.istZuluft());
 }
 
 void erzeugeZentralgeraeteUndVerteiler(Zonenebene ebene) {

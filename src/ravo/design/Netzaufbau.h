@@ -28,6 +28,10 @@ CLVerteiler* erzeugeVerteiler(const CProElement& lage, CLVerteiler& zentralverte
 /// A sub-distributor for the room beside a full one, if the central distributor can take it and its flow.
 CLVerteiler* erzeugeWeiterenUnterverteiler(const CProElement& raum, const CLVerteiler& voller,
                                            double volumenstrom = 0.0);
+/// In decentral distribution, a central distributor of the same building part as a full one that has room for
+/// the terminal, else a new one beside it where the main duct's T-piece carries the flow. Null when neither.
+CLVerteiler* erzeugeWeiterenZentralverteiler(CLVerteiler& voller, const CLDurchlass& durchlass,
+                                             double volumenstrom, double zuschlag = 0.0);
 /// A new unit with empty distributors for every zone, also for a zone that has one.
 void erzeugeZentralgeraeteUndVerteiler(Zonenebene ebene);
 

@@ -154,6 +154,9 @@ class Raumauslegung {
     if (verteiler.istUnterverteiler()) return erzeugeWeiterenUnterverteiler(raum_, verteiler, anteil);
 
     const bool amAusgang = verteiler.getParent()->getType() == Typ::Ausgang;
+    // A building part with a distributor of its own keeps its further terminals to itself.
+    if (amAusgang && zone_.istSetVerfuegbar())
+      return erzeugeWeiterenZentralverteiler(verteiler, durchlass, anteil, zuschlag);
     if (!amAusgang || !erlaubtTStueck(zone_, verteiler.berechneVolumenstrom() + anteil, zuschlag))
       return nullptr;
     return erzeugeVerteilerAnAusgang(*zone_.getOwner(), *verteiler.ancestor<CLZentralgeraet>(),

@@ -232,6 +232,22 @@ TEST_F(Raumauslegung, FloorsShareDistributorsInPairsWhenTheCatalogLimitsTheRow) 
   EXPECT_THAT(belegung(zuluft()), ElementsAre("1:2", "3:2", "5:3"));
 }
 
+TEST_F(Raumauslegung, AFullFloorGetsOneFurtherDistributorOfItsOwnThatARedesignKeeps) {
+  addFloor("EG");
+  addKleineRaeume(15);
+  addFloor("OG");
+  addKleineRaeume(2);
+  legeAus("DEZENTRAL", "GERAET_350");
+  EXPECT_THAT(belegung(zuluft()), ElementsAre("EG:12", "EG:3", "OG:2"));
+
+  const std::vector<ElementId> ids = alleDurchlassIds();
+  legeProjektNeuAus(globalSettings().getLueftungszonenEbene());
+  EXPECT_THAT(belegung(zuluft()), ElementsAre("EG:12", "EG:3", "OG:2"));
+  EXPECT_EQ(alleDurchlassIds(), ids);
+  EXPECT_THAT(user.failures, IsEmpty());
+  erwarteVolumenstroemeDerRaeume();
+}
+
 class Raumartwechsel : public AuslegungTest {
  protected:
   Raumartwechsel() {
