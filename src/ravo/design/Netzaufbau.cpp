@@ -46,6 +46,18 @@ bool hatPlatz(CLVerteiler& verteiler, ArtikelHandle anschluss, int kanaele = 0, 
   return frei && kanaele <= frei.anzahl;
 }
 
+/// Another distributor of the same location and side beside a full one that still has room.
+template <class Platz>
+CLVerteiler* findeNachbarMitPlatz(const CLVerteiler& voller, Platz hatPlatzFuer) {
+  for (CLVerteiler& nachbar : voller.getParent()->children<CLVerteiler>()) {
+    if (&nachbar != &voller && nachbar.getOrtId() == voller.getOrtId() &&
+        nachbar.istZuluft() == voller.istZuluft() && hatPlatzFuer(nachbar)) {
+      return &nachbar;
+    }
+  }
+  return nullptr;
+}
+
 /// Finds the distributor for a terminal of one room and side, creating what is missing on the way from the
 /// central unit to it.
 class Verteilersuche {
@@ -125,7 +137,13 @@ class Verteilersuche {
 
   CLVerteiler* mitFreiemAusgang(CLVerteiler& verteiler) {
     const ArtikelHandle anschluss = verteiler.getVerteilersetSpalte4();
-    if (hatPlatz(verteiler, anschluss, durchlass_->getAnzahl())) return &verteiler;
+    const int kanaele = durchlass_->getAnzahl();
+    if (hatPlatz(verteiler, anschluss, kanaele)) return &verteiler;
+    // When the networks are built anew, the last distributor of a location fills up before the others.
+    const auto nachbarHatPlatz = [kanaele](CLVerteiler& nachbar) {
+      return hatPlatz(nachbar, nachbar.getVerteilersetSpalte4(), kanaele);
+    };
+    if (CLVerteiler* nachbar = findeNachbarMitPlatz(verteiler, nachbarHatPlatz)) return nachbar;
     if (CLVerteiler* weiterer = erzeugeWeiterenUnterverteiler(raum_, verteiler)) return weiterer;
     if (zone_->istSetVerfuegbar()) {
       if (CLVerteiler* weiterer =
@@ -206,13 +224,10 @@ CLVerteiler* erzeugeWeiterenZentralverteiler(CLVerteiler& voller, const CLDurchl
   const CProElement* lage = rkGetElementById(voller.getOrtId());
   if (!ausgang || !geraet || !zone || !lage) return nullptr;
 
-  const ArtikelHandle anschluss = durchlass.getAnschlussartikel().eingang;
-  for (CLVerteiler& verteiler : ausgang->children<CLVerteiler>()) {
-    if (&verteiler != &voller && verteiler.getOrtId() == voller.getOrtId() &&
-        hatPlatz(verteiler, anschluss, durchlass.getAnzahl(), volumenstrom)) {
-      return &verteiler;
-    }
-  }
+  const auto nachbarHatPlatz = [&](CLVerteiler& nachbar) {
+    return hatPlatz(nachbar, durchlass.getAnschlussartikel().eingang, durchlass.getAnzahl(), volumenstrom);
+  };
+  if (CLVerteiler* nachbar = findeNachbarMitPlatz(voller, nachbarHatPlatz)) return nachbar;
   if (!erlaubtTStueck(*zone, voller.berechneVolumenstrom() + volumenstrom, zuschlag)) return nullptr;
   return erzeugeVerteilerAnAusgang(*lage, *geraet, voller.istZuluft());
 }

@@ -248,6 +248,24 @@ TEST_F(Raumauslegung, AFullFloorGetsOneFurtherDistributorOfItsOwnThatARedesignKe
   erwarteVolumenstroemeDerRaeume();
 }
 
+TEST_F(Raumauslegung, ARedesignFillsEverySubDistributorOfAFloorBeforeAddingOne) {
+  addFloor("EG");
+  addKleineRaeume(15);
+  for (const char* geschoss : {"OG", "DG"}) {
+    addFloor(geschoss);
+    addKleineRaeume(1);
+  }
+  legeAus("UNTERVERTEILT", "GERAET_350");
+  const std::vector<std::string> vorher = belegung(zuluft());
+  ASSERT_THAT(vorher, ElementsAre("Haus:0", "EG:12", "EG:3", "OG:1", "DG:1"));
+
+  const std::vector<ElementId> ids = alleDurchlassIds();
+  legeProjektNeuAus(globalSettings().getLueftungszonenEbene());
+  EXPECT_THAT(belegung(zuluft()), ElementsAre("Haus:0", "EG:3", "EG:12", "OG:1", "DG:1"));
+  EXPECT_EQ(alleDurchlassIds(), ids);
+  EXPECT_THAT(user.failures, IsEmpty());
+}
+
 class Raumartwechsel : public AuslegungTest {
  protected:
   Raumartwechsel() {
