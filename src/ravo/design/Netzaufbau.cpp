@@ -46,18 +46,6 @@ bool hatPlatz(CLVerteiler& verteiler, ArtikelHandle anschluss, int kanaele = 0, 
   return frei && kanaele <= frei.anzahl;
 }
 
-/// Another distributor of the same location and side beside a full one that still has room.
-template <class Platz>
-CLVerteiler* findeNachbarMitPlatz(const CLVerteiler& voller, Platz hatPlatzFuer) {
-  for (CLVerteiler& nachbar : voller.getParent()->children<CLVerteiler>()) {
-    if (&nachbar != &voller && nachbar.getOrtId() == voller.getOrtId() &&
-        nachbar.istZuluft() == voller.istZuluft() && hatPlatzFuer(nachbar)) {
-      return &nachbar;
-    }
-  }
-  return nullptr;
-}
-
 /// Finds the distributor for a terminal of one room and side, creating what is missing on the way from the
 /// central unit to it.
 class Verteilersuche {
@@ -137,19 +125,14 @@ class Verteilersuche {
 
   CLVerteiler* mitFreiemAusgang(CLVerteiler& verteiler) {
     const ArtikelHandle anschluss = verteiler.getVerteilersetSpalte4();
-    const int kanaele = durchlass_->getAnzahl();
-    if (hatPlatz(verteiler, anschluss, kanaele)) return &verteiler;
+    if (hatPlatz(verteiler, anschluss, durchlass_->getAnzahl())) return &verteiler;
     // When the networks are built anew, the last distributor of a location fills up before the others.
-    const auto nachbarHatPlatz = [kanaele](CLVerteiler& nachbar) {
-      return hatPlatz(nachbar, nachbar.getVerteilersetSpalte4(), kanaele);
-    };
-    if (CLVerteiler* nachbar = findeNachbarMitPlatz(verteiler, nachbarHatPlatz)) return nachbar;
+    if (CLVerteiler* nachbar = findeNachbarMitPlatz(verteiler, *durchlass_)) return nachbar;
     if (CLVerteiler* weiterer = erzeugeWeiterenUnterverteiler(raum_, verteiler)) return weiterer;
     if (zone_->istSetVerfuegbar()) {
       if (CLVerteiler* weiterer =
-              erzeugeWeiterenZentralverteiler(verteiler, *durchlass_, durchlass_->getVolumenstrom(true))) {
+              erzeugeWeiterenZentralverteiler(verteiler, durchlass_->getVolumenstrom(true)))
         return weiterer;
-      }
     }
     if (hatPlatz(verteiler, anschluss)) return &verteiler;
     hindernis_ = getVerteilerVollText(verteiler.getName(), zuluft_);
@@ -216,18 +199,26 @@ CLVerteiler* erzeugeWeiterenUnterverteiler(const CProElement& raum, const CLVert
   return lage ? erzeugeVerteiler(*lage, *zentralverteiler, voller.istZuluft()) : nullptr;
 }
 
-CLVerteiler* erzeugeWeiterenZentralverteiler(CLVerteiler& voller, const CLDurchlass& durchlass,
-                                             double volumenstrom, double zuschlag) {
+CLVerteiler* findeNachbarMitPlatz(const CLVerteiler& voller, const CLDurchlass& durchlass,
+                                  double volumenstrom) {
+  if (!voller.getParent()) return nullptr;
+  for (CLVerteiler& nachbar : voller.getParent()->children<CLVerteiler>()) {
+    if (&nachbar != &voller && nachbar.getOrtId() == voller.getOrtId() &&
+        nachbar.istZuluft() == voller.istZuluft() &&
+        hatPlatz(nachbar, durchlass.getAnschlussartikel().eingang, durchlass.getAnzahl(), volumenstrom)) {
+      return &nachbar;
+    }
+  }
+  return nullptr;
+}
+
+CLVerteiler* erzeugeWeiterenZentralverteiler(CLVerteiler& voller, double volumenstrom, double zuschlag) {
   const auto* ausgang = elementCast<CLAusgang>(voller.getParent());
   auto* geraet = voller.ancestor<CLZentralgeraet>();
   const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&voller, true);
   const CProElement* lage = rkGetElementById(voller.getOrtId());
   if (!ausgang || !geraet || !zone || !lage) return nullptr;
 
-  const auto nachbarHatPlatz = [&](CLVerteiler& nachbar) {
-    return hatPlatz(nachbar, durchlass.getAnschlussartikel().eingang, durchlass.getAnzahl(), volumenstrom);
-  };
-  if (CLVerteiler* nachbar = findeNachbarMitPlatz(voller, nachbarHatPlatz)) return nachbar;
   if (!erlaubtTStueck(*zone, voller.berechneVolumenstrom() + volumenstrom, zuschlag)) return nullptr;
   return erzeugeVerteilerAnAusgang(*lage, *geraet, voller.istZuluft());
 }

@@ -28,10 +28,13 @@ CLVerteiler* erzeugeVerteiler(const CProElement& lage, CLVerteiler& zentralverte
 /// A sub-distributor for the room beside a full one, if the central distributor can take it and its flow.
 CLVerteiler* erzeugeWeiterenUnterverteiler(const CProElement& raum, const CLVerteiler& voller,
                                            double volumenstrom = 0.0);
-/// In decentral distribution, a central distributor of the same building part as a full one that has room for
-/// the terminal, else a new one beside it where the main duct's T-piece carries the flow. Null when neither.
-CLVerteiler* erzeugeWeiterenZentralverteiler(CLVerteiler& voller, const CLDurchlass& durchlass,
-                                             double volumenstrom, double zuschlag = 0.0);
+/// Another distributor of the location and side of a full one, below the same parent, with room for the
+/// terminal.
+CLVerteiler* findeNachbarMitPlatz(const CLVerteiler& voller, const CLDurchlass& durchlass,
+                                  double volumenstrom = 0.0);
+/// In decentral distribution, a further central distributor for the building part of a full one, where the
+/// main duct's T-piece carries the flow.
+CLVerteiler* erzeugeWeiterenZentralverteiler(CLVerteiler& voller, double volumenstrom, double zuschlag = 0.0);
 /// A new unit with empty distributors for every zone, also for a zone that has one.
 void erzeugeZentralgeraeteUndVerteiler(Zonenebene ebene);
 

@@ -151,12 +151,13 @@ class Raumauslegung {
     const FreieAnschluesse frei = verteiler.ermittleVerteilerset(durchlass.getAnschlussartikel().eingang,
                                                                  anteil, durchlass.getAnzahl());
     if (frei && durchlass.getAnzahl() <= frei.anzahl) return &verteiler;
+    if (CLVerteiler* nachbar = findeNachbarMitPlatz(verteiler, durchlass, anteil)) return nachbar;
     if (verteiler.istUnterverteiler()) return erzeugeWeiterenUnterverteiler(raum_, verteiler, anteil);
 
     const bool amAusgang = verteiler.getParent()->getType() == Typ::Ausgang;
     // A building part with a distributor of its own keeps its further terminals to itself.
     if (amAusgang && zone_.istSetVerfuegbar())
-      return erzeugeWeiterenZentralverteiler(verteiler, durchlass, anteil, zuschlag);
+      return erzeugeWeiterenZentralverteiler(verteiler, anteil, zuschlag);
     if (!amAusgang || !erlaubtTStueck(zone_, verteiler.berechneVolumenstrom() + anteil, zuschlag))
       return nullptr;
     return erzeugeVerteilerAnAusgang(*zone_.getOwner(), *verteiler.ancestor<CLZentralgeraet>(),

@@ -248,21 +248,26 @@ TEST_F(Raumauslegung, AFullFloorGetsOneFurtherDistributorOfItsOwnThatARedesignKe
   erwarteVolumenstroemeDerRaeume();
 }
 
-TEST_F(Raumauslegung, ARedesignFillsEverySubDistributorOfAFloorBeforeAddingOne) {
-  addFloor("EG");
-  addKleineRaeume(15);
-  for (const char* geschoss : {"OG", "DG"}) {
+TEST_F(Raumauslegung, EverySubDistributorOfAFloorIsFilledBeforeOneIsAdded) {
+  for (const char* geschoss : {"KG", "OG"}) {
     addFloor(geschoss);
     addKleineRaeume(1);
   }
+  addFloor("EG");
+  addKleineRaeume(15);
   legeAus("UNTERVERTEILT", "GERAET_350");
   const std::vector<std::string> vorher = belegung(zuluft());
-  ASSERT_THAT(vorher, ElementsAre("Haus:0", "EG:12", "EG:3", "OG:1", "DG:1"));
+  ASSERT_THAT(vorher, ElementsAre("Haus:0", "KG:1", "OG:1", "EG:12", "EG:3"));
 
   const std::vector<ElementId> ids = alleDurchlassIds();
   legeProjektNeuAus(globalSettings().getLueftungszonenEbene());
-  EXPECT_THAT(belegung(zuluft()), ElementsAre("Haus:0", "EG:3", "EG:12", "OG:1", "DG:1"));
+  EXPECT_THAT(belegung(zuluft()), ElementsAre("Haus:0", "KG:1", "OG:1", "EG:3", "EG:12"));
   EXPECT_EQ(alleDurchlassIds(), ids);
+
+  // A further room on the ground floor takes the free outlet of the first.
+  const Raum& weiterer = addRoom("Kammer", RoomUse::Living, 10);
+  getRaumdaten(&weiterer)->erzeugeDurchlaesse(false);
+  EXPECT_THAT(belegung(zuluft()), ElementsAre("Haus:0", "KG:1", "OG:1", "EG:4", "EG:12"));
   EXPECT_THAT(user.failures, IsEmpty());
 }
 
