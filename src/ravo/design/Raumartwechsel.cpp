@@ -38,18 +38,21 @@ void verlegeAufSeite(const std::vector<CLDurchlass*>& durchlaesse, bool zuluft, 
   for (CLDurchlass* durchlass : verbundene) waehleDurchlassArtikelNeu(*durchlass);
 }
 
-/// The first distributor of that location and side, else a new one.
+/// The first distributor of that location and side, else a new one. In decentral distribution the central
+/// distributors serve the building parts of the zone, else the zone as a whole.
 CLVerteiler* findeGegenstueck(const CProElement& raum, const CRAVOZentralgeraetSettingsElex& zone,
                               bool unterverteiler, bool zuluft) {
   CLZentralgeraet* geraet = zone.getZentralgeraet();
+  const CProElement* zentraleLage =
+      raum.getParentOfType(getLageTyp(zone, getGlobalSettings()->getLueftungszonenEbene()));
   const CProElement* lage =
-      unterverteiler ? raum.getParentOfType(zone.getUnterverteilungsEbene()) : zone.getOwner();
-  if (!geraet || !lage) return nullptr;
+      unterverteiler ? raum.getParentOfType(zone.getUnterverteilungsEbene()) : zentraleLage;
+  if (!geraet || !lage || !zentraleLage) return nullptr;
 
   for (CLVerteiler& verteiler : geraet->descendants<CLVerteiler>()) {
     if (verteiler.getOrtId() == lage->getId() && verteiler.istZuluft() == zuluft) return &verteiler;
   }
-  CLVerteiler* neuer = erzeugeVerteilerAnAusgang(*zone.getOwner(), *geraet, zuluft);
+  CLVerteiler* neuer = erzeugeVerteilerAnAusgang(*zentraleLage, *geraet, zuluft);
   return neuer && unterverteiler ? erzeugeVerteiler(*lage, *neuer, zuluft) : neuer;
 }
 

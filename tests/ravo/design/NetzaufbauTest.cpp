@@ -271,6 +271,19 @@ TEST_F(Raumauslegung, EverySubDistributorOfAFloorIsFilledBeforeOneIsAdded) {
   EXPECT_THAT(user.failures, IsEmpty());
 }
 
+TEST_F(Raumauslegung, InDecentralDistributionATerminalChangesToItsFloorsDistributorOfTheOtherSide) {
+  addFloor("EG");
+  Raum& wohnen = addRoom("Wohnen", RoomUse::Living, 30);
+  addKleineRaeume(1, RoomUse::Wc);
+  addFloor("OG");
+  addKleineRaeume(1, RoomUse::Wc);
+  legeAus("DEZENTRAL", "GERAET_350");
+  ASSERT_THAT(belegung(abluft()), ElementsAre("EG:1", "OG:1"));
+
+  uebernehmeAuswahlDurchlass(*durchlaesse(wohnen).at(0), wohnen, Raumart::Abluft);
+  EXPECT_THAT(belegung(abluft()), ElementsAre("EG:2", "OG:1"));
+}
+
 class Raumartwechsel : public AuslegungTest {
  protected:
   Raumartwechsel() {
