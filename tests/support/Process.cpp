@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <stdexcept>
 
 #include "platform/common/Files.h"
@@ -37,6 +39,35 @@ ProcessResult runProgram(std::vector<std::string> arguments) {
 ProcessResult runCli(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), programFolder() + "ravo-cli");
   return runProgram(std::move(arguments));
+}
+
+std::string runInChild(const std::function<std::string()>& work) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("cannot fork");
+  if (child == 0) {
+    ::close(pipe[0]);
+    const std::string result = work();
+    for (std::size_t written = 0; written < result.size();) {
+      const ssize_t count = ::write(pipe[1], result.data() + written, result.size() - written);
+      if (count <= 0) ::_exit(1);
+      written += static_cast<std::size_t>(count);
+    }
+    // Neither the test framework nor the objects of the parent must see the end of the copy.
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  std::string result;
+  std::array<char, 1 << 12> block;
+  while (const ssize_t count = ::read(pipe[0], block.data(), block.size())) {
+    if (count < 0 && errno != EINTR) break;
+    if (count > 0) result.append(block.data(), static_cast<std::size_t>(count));
+  }
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "the child process died";
 }
 
 std::string pdfText(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct ProcessResult {
 ProcessResult runProgram(std::vector<std::string> arguments);
 /// Runs the ravo-cli that was built with the tests.
 ProcessResult runCli(std::vector<std::string> arguments);
+/// Runs the work in a copy of this process, which ends with it, and gives what the work returned; the text
+/// says so when the copy died instead.
+std::string runInChild(const std::function<std::string()>& work);
 /// The text of a PDF file as it stands on the paper. Each page ends with a form feed.
 std::string pdfText(const std::string& path);
 

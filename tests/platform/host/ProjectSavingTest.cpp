@@ -1,0 +1,125 @@
+// Saving must never cost the user the project that is on the disk.
+
+#include <gmock/gmock.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <system_error>
+
+#include "platform/common/Files.h"
+#include "platform/common/Format.h"
+#include "platform/host/ProjectFile.h"
+#include "support/Process.h"
+#include "support/ProjectTest.h"
+
+namespace ravo {
+namespace {
+
+using ::testing::AnyOf;
+using ::testing::Eq;
+using ::testing::HasSubstr;
+
+/// An unprivileged user, to whom a folder of root's is closed.
+constexpr uid_t kNobody = 65534;
+
+class ProjectSaving : public ProjectTest {
+ protected:
+  /// A project large enough that writing it takes a while, saved as the old one.
+  std::string saveOldProject(const std::string& folder, int rooms = 1000) {
+    for (int room = 0; room < rooms; ++room) addRoom("Raum " + std::to_string(room), RoomUse::Living, 30);
+    const std::string path = folder + "haus.json";
+    root().setName("Alt");
+    EXPECT_TRUE(rkSaveProject(path));
+    oldText = rkProjectText();
+    root().setName("Neu");
+    return path;
+  }
+
+  /// What saving again gives, from a process that may stand in for another user.
+  static std::string saveInChild(const std::string& path, uid_t user) {
+    return runInChild([&] {
+      if (::geteuid() == 0 && ::setuid(user) != 0) return std::string("cannot change the user");
+      const Status status = rkSaveProject(path);
+      return status ? std::string("saved") : status.reason();
+    });
+  }
+
+  std::string oldText;
+};
+
+TEST_F(ProjectSaving, AKillDuringASaveLeavesTheOldOrTheNewProjectWhole) {
+  const std::string folder = scratchFolder();
+  const std::string path = saveOldProject(folder);
+  const std::string newText = rkProjectText();
+  // The moment to kill is when the file is being written: a second file appears, or this one changes size.
+  const auto writing = [&] {
+    struct stat status {};
+    return listFiles(folder).size() > 1 || (::stat(path.c_str(), &status) == 0 &&
+                                            static_cast<std::size_t>(status.st_size) != oldText.size() &&
+                                            static_cast<std::size_t>(status.st_size) != newText.size());
+  };
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int save = 0;; ++save) {
+        root().setName(save % 2 == 0 ? "Neu" : "Alt");
+        (void)rkSaveProject(path);
+      }
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (!writing() && std::chrono::steady_clock::now() < deadline) {
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_THAT(fileContent(path), AnyOf(Eq(oldText), Eq(newText))) << "attempt " << attempt;
+    for (const std::string& file : listFiles(folder)) {
+      if (file != path) removeFile(file);
+    }
+  }
+}
+
+TEST_F(ProjectSaving, AFolderThatCannotBeWrittenKeepsTheOldProjectAndSaysWhy) {
+  const std::string folder = scratchFolder();
+  const std::string path = saveOldProject(folder, 10);
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  EXPECT_EQ(saveInChild(path, kNobody),
+            path + " kann nicht geschrieben werden: " + std::generic_category().message(EACCES));
+  ::chmod(folder.c_str(), 0755);
+  EXPECT_EQ(fileContent(path), oldText);
+  EXPECT_THAT(listFiles(folder), testing::ElementsAre(path));
+}
+
+TEST_F(ProjectSaving, AFullDiskKeepsTheOldProjectAndSaysWhy) {
+  const std::string folder = scratchFolder();
+  // A small file system of its own, which a namespace lets the child mount without privileges.
+  const std::string result = runInChild([&] {
+    const std::string user = formatText("0 %d 1", ::geteuid());
+    const std::string group = formatText("0 %d 1", ::getegid());
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !writeFile("/proc/self/setgroups", "deny") ||
+        !writeFile("/proc/self/uid_map", user) || !writeFile("/proc/self/gid_map", group) ||
+        ::mount("none", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
+      return std::string("no file system of its own");
+    }
+    const std::string path = saveOldProject(folder, 10);
+    for (int room = 0; room < 1000; ++room) addRoom("Raum", RoomUse::Living, 30);
+    const Status status = rkSaveProject(path);
+    std::string content;
+    (void)readFile(path, content);
+    return (status ? std::string("saved") : status.reason()) +
+           (content == oldText ? "" : " and the old is lost") +
+           (listFiles(folder).size() == 1 ? "" : " and a file is left behind");
+  });
+  if (result == "no file system of its own") GTEST_SKIP() << "this machine lets no process mount a tmpfs";
+  EXPECT_EQ(result,
+            folder + "haus.json kann nicht geschrieben werden: " + std::generic_category().message(ENOSPC));
+}
+
+}  // namespace
+}  // namespace ravo
