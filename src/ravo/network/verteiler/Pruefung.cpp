@@ -48,6 +48,8 @@ void CLVerteiler::Check(CalcMode mode) {
       pruefeSetWechsel();
       break;
     case CalcMode::Check:
+      // The zone may have changed the set since the calculation; the limits are those of the set in force.
+      leseVerteilersetDaten();
       pruefeGrenzen();
       pruefeArtikel();
       break;

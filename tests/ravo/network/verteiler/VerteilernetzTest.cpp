@@ -27,6 +27,20 @@ TEST_F(Unterverteiler, TakesItsOwnSetsAndOnlyOneLevelIsAllowed) {
   EXPECT_FALSE(a.CanConnectTo(zuluft()));
 }
 
+TEST_F(Unterverteiler, TheCheckCountsThemAtTheSetInForceEvenIfTheZoneChangedItSinceTheCalculation) {
+  CLVerteiler& a = baueVerteiler(zuluft(), "A");
+  for (int nummer = 0; nummer < 5; ++nummer) verteiler(a, "U", {10});
+  // Until the calculation the zone gives a set whose outlets do not take the sub-distributors.
+  waehleSets({{Abschnitt::Zentralverteiler, "VT4G"}});
+  for (const CalcMode modus : {CalcMode::Reset, CalcMode::Refresh, CalcMode::Calculate}) a.Check(modus);
+  zoneSettings().setArtikelsetId(handleVon("VT4"), Abschnitt::Zentralverteiler);
+  rkClearMessages();
+  a.Check(CalcMode::Check);
+  EXPECT_THAT(
+      a.getMeldungen(),
+      ::testing::Contains("Fehler: Die maximale Anzahl an Anschlüssen wurde am Verteiler A überschritten!"));
+}
+
 TEST_F(Unterverteiler, OnlyTheFirstAtAThroughOutletCountsAndNoneThatDoesNotFit) {
   CLVerteiler& a = verteiler(zuluft(), "A", {30});
   CLVerteiler& u = verteiler(a, "U", {20});
