@@ -10,6 +10,7 @@
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
 
@@ -91,6 +92,13 @@ void netzAuslegen(Zonenebene alteEbene, Zonenebene neueEbene, Auslegungsanlass a
   entferneLeere<CLVerteiler>(anlage);
 
   for (CLZentralgeraet& geraet : anlage.children<CLZentralgeraet>()) {
+    // Merged networks are put in the order of their rooms now: a recalculation that changed the level has
+    // sorted them before they were merged.
+    if (ebeneGeaendert && istPlanVersion2()) {
+      for (const bool zuluft : {true, false}) {
+        if (CLAusgang* ausgang = geraet.getAusgang(zuluft)) ausgang->sortiereVerteiler();
+      }
+    }
     geraet.aktualisiereVerteiler();
     if (!ebeneGeaendert) continue;
     for (CLDurchlass* durchlass : geraet.descendants<CLDurchlass>().toVector()) {

@@ -395,6 +395,23 @@ TEST_F(Netzauslegung, EveryChangeOfTheZoneLevelKeepsEveryTerminal) {
   }
 }
 
+TEST_F(Netzauslegung, NetworksMergedByAnotherLevelStandInTheOrderOfTheirRoomsAtOnce) {
+  rkGetAktProjekt()->setMitNutzungseinheiten(true);
+  addDwelling("W");
+  for (const char* name : {"A", "B", "C"}) addRoom(name, RoomUse::Living, 30);
+  legeAus("DEZENTRAL");
+  // B's terminal at a distributor of its own, as after moving the room from another floor.
+  CLVerteiler& zweiter = baueVerteiler(zuluft());
+  ASSERT_NE(zweiter.MoveChild(*durchlaesse(elementNamed("B")).at(0)), nullptr);
+  rkRecalculate();
+
+  const std::string geordnet = "ZVT (W)(A (0.1-1) B (0.2-1) C (0.3-1))";
+  wechsleEbene(Zonenebene::Wohnung);
+  EXPECT_EQ(gestalt(zuluft()), geordnet);
+  rkRecalculate();
+  EXPECT_EQ(gestalt(zuluft()), geordnet);
+}
+
 TEST_F(Netzauslegung, AnotherPresetGivesTheNetworkThatItWouldHaveGivenAtFirst) {
   for (const char* neu : kPresets) {
     loadExample("einfamilienhaus.json");
