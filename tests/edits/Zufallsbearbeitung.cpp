@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -76,6 +77,14 @@ class Zufallsbearbeitung : public RaumlistenTest {
     const int anzahl = grid().rowCount();
     return anzahl == 0 ? -1 : zahl(anzahl);
   }
+  /// One of the rows for which the test holds; -1 for none.
+  int zeileMit(const std::function<bool(int)>& passt) {
+    std::vector<int> zeilen;
+    for (int zeile = 0; zeile < grid().rowCount(); ++zeile) {
+      if (passt(zeile)) zeilen.push_back(zeile);
+    }
+    return zeilen.empty() ? -1 : eines(zeilen);
+  }
 
   // The edits. Each says what it did, for the log.
 
@@ -104,20 +113,29 @@ class Zufallsbearbeitung : public RaumlistenTest {
     return formatText("row %d: %s", zeile, gewaehlt);
   }
 
+  std::string einfuegen() {
+    const int zeile = this->zeile();
+    bool verfuegbar = false;
+    host.expectMenu([&](MenuDriver menue) {
+      verfuegbar = menue.isEnabled("Element_einfuegen");
+      menue.pick(verfuegbar ? "Element_einfuegen" : "Abbrechen");
+    });
+    grid().rightClick(zeile);
+    return formatText("row %d: Element_einfuegen%s", zeile, verfuegbar ? "" : " (greyed)");
+  }
+
   std::string volumenstrom() {
-    const int zeile = raumzeile();
-    if (zeile < 0) return "no row";
     const int spalte = muenze() ? Ventilvolumenstrom : Raumvolumenstrom;
-    if (!grid().isEditable(spalte, zeile))
-      return formatText("row %d: column %d is not editable", zeile, spalte);
+    const int zeile = zeileMit([&](int kandidat) { return grid().isEditable(spalte, kandidat); });
+    if (zeile < 0) return formatText("column %d is not editable", spalte);
     const std::string wert = eines<std::string>({"0", "5", "12,5", "30", "45", "80", "150"});
     grid().edit(spalte, zeile, wert);
     return formatText("row %d: flow in column %d = %s", zeile, spalte, wert);
   }
 
   std::string kanallaenge() {
-    const int zeile = raumzeile();
-    if (zeile < 0 || !grid().isEditable(Kanallaenge, zeile)) return "no length to edit";
+    const int zeile = zeileMit([&](int kandidat) { return grid().isEditable(Kanallaenge, kandidat); });
+    if (zeile < 0) return "no length to edit";
     const std::string wert = eines<std::string>({"0,5", "3", "7,5", "14", "25"});
     grid().edit(Kanallaenge, zeile, wert);
     return formatText("row %d: duct length = %s", zeile, wert);
@@ -150,8 +168,9 @@ class Zufallsbearbeitung : public RaumlistenTest {
   }
 
   std::string sets() {
-    const int zeile = raumzeile();
-    if (zeile < 0) return "no row";
+    // The set button stands in the rows of terminals.
+    const int zeile = zeileMit([&](int kandidat) { return grid().hasButton(Set, kandidat); });
+    if (zeile < 0) return "no terminal";
     std::string getan = formatText("row %d: sets", zeile);
     bool verfuegbar = false;
     host.expectMenu([&](MenuDriver menue) {
@@ -202,16 +221,18 @@ class Zufallsbearbeitung : public RaumlistenTest {
 
   std::string bearbeite() {
     zufaelligeAntworten();
-    switch (zahl(10)) {
+    switch (zahl(12)) {
       case 0:
       case 1:
       case 2: return kontextbefehl();
-      case 3: return volumenstrom();
-      case 4: return kanallaenge();
-      case 5: return muenze() ? basis() : raumart();
-      case 6: return sets();
-      case 7: return preset();
-      case 8: return zonenebene();
+      case 3: return einfuegen();
+      case 4: return volumenstrom();
+      case 5: return kanallaenge();
+      case 6: return basis();
+      case 7: return raumart();
+      case 8: return sets();
+      case 9: return preset();
+      case 10: return zonenebene();
       default: return speichernUndLaden();
     }
   }
