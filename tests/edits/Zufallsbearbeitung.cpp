@@ -57,7 +57,8 @@ class Zufallsbearbeitung : public RaumlistenTest {
  protected:
   Zufallsbearbeitung() : zufall_(optionen.seed) {}
 
-  int zahl(int bis) { return std::uniform_int_distribution(0, bis - 1)(zufall_); }
+  /// From 0 to `bis` - 1; -1 when there is nothing to choose from.
+  int zahl(int bis) { return bis > 0 ? std::uniform_int_distribution(0, bis - 1)(zufall_) : -1; }
   bool muenze() { return zahl(2) == 0; }
   template <class T>
   const T& eines(const std::vector<T>& werte) {
@@ -178,8 +179,8 @@ class Zufallsbearbeitung : public RaumlistenTest {
       if (verfuegbar) {
         host.expectWindow([&](Driver terminal) {
           for (const int combo : {kDurchlassset, kKanalset}) {
-            if (!muenze() || !terminal.isEnabled(combo)) continue;
             const int index = zahl(static_cast<int>(terminal.entries(combo).size()));
+            if (!muenze() || !terminal.isEnabled(combo) || index < 0) continue;
             terminal.choose(combo, index);
             getan += formatText(" %d:%d", combo, index);
           }
@@ -194,6 +195,10 @@ class Zufallsbearbeitung : public RaumlistenTest {
   std::string preset() {
     Driver projekt = host.showPage<CPageProjektRAVO>(&root());
     const int index = zahl(static_cast<int>(projekt.entries(CPageProjektRAVO::kPreset).size()));
+    if (index < 0) {
+      zeige(root());
+      return "no preset";
+    }
     projekt.choose(CPageProjektRAVO::kPreset, index);
     const bool uebernehmen = muenze() && projekt.isEnabled(CPageProjektRAVO::kUebernehmen);
     if (uebernehmen) projekt.click(CPageProjektRAVO::kUebernehmen);
@@ -351,6 +356,7 @@ class Zufallsbearbeitung : public RaumlistenTest {
 
 TEST_F(Zufallsbearbeitung, EveryEditLeavesASoundProject) {
   oeffne(muenze() ? "einfamilienhaus.json" : "mehrfamilienhaus.json");
+  ASSERT_FALSE(HasFailure()) << "the example could not be designed";
   std::vector<std::string> protokoll;
   for (int nummer = 1; nummer <= optionen.bearbeitungen; ++nummer) {
     protokoll.push_back(bearbeite());
