@@ -255,6 +255,7 @@ class Zufallsbearbeitung : public RaumlistenTest {
 
   static void pruefeNetze() {
     for (const CLZentralgeraet& geraet : plant().children<CLZentralgeraet>()) {
+      EXPECT_NE(rkGetElementById(geraet.getOrtId()), nullptr) << geraet.getDisplayName() << " has no zone";
       std::map<bool, double> summe;
       for (const CLDurchlass& durchlass : geraet.descendants<CLDurchlass>()) {
         summe[durchlass.istZuluft()] += durchlass.getVolumenstrom();
