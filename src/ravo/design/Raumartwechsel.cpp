@@ -99,7 +99,7 @@ void passeDurchlaesseAnRaumartAn(const CProElement& raum) {
   if (istOhneDurchlaesse(art)) {
     loescheDurchlaesseDesRaums(raum);
   } else {
-    verlegeAufSeite(sammleDurchlaesseDesRaums(&raum), art == Raumart::Zuluft,
+    verlegeAufSeite(sammleDurchlaesseDesRaums(&raum), getSeiteDerRaumart(art).value_or(false),
                     global->getLueftungszonenEbene());
   }
 }

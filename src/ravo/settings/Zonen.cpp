@@ -85,7 +85,15 @@ std::vector<CProElement*> getZonenElemente(Zonenebene ebene) {
 Zonenebene passeZonenwertAn(Zonenebene zone, Zonenebene wert) { return std::max(zone, wert); }
 
 enProType passeZonenwertAn2(Zonenebene zone, enProType wert) {
-  return zone == Zonenebene::Projekt ? wert : std::max(getZonenElementTyp(zone), wert);
+  // Raises a building level above the zone's own to the zone's; none stays none. A dwelling zone always
+  // divides at its dwellings.
+  switch (zone) {
+    case Zonenebene::Bauabschnitt: return wert == ProType::Project ? ProType::Section : wert;
+    case Zonenebene::Geschoss:
+      return wert == ProType::Project || wert == ProType::Section ? ProType::Floor : wert;
+    case Zonenebene::Wohnung: return ProType::Dwelling;
+    default: return wert;
+  }
 }
 
 void aktualisiereZonenSettingsAktiv() {

@@ -362,6 +362,30 @@ TEST_F(Raumartwechsel, TerminalsFollowWhatTheUserChoosesInTheConcept) {
   EXPECT_EQ(anzahlDurchlaesse(abluft()), 3);
 }
 
+TEST_F(Raumartwechsel, ARoomThatTheConceptMakesSupplyAndExtractIsServedAsASupplyRoomByEveryCommand) {
+  struct Dialog : HostShell {
+    ConceptRoomKind art = ConceptRoomKind::Extract;
+    bool editConceptRoom(CProElement& room) override {
+      setzeRaumart(room, art);
+      return true;
+    }
+  } dialog;
+  setHostShell(&dialog);
+  passeDurchlaesseAnRaumartAn(raum);
+  ASSERT_EQ(anzahlDurchlaesse(abluft()), 3);
+
+  dialog.art = ConceptRoomKind::SupplyAndExtract;
+  passeDurchlaesseAnRaumartAn(raum);
+  setHostShell(nullptr);
+  EXPECT_EQ(getRaumdaten(&raum)->getRaumart(), Raumart::Zuluft);
+  EXPECT_EQ(anzahlDurchlaesse(zuluft()), 2);
+  EXPECT_EQ(anzahlDurchlaesse(abluft()), 1);
+
+  getRaumdaten(&raum)->ordneDurchlaesseZu();
+  EXPECT_EQ(anzahlDurchlaesse(zuluft()), 2);
+  erwarteVolumenstroemeDerRaeume();
+}
+
 class Netzauslegung : public AuslegungTest {
  protected:
   static void legeNeuAus() { legeProjektNeuAus(globalSettings().getLueftungszonenEbene()); }

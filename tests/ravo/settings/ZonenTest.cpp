@@ -54,6 +54,30 @@ TEST_F(Zonen, SettingsAreThoseOfTheZoneThatHoldsOrServesTheElement) {
   EXPECT_FALSE(zoneSettings(root()).istAktiv());
 }
 
+TEST(Zonenwerte, CopiedLevelsAreRaisedToTheZoneButNoneStaysNone) {
+  EXPECT_EQ(passeZonenwertAn(Zonenebene::Geschoss, Zonenebene::Bauabschnitt), Zonenebene::Geschoss);
+  EXPECT_EQ(passeZonenwertAn(Zonenebene::Projekt, Zonenebene::Bauabschnitt), Zonenebene::Bauabschnitt);
+  EXPECT_EQ(passeZonenwertAn(Zonenebene::Geschoss, Zonenebene::Wohnung), Zonenebene::Wohnung);
+
+  const struct {
+    Zonenebene zone;
+    enProType wert, erwartet;
+  } faelle[] = {
+      {Zonenebene::Projekt, ProType::Section, ProType::Section},
+      {Zonenebene::Bauabschnitt, ProType::Project, ProType::Section},
+      {Zonenebene::Bauabschnitt, ProType::Any, ProType::Any},
+      {Zonenebene::Bauabschnitt, ProType::Floor, ProType::Floor},
+      {Zonenebene::Geschoss, ProType::Section, ProType::Floor},
+      {Zonenebene::Geschoss, ProType::Any, ProType::Any},
+      {Zonenebene::Geschoss, ProType::Dwelling, ProType::Dwelling},
+      {Zonenebene::Wohnung, ProType::Room, ProType::Dwelling},
+  };
+  for (const auto& fall : faelle) {
+    EXPECT_EQ(passeZonenwertAn2(fall.zone, fall.wert), fall.erwartet)
+        << static_cast<int>(fall.zone) << " " << static_cast<int>(fall.wert);
+  }
+}
+
 TEST_F(Zonen, UnitOfAZoneIsTheFirstInTheTreeThatStoresIt) {
   setZoneLevel(Zonenebene::Geschoss);
   CLZentralgeraet& erstes = haengeGeraet(unten);
