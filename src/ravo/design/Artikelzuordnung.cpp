@@ -224,7 +224,8 @@ void uebernehmeGeraetewahl(const Zone& quelle, Zone& ziel) {
 
 void uebernehmeSettingsFuerZentralgeraet(const Zone& quelle) {
   const CRAVOGlobalSettingsElex* global = getGlobalSettings();
-  if (!global || !global->getKatalog()) return;
+  // With the project as the only zone, the dialog has already set its device.
+  if (!global || !global->getKatalog() || global->getLueftungszonenEbene() == Zonenebene::Projekt) return;
 
   for (const CProElement* element : getZonenElemente(global->getLueftungszonenEbene())) {
     Zone* ziel = element->getElex<Zone>();

@@ -624,6 +624,11 @@ TEST_F(Artikelzuordnung, AChosenDeviceGoesToZonesWithoutOneAndItsDuctsOnlyUnderM
     EXPECT_EQ(frei.getArtikelsetId(Abschnitt::Fortluft), preset == kManuell ? handleVon("KOMBI_160") : 0);
   }
   EXPECT_EQ(belegt.getArtikelsetId(Abschnitt::Geraet), handleVon("GERAET_200"));
+
+  // The project as the zone has no zones below it to give the device to.
+  setZoneLevel(Zonenebene::Projekt);
+  uebernehmeSettingsFuerZentralgeraet(quelle);
+  EXPECT_FALSE(zoneSettings().hatGeraet());
 }
 
 TEST_F(Artikelzuordnung, SetsThatNoLongerFitTheZonesDuctsAreReplaced) {
