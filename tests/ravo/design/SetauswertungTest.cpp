@@ -181,6 +181,40 @@ TEST_F(Artikelset, FixedVariantsOfOneArticleAreAddedUp) {
   EXPECT_EQ(mengen, (MengenMap{{h("A"), 5}}));
 }
 
+TEST_F(Artikelset, InsertionKeepsTheGroupOrderAndLookupsSkipOnlyWhereTheyShould) {
+  setzeZeilen("Klassifizierung/Kanal", R"({"ROHR": [], "DN75": []})");
+  setzeZeilen("Set", R"({"DN160": [], "T160": []})");
+  for (const auto& [schluessel, gruppe] : {std::pair{"DN160", 2}, {"ROHR", 0}, {"DN75", 2}, {"T160", 1}}) {
+    liste.fuegeKopieEin({.handle = h(schluessel), .gruppe = gruppe});
+  }
+  EXPECT_EQ(beschreibe(liste), "ROHR:0 T160:0 DN160:0 DN75:0");
+
+  liste.GetAt(0)->flags = ArtikelFlag::Alternativartikel;
+  EXPECT_EQ(liste.zaehleArtikelDerGruppe(Klasse::Kanal), 2);
+  EXPECT_EQ(liste.findeArtikelDerGruppe(Klasse::Kanal), liste.GetAt(0));
+  EXPECT_EQ(liste.findeArtikelIdDerGruppe(Klasse::Kanal), h("DN75"));
+  EXPECT_EQ(liste.findeArtikelIdDerGruppe(Klasse::Bogen), 0u);
+  EXPECT_EQ(liste.getArtikelIdAt(4), 0u);
+  EXPECT_EQ(getElementBildPfad(4, liste), "");
+
+  liste.GetAt(1)->flags = ArtikelFlag::Verborgen;
+  liste.GetAt(2)->flags = ArtikelFlag::Drossel;
+  liste.entferneMitFlag22();
+  EXPECT_EQ(beschreibe(liste), "ROHR:0 DN160:0 DN75:0");
+  liste.entferneMitFlag20();
+  EXPECT_EQ(beschreibe(liste), "ROHR:0 DN75:0");
+}
+
+TEST_F(Artikelset, AFixedArticleIsAddedOntoAnEarlierChangeableOne) {
+  setzeZeilen("WoLuft/RAVO_Pseudoartikel", R"({"A": ["R"], "FREI": ["R"]})");
+  setzeZeilen("Set", R"({"FREI": {"4": 9, "9": "0x1"}, "A": {"4": 2}, "R": {"4": 1, "9": "0x1"}})");
+  mengen = {{h("FREI"), 9}};
+  werteAus();
+  liste.uebernehmeKanalArtikel(mengen);
+  EXPECT_EQ(beschreibe(liste), "FREI:11 R:1");
+  EXPECT_EQ(mengen, (MengenMap{{h("FREI"), 11}}));
+}
+
 TEST_F(Artikelset, ZonesOperatingElementIsLookedUpBelowItsDevice) {
   setzeZeilen("WoLuft/Sets_Zentralgeraete", R"({"GERAET": []})");
   setzeZeilen("WoLuft/Sets_Zentralgeraete/GERAET/Bedienelemente", R"({"FUNK": []})");
