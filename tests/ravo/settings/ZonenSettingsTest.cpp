@@ -313,6 +313,30 @@ TEST_F(ZonenSettings, DistributorLevelsAreRaisedToTheHostsZonesAndNeverLowered) 
       << "settings of another level take no part";
 }
 
+TEST_F(ZonenSettings, ARaisedLevelGivesTheDistributorsOfItsKindANewLocation) {
+  const CLZentralgeraet& geraet = baueWohnung();
+  CRAVOZentralgeraetSettingsElex& zone = zoneSettings();
+  const auto ohneOrt = [&] {
+    std::string text;
+    for (CLVerteiler& verteiler : geraet.descendants<CLVerteiler>()) {
+      text += verteiler.getOrtId() == 0 ? "-" : "+";
+      verteiler.setOrtId(0);
+    }
+    return text;
+  };
+  ohneOrt();
+  rkGetAktProjekt()->getAllgProdaten().setLueftungszonenEinstellung(ProType::Dwelling);
+  zone.setLueftungszonenModus(Zonenebene::Wohnung);
+  zone.setUnterverteilungsEbene(ProType::Floor);
+  zone.Calc(CalcMode::Reset);
+  EXPECT_EQ(ohneOrt(), "--") << "only the sub-distribution level was raised";
+
+  zone.setLueftungszonenModus(Zonenebene::Geschoss);
+  zone.Calc(CalcMode::Reset);
+  EXPECT_EQ(zone.getLueftungszonenModus(), Zonenebene::Wohnung);
+  EXPECT_EQ(ohneOrt(), "++");
+}
+
 TEST_F(ZonenSettings, OneUnitForAllNeedsABalancedSystemInEveryUsageUnit) {
   setZoneLevel(Zonenebene::Wohnung);
   globalSettings().setZoneAus(true);
