@@ -291,6 +291,11 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   void waehleZentralverteilerset();
   void meldeSetfehler(const std::string& text);
   void passeEbenenAn();
+  void passeDezentraleEbeneAn();
+  void passeUnterverteilungsEbeneAn();
+  /// Gives the named kinds of distributor a new location where theirs is not valid.
+  void pruefeVerteilerLagen(bool zentralverteiler, bool unterverteiler);
+  static void setzeKanalsetsZurueck(const CLZentralgeraet& geraet, bool zuluft, Elementarten geaendert);
   void pruefeZone();
 
   System system_;

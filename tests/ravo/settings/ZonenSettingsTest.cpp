@@ -236,6 +236,27 @@ TEST_F(Uebernahme, MissingDistributorSetIsReportedOncePerRecalculation) {
   }
 }
 
+TEST_F(Uebernahme, CheckListsEachMismatchedConnectionInTheOrderOfTheAirPath) {
+  globalSettings().setPreset(kManuell);
+  for (const auto& [set, abschnitt] : {std::pair{"WAND125", Abschnitt::Aussenluft},
+                                       {"WAND125", Abschnitt::Fortluft},
+                                       {"HAUPT125", Abschnitt::Hauptverteilung},
+                                       {"V125", Abschnitt::Zentralverteiler},
+                                       {"RAUM", Abschnitt::Raumversorgung}}) {
+    waehle(set, abschnitt);
+  }
+  zone.Calc(CalcMode::Check);
+  EXPECT_THAT(hostMessages(), IsEmpty());
+
+  waehle("HAUPT125", Abschnitt::Raumversorgung);
+  waehle("WAND160", Abschnitt::Aussenluft);
+  zone.Calc(CalcMode::Check);
+  EXPECT_THAT(
+      hostMessages(),
+      ElementsAre("Die Einstellungen für das Lüftungssystem sind nicht konsistent, es gibt Unstimmigkeiten "
+                  "bei den Anschlussdimensionen an folgenden Stellen:\r\nAußenluft\r\nRaumversorgung\r\n"));
+}
+
 TEST_F(Uebernahme, EntriesForArticlesThatLeftTheSetAreForgotten) {
   setzeZeilen("WoLuft/Sets_Zentralgeraete/KLEIN", R"({"D75": [0]})");
   const MengenMap beide{{handleVon("D75"), 1.0}, {handleVon("D100"), 2.0}};
@@ -290,6 +311,30 @@ TEST_F(ZonenSettings, DistributorLevelsAreRaisedToTheHostsZonesAndNeverLowered) 
   }
   EXPECT_EQ(geschoss.getElex<CRAVOZentralgeraetSettingsElex>()->getUnterverteilungsEbene(), ProType::Floor)
       << "settings of another level take no part";
+}
+
+TEST_F(ZonenSettings, ARaisedLevelGivesTheDistributorsOfItsKindANewLocation) {
+  const CLZentralgeraet& geraet = baueWohnung();
+  CRAVOZentralgeraetSettingsElex& zone = zoneSettings();
+  const auto ohneOrt = [&] {
+    std::string text;
+    for (CLVerteiler& verteiler : geraet.descendants<CLVerteiler>()) {
+      text += verteiler.getOrtId() == 0 ? "-" : "+";
+      verteiler.setOrtId(0);
+    }
+    return text;
+  };
+  ohneOrt();
+  rkGetAktProjekt()->getAllgProdaten().setLueftungszonenEinstellung(ProType::Dwelling);
+  zone.setLueftungszonenModus(Zonenebene::Wohnung);
+  zone.setUnterverteilungsEbene(ProType::Floor);
+  zone.Calc(CalcMode::Reset);
+  EXPECT_EQ(ohneOrt(), "--") << "only the sub-distribution level was raised";
+
+  zone.setLueftungszonenModus(Zonenebene::Geschoss);
+  zone.Calc(CalcMode::Reset);
+  EXPECT_EQ(zone.getLueftungszonenModus(), Zonenebene::Wohnung);
+  EXPECT_EQ(ohneOrt(), "++");
 }
 
 TEST_F(ZonenSettings, OneUnitForAllNeedsABalancedSystemInEveryUsageUnit) {

@@ -62,15 +62,9 @@ void pruefeNennlueftung(CLZentralgeraet& geraet, double gefordert) {
   geraet.merkeMeldung(Netzelement::alsWarnung(warnung));
 }
 
-/// Gives the central distributors, or the sub-distributors, a new location where theirs is not valid.
-void pruefeVerteilerLagen(const CLZentralgeraet* geraet, bool unterverteiler) {
-  if (!geraet) return;
-  for (CLVerteiler& verteiler : geraet->descendants<CLVerteiler>()) {
-    if (verteiler.istUnterverteiler() == unterverteiler && verteiler.pruefeRaumzuordnung()) {
-      ermittleVerteilerLage(verteiler);
-    }
-  }
-}
+void berechneVerteilerMengen(CLVerteiler& verteiler) { verteiler.pruefeManuelleSets(); }
+
+void aktualisiereDurchlassSets(CLDurchlass& durchlass) { durchlass.aktualisiereSets(); }
 
 }  // namespace
 
@@ -93,16 +87,34 @@ void CRAVOZentralgeraetSettingsElex::Calc(CalcMode mode) {
 }
 
 void CRAVOZentralgeraetSettingsElex::passeEbenenAn() {
+  passeDezentraleEbeneAn();
+  passeUnterverteilungsEbeneAn();
+}
+
+// Neither level is ever lowered here, only raised to the host's zones.
+
+void CRAVOZentralgeraetSettingsElex::passeDezentraleEbeneAn() {
   const Zonenebene zone = getZonenebene(rkGetAktProjekt()->getAllgProdaten().getLueftungszonenEinstellung());
-  if (const Zonenebene ebene = passeZonenwertAn(zone, daten_.dezentraleEbene);
-      ebene != daten_.dezentraleEbene) {
-    daten_.dezentraleEbene = ebene;
-    pruefeVerteilerLagen(getZentralgeraet(), /*unterverteiler=*/false);
-  }
-  if (const enProType typ = passeZonenwertAn2(zone, daten_.unterverteilungsEbene);
-      typ != daten_.unterverteilungsEbene) {
-    daten_.unterverteilungsEbene = typ;
-    pruefeVerteilerLagen(getZentralgeraet(), /*unterverteiler=*/true);
+  const Zonenebene ebene = passeZonenwertAn(zone, daten_.dezentraleEbene);
+  if (ebene == daten_.dezentraleEbene) return;
+  daten_.dezentraleEbene = ebene;
+  pruefeVerteilerLagen(/*zentralverteiler=*/true, /*unterverteiler=*/false);
+}
+
+void CRAVOZentralgeraetSettingsElex::passeUnterverteilungsEbeneAn() {
+  const Zonenebene zone = getZonenebene(rkGetAktProjekt()->getAllgProdaten().getLueftungszonenEinstellung());
+  const enProType typ = passeZonenwertAn2(zone, daten_.unterverteilungsEbene);
+  if (typ == daten_.unterverteilungsEbene) return;
+  daten_.unterverteilungsEbene = typ;
+  pruefeVerteilerLagen(/*zentralverteiler=*/false, /*unterverteiler=*/true);
+}
+
+void CRAVOZentralgeraetSettingsElex::pruefeVerteilerLagen(bool zentralverteiler, bool unterverteiler) {
+  const CLZentralgeraet* geraet = getZentralgeraet();
+  if (!geraet || (!zentralverteiler && !unterverteiler)) return;
+  for (CLVerteiler& verteiler : geraet->descendants<CLVerteiler>()) {
+    const bool gemeint = verteiler.istUnterverteiler() ? unterverteiler : zentralverteiler;
+    if (gemeint && verteiler.pruefeRaumzuordnung()) ermittleVerteilerLage(verteiler);
   }
 }
 
@@ -128,8 +140,9 @@ void CRAVOZentralgeraetSettingsElex::aktualisiereNetzNachAenderung() {
   const CLZentralgeraet* geraet = hatGeraet() ? getZentralgeraet() : nullptr;
   if (!geraet) return;
   for (CLVerteiler* verteiler : geraet->descendants<CLVerteiler>().toVector())
-    verteiler->pruefeManuelleSets();
-  for (CLDurchlass* durchlass : geraet->descendants<CLDurchlass>().toVector()) durchlass->aktualisiereSets();
+    berechneVerteilerMengen(*verteiler);
+  for (CLDurchlass* durchlass : geraet->descendants<CLDurchlass>().toVector())
+    aktualisiereDurchlassSets(*durchlass);
 }
 
 void CRAVOZentralgeraetSettingsElex::aktualisiereAussenFortluftBauteile() {
@@ -153,12 +166,25 @@ void CRAVOZentralgeraetSettingsElex::aktualisiereAussenFortluftBauteile() {
 
 void CRAVOZentralgeraetSettingsElex::uebernehmeDialogEinstellungen(Elementarten geaendert) {
   const CLZentralgeraet* geraet = getZentralgeraet();
-  if (!geraet) return;
-  for (CLVerteiler& verteiler : geraet->descendants<CLVerteiler>()) {
-    if (geaendert.verteiler && !verteiler.hatManuellesKanalset()) verteiler.setzeKanalStatusZurueck();
+  if (!geraet || (!geaendert.verteiler && !geaendert.durchlaesse)) return;
+  setzeKanalsetsZurueck(*geraet, /*zuluft=*/true, geaendert);
+  setzeKanalsetsZurueck(*geraet, /*zuluft=*/false, geaendert);
+}
+
+void CRAVOZentralgeraetSettingsElex::setzeKanalsetsZurueck(const CLZentralgeraet& geraet, bool zuluft,
+                                                           Elementarten geaendert) {
+  const CLAusgang* ausgang = geraet.getAusgang(zuluft);
+  if (!ausgang) return;
+  // Their owners work the duct data out again when next asked.
+  if (geaendert.verteiler) {
+    for (CLVerteiler& verteiler : ausgang->descendants<CLVerteiler>()) {
+      if (!verteiler.hatManuellesKanalset()) verteiler.setzeKanalStatusZurueck();
+    }
   }
-  for (CLDurchlass& durchlass : geraet->descendants<CLDurchlass>()) {
-    if (geaendert.durchlaesse && !durchlass.hatKanalset()) durchlass.setzeKanalfaktorZurueck();
+  if (geaendert.durchlaesse) {
+    for (CLDurchlass& durchlass : ausgang->descendants<CLDurchlass>()) {
+      if (!durchlass.hatKanalset()) durchlass.setzeKanalfaktorZurueck();
+    }
   }
 }
 
