@@ -133,6 +133,58 @@ TEST_F(Katalog, DistributorOutlets) {
   EXPECT_EQ(getVerteilerAnschlusswert(sets, h("VT"), 4, Anschlussart::Ausgang1), 0);
 }
 
+TEST_F(Katalog, SetAndClassRowsAnswerTheirCellOrTheirMissingValue) {
+  setzeZeilen("WoLuft/Sets_Luftkanaele", R"({"NEU": [null, "DN75"], "EWT": {"8": "0x1000"},
+    "ALT": {"8": "0x60000"}})");
+  setzeZeilen("WoLuft/Sets_Luftkanaele/NEU", R"({"ROHR": {"3": 4}, "DN75": {"3": "viel"}})");
+  setzeZeilen("WoLuft/Sets_Verteiler", R"({"VT": []})");
+  setzeZeilen("WoLuft/Sets_Verteiler/VT", R"({"MODUL": {"7": 2}, "DECKEL": {}})");
+  setzeZeilen("Klassifizierung/Drossel", R"({"KLAPPE": [1, 2, 6, 8]})");
+  setzeZelle("Klassifizierung/kanal", "ROHR", KanalSpalte::Linienstil, ";6 2");
+  const MatNode sets = getTabelleSetsLuftkanaele(katalog);
+
+  EXPECT_TRUE(hatKanalsetErdwaerme());
+  EXPECT_TRUE(istSetUngueltig(sets, h("ALT")));
+  EXPECT_FALSE(istSetUngueltig(sets, h("EWT")));
+  EXPECT_TRUE(hatFlags(sets, h("ALT"), SetFlag::Ungueltig | SetFlag::EigeneDrosseln));
+  EXPECT_FALSE(hatFlags(sets, h("ALT"), SetFlag::Ungueltig | SetFlag::Erdwaerme));
+  EXPECT_FALSE(hatFlags(0, h("ALT"), {}));
+
+  EXPECT_EQ(getArtikelZelleNachKlasse(katalog, h("NEU"), SetSpalte::Eingang, Klasse::Kanal), h("DN75"));
+  EXPECT_EQ(getArtikelZelleNachKlasse(katalog, h("NEU"), SetSpalte::Eingang, Klasse::Bogen), 0u);
+  EXPECT_THAT((std::array{getSetArtikelWertNachKlasse(h("NEU"), h("ROHR"), Klasse::Kanal),
+                          getSetArtikelWertNachKlasse(h("NEU"), h("DN75"), Klasse::Kanal),
+                          getSetArtikelWertNachKlasse(h("NEU"), h("ROHR"), Klasse::Bogen),
+                          getSetArtikelWertNachKlasse(h("NEU"), 0, Klasse::Kanal),
+                          getSetArtikelWertNachKlasse(h("EWT"), h("ROHR"), Klasse::Kanal)}),
+              ElementsAre(4, 0, -1, -1, -1));
+  EXPECT_THAT(
+      (std::array{getVerteilersetIntSpalte7(h("MODUL"), h("VT")),
+                  getVerteilersetIntSpalte7(h("DECKEL"), h("VT")), getVerteilersetIntSpalte7(h("MODUL"), 0)}),
+      ElementsAre(2, 1, 1));
+
+  EXPECT_THAT((std::array{getDrosselWertB(h("KLAPPE"), true), getDrosselWertB(h("KLAPPE"), false),
+                          getDrosselWertA(h("KLAPPE"), true), getDrosselWertA(h("KLAPPE"), false),
+                          getDrosselWertA(h("ROHR"), true)}),
+              ElementsAre(1, 2, 6, 8, 0));
+  EXPECT_EQ(getKanalText(h("ROHR")), ";6 2");
+  EXPECT_EQ(getKanalText(h("ROHR_1")), "");
+}
+
+TEST_F(Katalog, TablesBelowADeviceAndAtTheTopAreMatchedEachByTheirOwnRule) {
+  setzeZeilen("DruckverlusteAlt", "{}");
+  setzeZeilen("Druckverluste", "{}");
+  setzeZeilen("WoLuft/Sets_Zentralgeraete/dn160/Bedienelemente", R"({"FUNK": []})");
+  setzeZeilen("WoLuft/Sets_Zentralgeraete/dn160/DruckverlustEmpfohlen/Zuluft", "{}");
+
+  EXPECT_EQ(getTabelleDruckverluste(katalog), katalogknoten("DruckverlusteAlt"));
+  // A device's operating elements need its key in exactly its case, its curves do not.
+  EXPECT_EQ(getTabelleBedienelemente(katalog, h("DN160")), 0u);
+  EXPECT_EQ(getTabelleDruckverlustEmpfohlenSeite(katalog, h("DN160"), true),
+            katalogknoten("WoLuft/Sets_Zentralgeraete/dn160/DruckverlustEmpfohlen/Zuluft"));
+  EXPECT_EQ(getTabelleDruckverlustEmpfohlenSeite(katalog, h("DN160"), false), 0u);
+}
+
 TEST_F(Katalog, LossComesFromTheOwnFormulaElseTheRealArticlesElseZeta) {
   setzeZeilen("Druckverluste/einfach/Zuluft", R"({"ROHR": ["0.01*V^2"], "ROHR_2": ["V-20"]})");
   setzeZeilen("Druckverluste/einfach/Abluft", "{}");
@@ -164,6 +216,19 @@ TEST_F(Katalog, LinesHoldTheLossPerPartnerAndTheLimitPerBand) {
   for (const auto& [volumenstrom, grenze] : {std::pair{50.0, 50.0}, {60.0, 20.0}, {150.0, kKeineDaten}}) {
     EXPECT_EQ(getMaxDruckverlust(katalog, h("ROHR_1"), volumenstrom, Verlustart::Einfach, true), grenze);
   }
+}
+
+TEST_F(Katalog, NoFlowLosesNothingAndOwnRowsWinForLossesButNotForMethods) {
+  setzeZeilen("Druckverluste/einfach", R"({"ROHR_1": [1, 1], "ROHR": [2, 2]})");
+  setzeZeilen("Druckverluste/einfach/Zuluft", R"({"ROHR_1": ["V+5"], "ROHR": ["2*V"]})");
+  setzeZeilen("Druckverluste/mehrfach/Zuluft", R"({"ROHR": [["DN75", "V"]]})");
+
+  EXPECT_EQ(getDruckverlustArtikel(h("ROHR_1"), 0, 10, true, Verlustart::Einfach), 15);
+  EXPECT_EQ(getDruckverlustArtikel(h("ROHR_1"), 0, 0, true, Verlustart::Einfach), 0);
+  EXPECT_EQ(berechneDruckverlustAusFormel(h("ROHR"), 0, 10, true, Verlustart::Einfach), 20);
+  EXPECT_EQ(getDruckverlustMethode(h("ROHR_1"), true, Verlustart::Einfach), 2);
+  EXPECT_TRUE(hatDruckverlustdaten(h("ROHR")));
+  EXPECT_FALSE(hatDruckverlustdaten(h("ROHR_1")));
 }
 
 TEST_F(Katalog, MethodCodeSelectsAFittingsFlow) {
