@@ -148,6 +148,7 @@ TEST_F(Catalog, BadFileIsRefusedWithFileAndPlaceAndChangesNothing) {
       {fileWith(R"("articles": {"A": {"text": 1}})"), "\"text\""},
       {fileWith(R"("nodes": {"T": {"row": {}}})"), "\"row\""},
       {fileWith(R"("nodes": {"T\\U": {}})"), "Name eines Knotens"},
+      {fileWith(R"("nodes": {"T": {}, "T": {}})"), "\"T\": der Schlüssel kommt zweimal vor"},
       {rows(R"({"A": [], "A": []})"), "Zeile 2"},
       {rows(R"({"AB": [], "ab": []})"), "Zeile 2, \"ab\""},
       {rows(R"({"A|B": []})"), "Zeile 2, \"A|B\""},
