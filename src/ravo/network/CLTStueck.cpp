@@ -107,7 +107,8 @@ Artikellisten CLTStueck::werteSetsAus(const CRAVOZentralgeraetSettingsElex& zone
   eigen.volumenstromAusgang1 = zweig;
   eigen.volumenstromAusgang2 = weiter;
   eigen.anschluesseAusgang = 1;
-  return {eigenTeil().werteAus(eigen, {}), kanalTeil().werteAus(kanal, {})};
+  // The branch is the T-piece's one connection of its own.
+  return {eigenTeil().werteAus(eigen, {.anschluesseAusgang1 = 1.0}), kanalTeil().werteAus(kanal, {})};
 }
 
 Artikellisten CLTStueck::ermittleArtikel() {

@@ -33,7 +33,8 @@ class CLTStueck : public Leitungselement {
   ArtikelHandle getKanalset() const;
   Artikellisten ermittleArtikel();
   ArtikelHandle getKanalArtikel();
-  /// The first article of the class in the T-piece's set, or else in the duct set; 0 when there is none.
+  /// The first article of the class in the evaluated T-piece set, or with `imTStueckset` false in the duct
+  /// set; 0 when there is none or the T-piece has no set.
   ArtikelHandle getArtikelFuerSeite(Klasse klasse, bool imTStueckset);
 
   /// The length of the duct that leads to the T-piece.

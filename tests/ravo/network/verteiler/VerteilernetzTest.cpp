@@ -300,6 +300,19 @@ TEST_F(TStueck, LengthsFixedByTheCatalogStayAndEachDuctHasItsOwn) {
   EXPECT_EQ(stueckliste(tstueck), (Mengen{{"TSTUECK", 1}, {"ROHR160", 4}, {"BOGEN", 2}, {"ROHR125", 1}}));
 }
 
+TEST_F(TStueck, CountsItsBranchAsOneConnectionForComputedQuantities) {
+  // Two sleeves for each branch connection.
+  setzeZeilen("WoLuft/Sets_TStueck/T160", R"({"MUFFE": [0, "", 1, 1, 1, 0, 0, 1, 0, "0x5c"]})");
+  setzeZeilen("WoLuft/Kalkulation", R"({"MUFFE": [1, 0]})");
+  setzeZeilen("WoLuft/Kalkulation/MUFFE", R"({"MUFFE": [0, 2]})");
+  const CLVerteiler& a = verteiler(zuluft(), "A", {30});
+  verteiler(zuluft(), "B", {40});
+  CLTStueck& tstueck = *a.ancestor<CLTStueck>();
+
+  EXPECT_EQ(stueckliste(tstueck)["MUFFE"], 2);
+  EXPECT_EQ(tstueck.eigenTeil().mengen.at(handleVon("MUFFE")), 2);
+}
+
 TEST_F(TStueck, TakesNoSecondBranchAndGoesWithItsOwn) {
   CLVerteiler& a = verteiler(zuluft(), "A", {30});
   CLVerteiler& b = verteiler(zuluft(), "B", {40});
