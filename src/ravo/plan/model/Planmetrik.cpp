@@ -33,7 +33,9 @@ Spalten belegteSpalten(const CProElement& wohnung) {
 }  // namespace
 
 // Multiplying first keeps 1.8 mm at exactly 34.5 px, which rounds up.
-double Planmetrik::mm(double wert) const { return inPixeln_ ? runden(wert * 3565.0 / 186.0, 0) : wert; }
+double Planmetrik::mm(double wert) const {
+  return inPixeln_ ? runden(wert * kPlanbreitePx / kPlanbreiteMm, 0) : wert;
+}
 
 std::string Planmetrik::text(double laenge) const { return formatText("%.1f%s", laenge, getEinheitText()); }
 

@@ -16,7 +16,11 @@ class Planmetrik {
  public:
   explicit Planmetrik(Planeinheit einheit = Planeinheit::Pixel) : inPixeln_(einheit == Planeinheit::Pixel) {}
 
-  static constexpr double getPxProMm() { return 3565.0 / 186.0; }
+  /// The width of the drawing in millimetres, and the pixels it takes: they set the scale between the units.
+  static constexpr double kPlanbreiteMm = 186.0;
+  static constexpr double kPlanbreitePx = 3565.0;
+
+  static constexpr double getPxProMm() { return kPlanbreitePx / kPlanbreiteMm; }
   bool inPixeln() const { return inPixeln_; }
   /// What follows every length: "mm", or nothing.
   std::string_view getEinheitText() const { return inPixeln_ ? "" : "mm"; }
@@ -25,7 +29,7 @@ class Planmetrik {
   /// A length as the plan writes it, with one decimal and the unit text.
   std::string text(double laenge) const;
 
-  double getPlanBreite() const { return mm(186.0); }
+  double getPlanBreite() const { return mm(kPlanbreiteMm); }
   double getMetrik0() const { return mm(0.0); }
   double getMetrik0_5() const { return mm(0.5); }
   double getMetrik0_9() const { return mm(0.9); }  ///< Between the lines of a double duct.
@@ -69,6 +73,8 @@ class Planmetrik {
 };
 
 inline constexpr std::string_view kPlanSchrift = "Arial";
+/// The rotation in degrees that turns a text or a drawing to read upwards.
+inline constexpr int kDrehungSenkrecht = 270;
 
 inline std::string_view getPlanStrichfarbe() { return "#000000"; }
 inline std::string_view getPlanFuellung() { return "none"; }

@@ -54,7 +54,7 @@ void Strangschreiber::schreibePfad(const std::string& id, const Strangpfad& pfad
 void Strangschreiber::schreibeBeschriftung(const std::string& id, double laenge,
                                            const Strangbeschriftung& beschriftung) {
   const std::string_view einheit = stil_.einheit;
-  const int drehung = beschriftung.gedreht ? 270 : 0;
+  const int drehung = beschriftung.gedreht ? kDrehungSenkrecht : 0;
   SvgZeilen& svg = beschriftungen_;
   svg.schreibe(kLink, id);
   svg.schreibe(R"~(<g id="Kanallaenge_%s%s" transform="translate(%.1f%s, %.1f%s)">)~", id,

@@ -87,9 +87,9 @@ Plandokument::Zeichnung CRAVOLuftmengenplanSVG::beginnePlan(double breite, doubl
   Zeichnung zeichnung;
   zeichnung.abbildung.massstab = getMassstab();
   beginneSeite(gedreht ? hoehe : breite, gedreht ? breite : hoehe, "", zeichnung);
-  zeichnung.svg.schreibe(R"~(<g id="Luftmengenplan" transform="scale(%.2f,%.2f)%s" >)~", getMassstab(),
-                         getMassstab(),
-                         gedreht ? formatText(" rotate(270 0 0) translate(-%.1f 0) ", breite) : "");
+  zeichnung.svg.schreibe(
+      R"~(<g id="Luftmengenplan" transform="scale(%.2f,%.2f)%s" >)~", getMassstab(), getMassstab(),
+      gedreht ? formatText(" rotate(%d 0 0) translate(-%.1f 0) ", kDrehungSenkrecht, breite) : "");
   return zeichnung;
 }
 

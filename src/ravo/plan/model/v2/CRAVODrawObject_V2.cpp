@@ -71,9 +71,9 @@ void CRAVODrawObject_V2::schreibeNamenBeschriftung(SvgZeilen& svg) const {
   svg.schreibe(R"~(<g transform="translate(%.1f, %.1f)">)~", anker.x, anker.y);
   svg.schreibe(R"~(<text x="0.0" y="0.0" transform="rotate(%d)" font-family="%s" font-size="%s%s" )~"
                R"(style="text-anchor:%s">%s %s</text>)",
-               senkrecht ? 270 : 0, kPlanSchrift, metrik_.getSchriftgroesseKlein(), metrik_.getEinheitText(),
-               senkrecht || istZuluft() ? "start" : "end", escapeXml(getElement().getTypBezeichnung()),
-               getPlanName(getElement()));
+               senkrecht ? kDrehungSenkrecht : 0, kPlanSchrift, metrik_.getSchriftgroesseKlein(),
+               metrik_.getEinheitText(), senkrecht || istZuluft() ? "start" : "end",
+               escapeXml(getElement().getTypBezeichnung()), getPlanName(getElement()));
   svg.schliesseGruppe();
 }
 
