@@ -24,6 +24,8 @@ using Strangtabelle = std::map<ElementId, Strangeintrag>;
 
 /// Between the end of a run and its label.
 inline constexpr double kBeschriftungsabstand = 9.0;
+/// What a length label's box adds to its font size in height.
+inline constexpr double kBeschriftungsrand = 10.0;
 
 /// The text of a length label: "3,5 m".
 std::string getLaengentext(double meter);

@@ -52,7 +52,7 @@ class CRAVODrawZentralgeraet {
   /// The height of each of the two pieces of the leg.
   static constexpr double kSchenkelhoehe = 320.0;
   /// The least width of a lane: that of a turned label, and a gap.
-  static constexpr double kSpurbreite = kSchriftgroesseV1 + 10.0 + 5.0;
+  static constexpr double kSpurbreite = kSchriftgroesseV1 + kBeschriftungsrand + 5.0;
 
   /// Where a run of a distributor ends.
   struct Ziel {

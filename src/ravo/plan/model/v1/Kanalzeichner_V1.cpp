@@ -12,7 +12,7 @@ Strangschreiber::Stil getStil(bool zuluft) {
   return {.farbe = zuluft ? "#e6332a" : "#ECB82F",
           .strichbreite = "3",
           .schriftgroesse = formatText("%d.0px", kSchriftgroesseV1),
-          .hoehe = kSchriftgroesseV1 + 10.0,
+          .hoehe = kSchriftgroesseV1 + kBeschriftungsrand,
           .fuellung = "rgb(255,255,255)",
           .einheit = ""};
 }

@@ -23,7 +23,7 @@ Kanalzeichner::Kanalzeichner(const Planmetrik& metrik, bool zuluft, Strangseite 
     : zuluft_(zuluft),
       strichbreite_(metrik.getStrichbreite()),
       halberAbstand_(metrik.getMetrik0_9() / 2.0),
-      hoehe_(toInt(metrik.getSchriftgroesseKlein()) + 10.0),
+      hoehe_(toInt(metrik.getSchriftgroesseKlein()) + kBeschriftungsrand),
       schreiber_(zuluft, {.farbe = getStrangfarbe(zuluft, seite),
                           .strichbreite = metrik.text(strichbreite_),
                           .schriftgroesse = metrik.getSchriftgroesseKlein().append(metrik.getEinheitName()),
