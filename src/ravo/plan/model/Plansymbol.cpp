@@ -13,6 +13,9 @@
 namespace ravo {
 namespace {
 
+/// A count of transitions this close to zero gets no mark.
+constexpr double kAnzahlToleranz = 0.001;
+
 std::string standardname(Symbolart art, bool zuluft) {
   const std::string seite = zuluft ? "Zuluft" : "Abluft";
   const std::string aussen = zuluft ? "Aussenluft" : "Fortluft";
@@ -93,7 +96,7 @@ void Plansymbol::schreibeMaterialuebergangAnzahl(std::string_view schriftgroesse
                                                  SvgZeilen& svg) const {
   if (art_ != Symbolart::Materialuebergang) return;
   const double anzahl = getAnzahlMaterialuebergaenge();
-  if (std::abs(anzahl) <= 0.001) return;
+  if (std::abs(anzahl) <= kAnzahlToleranz) return;
   const double schrift = toDouble(schriftgroesse);
   const double radius = 2.0 * schrift / 3.0;
   const double x = zuluft_ ? breite_ + 1.3 * radius : -1.3 * radius;

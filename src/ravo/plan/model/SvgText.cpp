@@ -11,6 +11,11 @@ namespace {
 
 constexpr auto kNirgends = std::string_view::npos;
 
+// Fields counted from 1: the value after viewBox=" and, in "min-x min-y width height", the size.
+constexpr int kFeldAttributwert = 2;
+constexpr int kFeldViewBoxBreite = 3;
+constexpr int kFeldViewBoxHoehe = 4;
+
 std::optional<std::string_view> findeAttribut(std::string_view zeile, std::string_view name) {
   const std::string schluessel = std::string(name) + "=\"";
   const std::size_t stelle = zeile.find(schluessel);
@@ -70,9 +75,9 @@ std::optional<SvgLaenge> getSvgAttributWertMitEinheit(std::string_view zeile, st
 std::optional<SvgGroesse> leseSvgGroesse(std::string_view zeile) {
   const std::size_t stelle = zeile.find("viewBox");
   if (stelle == kNirgends || stelle == 0) return std::nullopt;
-  const std::string wert = telStrUtil::GetSubStr(zeile.substr(stelle), 2, '"');
-  return SvgGroesse{toDouble(telStrUtil::GetSubStr(wert, 3, ' ')),
-                    toDouble(telStrUtil::GetSubStr(wert, 4, ' '))};
+  const std::string wert = telStrUtil::GetSubStr(zeile.substr(stelle), kFeldAttributwert, '"');
+  return SvgGroesse{toDouble(telStrUtil::GetSubStr(wert, kFeldViewBoxBreite, ' ')),
+                    toDouble(telStrUtil::GetSubStr(wert, kFeldViewBoxHoehe, ' '))};
 }
 
 std::optional<SvgGroesse> leseSvgBreiteHoehe(std::span<const std::string> zeilen) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ravo/plan/model/SvgText.h"
 #include "ravo/plan/view/Planansicht.h"
 
 namespace ravo {
@@ -7,7 +8,7 @@ namespace ravo {
 /// The view of version-1 plans.
 class CRAVOLuftmengenplanHTML : public Planansicht {
  public:
-  CRAVOLuftmengenplanHTML() : Planansicht({.version = 1, .schriftgroesse = 40.0}) {}
+  CRAVOLuftmengenplanHTML() : Planansicht({.version = 1, .schriftgroesse = kSchriftgroesseV1}) {}
 };
 
 }  // namespace ravo
