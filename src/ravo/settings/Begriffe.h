@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // The codes that the settings objects hand out. Their values are saved with the project.
 
 namespace ravo {
@@ -39,5 +41,6 @@ enum class Durchfuehrungsart { Wand, Flachdach, Schraegdach, Erdwaerme };
 
 /// The sets of the central unit whose quantities and alternatives the user can edit.
 enum class Geraeteteil { Geraet, Aussenluft, Fortluft, Bedienelement };
+inline constexpr std::size_t kAnzahlGeraeteteile = static_cast<std::size_t>(Geraeteteil::Bedienelement) + 1;
 
 }  // namespace ravo

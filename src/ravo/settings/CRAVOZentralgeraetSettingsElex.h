@@ -247,8 +247,8 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   };
 
   struct Daten {
-    std::array<MengenMap, 4> mengen;
-    std::array<AuswahlMap, 4> auswahl;
+    std::array<MengenMap, kAnzahlGeraeteteile> mengen;
+    std::array<AuswahlMap, kAnzahlGeraeteteile> auswahl;
     /// Only saved.
     ArtikelHandle weitererArtikel = 0;
     double sollVolumenstrom = 0.0;
