@@ -133,8 +133,6 @@ std::string safeFileName(std::string_view text) {
 
 bool fileExists(std::string_view path) { return typeOf(nativePath(path)) == fs::file_type::regular; }
 
-bool folderExists(std::string_view path) { return typeOf(nativePath(path)) == fs::file_type::directory; }
-
 bool isSameFile(std::string_view a, std::string_view b) {
   std::error_code ignored;
   return fs::equivalent(nativePath(a), nativePath(b), ignored);

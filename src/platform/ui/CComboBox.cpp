@@ -63,13 +63,6 @@ int CComboBox::AddString(std::string_view text, ItemData data) {
   return index;
 }
 
-void CComboBox::DeleteString(int index) {
-  const QSignalBlocker silent(box_);
-  const bool wasSelected = index == GetCurSel();
-  box_.removeItem(index);
-  if (wasSelected) box_.setCurrentIndex(kNone);
-}
-
 int CComboBox::GetCount() const { return box_.count(); }
 
 int CComboBox::GetCurSel() const { return box_.currentIndex(); }

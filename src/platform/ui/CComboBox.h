@@ -24,7 +24,6 @@ class CComboBox {
   void ResetContent();
   /// Returns the entry's index. The selection stays as it is, even when there is none.
   int AddString(std::string_view text, ItemData data = 0);
-  void DeleteString(int index);
 
   int GetCount() const;
   int GetCurSel() const;

@@ -244,8 +244,6 @@ void CListenGrid::Refresh(int row) {
   }
 }
 
-int CListenGrid::GetRowCount() const { return impl_->cells.rowCount(); }
-
 int CListenGrid::GetCurRow() const { return impl_->view.currentIndex().row(); }
 
 int CListenGrid::GetCurColumn() const { return impl_->view.currentIndex().column(); }

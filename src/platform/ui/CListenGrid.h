@@ -58,7 +58,6 @@ class CListenGrid {
 
   /// Asks again for one row, or for all rows and their number.
   void Refresh(int row = kAll);
-  int GetRowCount() const;
 
   // -1 when there is no current cell. On the insert row, the row is the number of rows.
   int GetCurRow() const;

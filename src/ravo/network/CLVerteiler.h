@@ -76,8 +76,6 @@ class CLVerteiler : public Leitungselement {
   /// Reads the three connection articles from the set; 0 stands for the set in force.
   void leseVerteilersetDaten(ArtikelHandle set = 0);
   ArtikelHandle getZuleitungsArtikel() const { return eingang_; }  ///< The inlet, column 1.
-  ArtikelHandle getAusgangsartikel2() const { return ausgang2_; }
-  ArtikelHandle getAusgangsartikel4() const { return ausgang4_; }
   ArtikelHandle getVerteilersetSpalte4();
   /// Whether the set throttles its outlets itself, so that the ducts leaving it get no throttles.
   bool hatSetflagDruckverlustAusgang2();
@@ -156,7 +154,6 @@ class CLVerteiler : public Leitungselement {
   // The feed's ducts, at positions 1 and 2.
 
   double getKanalMenge();  ///< The whole length.
-  const Kanallaengen& kanallaengen() const { return zuleitung_; }
   ArtikelHandle getZuleitungsartikel(int position) const { return zuleitung_.getArtikelAn(position); }
   double getZuleitungslaengeAnPosition(int position) const { return zuleitung_.getLaengeAn(position); }
   bool hatZuleitungslaenge(int position) const { return zuleitung_.getLaengeAn(position) > 0.0; }

@@ -65,7 +65,6 @@ class Plandokument {
   /// The run of that side that feeds the element; nothing when it has no label. The supply side includes the
   /// outdoor-air leg and the extract side the exhaust-air leg, both under the central unit's id.
   std::optional<Strangeintrag> getStrang(ElementId id, bool zuluft) const;
-  bool hatStraenge(bool zuluft) const { return !(zuluft ? zeichnung_.zuluft : zeichnung_.abluft).empty(); }
   /// The network elements in the order of the air flow. The central unit is the first and the last.
   const std::vector<ElementId>& getElemente() const { return zeichnung_.elemente; }
   /// 0 when the plan shows none.
