@@ -12,7 +12,6 @@ namespace ravo {
 
 class CLAULFOLBauteil;
 class CLAusgang;
-class CLDurchlass;
 class CLVerteiler;
 class CLZentralgeraet;
 class Plankasten;
