@@ -17,12 +17,6 @@ bool matches(const CProElement& element, enProType type) {
   return type == ProType::Any || element.getType() == type;
 }
 
-/// Counts for the whole process, so that no two states of any two subtrees share a revision.
-std::uint64_t nextRevision() {
-  static std::uint64_t revision = 0;
-  return ++revision;
-}
-
 ElementPtr copyOf(const CProElement& source) {
   ElementPtr copy = rkCreateElement(source.getType());
   if (!copy) {
@@ -46,8 +40,7 @@ std::string nameOfNewChild(const CProElement& parent) {
 
 }  // namespace
 
-CProElement::CProElement(enProType type, std::string name)
-    : type_(type), subtreeRevision_(nextRevision()), name_(std::move(name)) {}
+CProElement::CProElement(enProType type, std::string name) : type_(type), name_(std::move(name)) {}
 
 CProElement::~CProElement() {
   // A child's destructor must not find its way up to what is left of this element.
@@ -284,8 +277,6 @@ void CProElement::joinProject(CProjekt* project) {
 }
 
 void CProElement::touchSubtree() {
-  const std::uint64_t revision = nextRevision();
-  for (CProElement* element = this; element; element = element->parent_) element->subtreeRevision_ = revision;
   if (!project_) return;
   project_->setModified(true);
   project_->UpdateViews();

@@ -101,9 +101,6 @@ class CProElement {
     return static_cast<T*>(getParentOfType(T::kType));
   }
 
-  /// Changes whenever an element joins or leaves this element's subtree; an index over it depends on that.
-  std::uint64_t subtreeRevision() const { return subtreeRevision_; }
-
   // Changing the tree. Every change marks the project changed; a refusal changes nothing.
 
   /// Whether InsertChild() would accept the element, wherever it hangs now. The base asks the class rules.
@@ -196,7 +193,6 @@ class CProElement {
   int errorCount_ = 0;
   std::uint32_t flags_ = 0;
   int indexInParent_ = -1;
-  std::uint64_t subtreeRevision_ = 0;
   CProElement* parent_ = nullptr;
   CProjekt* project_ = nullptr;
   std::string name_;
