@@ -293,8 +293,8 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   void passeEbenenAn();
   void passeDezentraleEbeneAn();
   void passeUnterverteilungsEbeneAn();
-  /// Gives the named kinds of distributor a new location where theirs is not valid.
-  void pruefeVerteilerLagen(bool zentralverteiler, bool unterverteiler);
+  /// Gives the sub-distributors, or else the central distributors, a new location where theirs is not valid.
+  void pruefeVerteilerLagen(bool unterverteiler);
   static void setzeKanalsetsZurueck(const CLZentralgeraet& geraet, bool zuluft, Elementarten geaendert);
   void pruefeZone();
 

@@ -98,7 +98,7 @@ void CRAVOZentralgeraetSettingsElex::passeDezentraleEbeneAn() {
   const Zonenebene ebene = passeZonenwertAn(zone, daten_.dezentraleEbene);
   if (ebene == daten_.dezentraleEbene) return;
   daten_.dezentraleEbene = ebene;
-  pruefeVerteilerLagen(/*zentralverteiler=*/true, /*unterverteiler=*/false);
+  pruefeVerteilerLagen(/*unterverteiler=*/false);
 }
 
 void CRAVOZentralgeraetSettingsElex::passeUnterverteilungsEbeneAn() {
@@ -106,15 +106,16 @@ void CRAVOZentralgeraetSettingsElex::passeUnterverteilungsEbeneAn() {
   const enProType typ = passeZonenwertAn2(zone, daten_.unterverteilungsEbene);
   if (typ == daten_.unterverteilungsEbene) return;
   daten_.unterverteilungsEbene = typ;
-  pruefeVerteilerLagen(/*zentralverteiler=*/false, /*unterverteiler=*/true);
+  pruefeVerteilerLagen(/*unterverteiler=*/true);
 }
 
-void CRAVOZentralgeraetSettingsElex::pruefeVerteilerLagen(bool zentralverteiler, bool unterverteiler) {
+void CRAVOZentralgeraetSettingsElex::pruefeVerteilerLagen(bool unterverteiler) {
   const CLZentralgeraet* geraet = getZentralgeraet();
-  if (!geraet || (!zentralverteiler && !unterverteiler)) return;
+  if (!geraet) return;
   for (CLVerteiler& verteiler : geraet->descendants<CLVerteiler>()) {
-    const bool gemeint = verteiler.istUnterverteiler() ? unterverteiler : zentralverteiler;
-    if (gemeint && verteiler.pruefeRaumzuordnung()) ermittleVerteilerLage(verteiler);
+    if (verteiler.istUnterverteiler() == unterverteiler && verteiler.pruefeRaumzuordnung()) {
+      ermittleVerteilerLage(verteiler);
+    }
   }
 }
 
