@@ -9,12 +9,12 @@
 #include "ravo/catalog/Presets.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/design/Geraetewahl.h"
-#include "ravo/design/Netzauslegung.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Datensaetze.h"
+#include "ravo/settings/Neuauslegung.h"
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {

@@ -4,12 +4,12 @@
 #include "platform/host/Building.h"
 #include "platform/host/Concept.h"
 #include "platform/host/Messages.h"
-#include "ravo/design/Berichte.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/module/Kennungen.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/Datensatzfelder.h"
+#include "ravo/settings/Nennlueftung.h"
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {

@@ -96,6 +96,10 @@ enProType passeZonenwertAn2(Zonenebene zone, enProType wert) {
   }
 }
 
+enProType getLageTyp(const CRAVOZentralgeraetSettingsElex& zone, Zonenebene ebene) {
+  return getZonenElementTyp(zone.istSetVerfuegbar() ? zone.getLueftungszonenModus() : ebene);
+}
+
 void aktualisiereZonenSettingsAktiv() {
   const auto markiere = [](const CProElement& element) {
     if (auto* settings = element.getElex<CRAVOZentralgeraetSettingsElex>()) {

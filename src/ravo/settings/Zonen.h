@@ -40,6 +40,9 @@ std::vector<CProElement*> getZonenElemente(Zonenebene ebene);
 Zonenebene passeZonenwertAn(Zonenebene zone, Zonenebene wert);
 enProType passeZonenwertAn2(Zonenebene zone, enProType wert);
 
+/// The kind of building part that has a central distributor of its own.
+enProType getLageTyp(const CRAVOZentralgeraetSettingsElex& zone, Zonenebene ebene);
+
 /// Marks the zone settings of the current zone level as active, and all others as not.
 void aktualisiereZonenSettingsAktiv();
 
