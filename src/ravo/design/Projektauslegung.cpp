@@ -10,11 +10,11 @@
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/design/Geraetewahl.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Datensaetze.h"
-#include "ravo/settings/Neuauslegung.h"
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {

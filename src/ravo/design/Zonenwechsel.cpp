@@ -1,4 +1,4 @@
-#include "ravo/settings/Neuauslegung.h"
+#include "ravo/settings/Auslegungsschritte.h"
 
 #include <algorithm>
 #include <set>

@@ -11,7 +11,7 @@
 #include "ravo/design/Netzdienste.h"
 #include "ravo/design/Raumartwechsel.h"
 #include "ravo/network/Elementdienste.h"
-#include "ravo/settings/Neuauslegung.h"
+#include "ravo/settings/Auslegungsschritte.h"
 #include "support/Auslegung.h"
 
 namespace ravo {

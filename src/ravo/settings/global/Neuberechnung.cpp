@@ -10,8 +10,8 @@
 #include "ravo/module/CRavoApp.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
-#include "ravo/settings/Neuauslegung.h"
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {

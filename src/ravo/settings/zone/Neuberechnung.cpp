@@ -9,6 +9,7 @@
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/network/Elementdienste.h"
+#include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Nennlueftung.h"
 #include "ravo/settings/Zonen.h"
@@ -125,7 +126,7 @@ void CRAVOZentralgeraetSettingsElex::pruefeZone() {
     meldeZonenfehler(geraet, dimensionsfehler(stellen));
   }
   if (geraet) pruefeNennlueftung(*geraet, summeRaumdaten());
-  pruefeAbgleich();
+  pruefeAbgleich(*this);
 
   for (const bool zuluft : {true, false}) {
     Druckergebnis& seite = ergebnis(zuluft);

@@ -4,9 +4,9 @@
 #include "ravo/catalog/Zahlen.h"
 #include "ravo/design/Netzdienste.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
-#include "ravo/settings/Neuauslegung.h"
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {
