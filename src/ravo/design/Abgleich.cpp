@@ -13,6 +13,7 @@
 #include "ravo/network/CLTStueck.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
@@ -24,11 +25,6 @@ using Zone = CRAVOZentralgeraetSettingsElex;
 
 /// The values by which a catalog chooses its method. Any other leaves the throttles open.
 enum class Abgleichmethode { DurchlaesseZuerst = 1, VerteilerZuerst = 2, VentileZuerst = 3 };
-
-const CLAusgang* ausgangDerZone(const Zone& zone, bool zuluft) {
-  const CLZentralgeraet* geraet = zone.getZentralgeraet();
-  return geraet ? geraet->getAusgang(zuluft) : nullptr;
-}
 
 /// The balancing of one side. Each method is a fixed sequence of stages, each stage one pass over its
 /// elements; how far a throttle is turned is the element's business.
@@ -218,17 +214,12 @@ void abgleichen(Zone& zone, bool zuluft, bool csv) {
   }
 }
 
-bool Zone::hatDezentraleVerteiler(bool zuluft) const {
-  const CLAusgang* ausgang = ausgangDerZone(*this, zuluft);
-  return ausgang && ausgang->children<CLVerteiler>().count() > 1;
-}
-
-void Zone::pruefeAbgleich() {
-  const CLZentralgeraet* geraet = getZentralgeraet();
+void pruefeAbgleich(Zone& zone) {
+  const CLZentralgeraet* geraet = zone.getZentralgeraet();
   if (!geraet) return;
-  CProElement* zonenelement = getOwner();
+  CProElement* zonenelement = zone.getOwner();
   if (!pruefeRestdruecke(*geraet)) zonenelement->setErrorCount(zonenelement->getErrorCount() + 1);
-  if (!istSetVerfuegbar()) return;
+  if (!zone.istSetVerfuegbar()) return;
 
   if (!pruefeMaxStrangSeite(geraet->getAusgang(true))) {
     rkAddWarnung(zonenelement, kModulId,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ravo/design/CRAVOArtikelliste.h"
+#include "ravo/artikel/CRAVOArtikelliste.h"
 #include "ravo/settings/Begriffe.h"
 
 namespace ravo {

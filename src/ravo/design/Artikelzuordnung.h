@@ -11,8 +11,6 @@
 
 namespace ravo {
 
-class CLDurchlass;
-class CLVerteiler;
 class CRAVOZentralgeraetSettingsElex;
 
 /// Nominal ventilation may take this share of a device's maximum; the rest is kept for intensive ventilation.
@@ -29,14 +27,6 @@ struct DurchlassArtikelAuswahl {
 DurchlassArtikelAuswahl fuelleDurchlassArtikelAuswahl(ArtikelHandle set, int anschluesse, bool zuluft);
 /// Replaces the first chosen article that belongs to the class.
 void setzeArtikelDerKlasse(ArtikelHandle artikel, Klasse klasse, AuswahlMap& auswahl);
-
-/// Drops the terminal's set and chooses set and valve for its room and flow. A chained terminal that the
-/// new set cannot carry moves to the distributor.
-void waehleDurchlassArtikelNeu(CLDurchlass& durchlass);
-
-// Each chooses anew only when the element's set no longer fits the zone's ducts.
-void weiseDurchlassArtikelZu(CLDurchlass& durchlass);
-void weiseVerteilerArtikelZu(CLVerteiler& verteiler);
 
 /// Replaces every device that the current preset does not list by one of the preset that covers the demand.
 void waehleGeraeteNachPreset();

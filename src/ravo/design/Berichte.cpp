@@ -7,12 +7,7 @@
 #include "platform/common/Translation.h"
 #include "platform/host/HostShell.h"
 #include "ravo/catalog/Artikeltexte.h"
-#include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Klassen.h"
-#include "ravo/catalog/Spalten.h"
-#include "ravo/catalog/Tabellen.h"
-#include "ravo/catalog/Zahlen.h"
-#include "ravo/catalog/Zeile.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
@@ -113,17 +108,6 @@ Bericht sammleElementBericht(CLVerteiler& verteiler) {
   return {std::move(links), sammleOrtUndDrosselInfo(verteiler)};
 }
 
-MatNode setinhalt(ArtikelHandle set, Klasse klasse) {
-  const MatNode katalog = projektKatalog();
-  switch (klasse) {
-    case Klasse::Durchlass: return getArtikelTabelleSetsDurchlaesse(katalog, set);
-    case Klasse::Verteiler: return getArtikelTabelleSetsVerteiler(katalog, set);
-    case Klasse::Zentralgeraet: return getArtikelTabelleSetsZentralgeraete(katalog, set);
-    case Klasse::Kanal: return getArtikelTabelleSetsLuftkanaele(katalog, set);
-    default: return 0;
-  }
-}
-
 }  // namespace
 
 Bericht sammleStrangBericht(const CProElement& raum) {
@@ -205,34 +189,6 @@ std::string getDruckverlustFehlertext(const CProElement* element) {
            "Abluftseite überschritten!\r\n");
   }
   return text;
-}
-
-std::string getNennlueftungWarnung(double gefordert, double erreicht) {
-  if (!istGroesserMitToleranz(gefordert, erreicht)) return {};
-  return formatText(
-      tr("Die geforderte Nennlüftung von %.0f m³/h wird nicht erreicht, sondern nur %.0f m³/h.\n"
-         "Ergänzen Sie Durchlässe oder erhöhen Sie die Durchlassvolumenströme."),
-      gefordert, erreicht);
-}
-
-MengenAusserhalb getArtikelMengenText(ArtikelHandle set, Klasse klasse, const MengenMap& mengen) {
-  MengenAusserhalb ergebnis;
-  for (const Zeile artikel : Zeilen(setinhalt(set, klasse))) {
-    const auto eintrag = mengen.find(artikel.handle());
-    if (eintrag == mengen.end() || artikel.artikelFlags().hat(ArtikelFlag::AnzahlBerechnen)) continue;
-
-    const double menge = eintrag->second;
-    const double maximum = artikel.zahl(SetArtikelSpalte::MaxMenge);
-    const auto zeile = [&] {
-      return formatText("Artikel: %s, aktuelle Menge: %.2f", artikel.schluessel(), menge);
-    };
-    if (menge < artikel.zahl(SetArtikelSpalte::MinMenge)) {
-      ergebnis.unterMinimum.push_back(zeile());
-    } else if (maximum != 0.0 && menge > maximum) {
-      ergebnis.ueberMaximum.push_back(zeile());
-    }
-  }
-  return ergebnis;
 }
 
 }  // namespace ravo

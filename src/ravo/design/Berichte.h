@@ -35,16 +35,4 @@ int zaehleMarkierte(const Drosselliste& drosseln);
 std::string getDruckverlustZusammenfassung(const CProElement* element);
 std::string getDruckverlustFehlertext(const CProElement* element);
 
-/// Empty when the required flow is reached.
-std::string getNennlueftungWarnung(double gefordert, double erreicht);
-
-/// One line for each article whose quantity lies outside the range that its set allows.
-struct MengenAusserhalb {
-  std::vector<std::string> unterMinimum;
-  std::vector<std::string> ueberMaximum;
-};
-
-/// `klasse` tells the kind of set: of a terminal, distributor, device or duct.
-MengenAusserhalb getArtikelMengenText(ArtikelHandle set, Klasse klasse, const MengenMap& mengen);
-
 }  // namespace ravo

@@ -238,10 +238,6 @@ void erzeugeZentralgeraeteUndVerteiler(Zonenebene ebene) {
   }
 }
 
-enProType getLageTyp(const CRAVOZentralgeraetSettingsElex& zone, Zonenebene ebene) {
-  return getZonenElementTyp(zone.istSetVerfuegbar() ? zone.getLueftungszonenModus() : ebene);
-}
-
 bool erlaubtTStueck(const CRAVOZentralgeraetSettingsElex& zone, double volumenstrom, double zuschlag) {
   const ArtikelHandle anschluss =
       zone.getSetEigenschaft(Abschnitt::Hauptverteilung, projektKatalog(), SetSpalte::Ausgang1);

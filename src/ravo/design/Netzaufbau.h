@@ -38,8 +38,6 @@ CLVerteiler* erzeugeWeiterenZentralverteiler(CLVerteiler& voller, double volumen
 /// A new unit with empty distributors for every zone, also for a zone that has one.
 void erzeugeZentralgeraeteUndVerteiler(Zonenebene ebene);
 
-/// The kind of building part that has a central distributor of its own.
-enProType getLageTyp(const CRAVOZentralgeraetSettingsElex& zone, Zonenebene ebene);
 /// Whether the main duct has a T-piece for that flow, by which a further distributor can be connected.
 bool erlaubtTStueck(const CRAVOZentralgeraetSettingsElex& zone, double volumenstrom, double zuschlag = 0.0);
 

@@ -1,4 +1,4 @@
-#include "ravo/design/Netzauslegung.h"
+#include "ravo/settings/Auslegungsschritte.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/network/Setanpassung.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"

@@ -5,11 +5,12 @@
 
 #include "platform/host/CProjekt.h"
 #include "platform/host/Concept.h"
-#include "ravo/design/Artikelzuordnung.h"
 #include "ravo/design/Netzaufbau.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/network/Setanpassung.h"
+#include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
@@ -104,12 +105,12 @@ void passeDurchlaesseAnRaumartAn(const CProElement& raum) {
   }
 }
 
-void CRAVORaumdatenElex::ordneDurchlaesseZu() {
-  const CProElement* raum = getOwner();
+void ordneDurchlaesseZu(CRAVORaumdatenElex& daten) {
+  const CProElement* raum = daten.getOwner();
   const CRAVOGlobalSettingsElex* global = getGlobalSettings();
   if (!raum || !global) return;
 
-  const Raumart art = getRaumart();
+  const Raumart art = daten.getRaumart();
   if (istOhneDurchlaesse(art)) {
     loescheDurchlaesseDesRaums(*raum);
     return;

@@ -15,6 +15,7 @@
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/network/Netzsuche.h"
+#include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
@@ -177,8 +178,8 @@ class Raumauslegung {
 
 }  // namespace
 
-void CRAVORaumdatenElex::erzeugeDurchlaesse(bool weitererDurchlass) {
-  const CProElement* raum = getOwner();
+void erzeugeDurchlaesse(CRAVORaumdatenElex& daten, bool weitererDurchlass) {
+  const CProElement* raum = daten.getOwner();
   const CRAVOGlobalSettingsElex* global = getGlobalSettings();
   CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(raum, true);
   if (!zone || !zone->pruefeAuslegungProNutzungseinheit() || !global->getDatenVorhanden()) return;
@@ -188,11 +189,11 @@ void CRAVORaumdatenElex::erzeugeDurchlaesse(bool weitererDurchlass) {
   zone = getZentralgeraetSettings(raum, true);
   if (!zone || !global->getKatalog() || raum->getType() != ProType::Room) return;
 
-  const bool belueftet = getSeiteDerRaumart(getRaumart()).has_value();
+  const bool belueftet = getSeiteDerRaumart(daten.getRaumart()).has_value();
   if (sammleDurchlaesseDesRaums(raum).empty()) {
-    if (sorgeFuerGeraet(*zone) && belueftet) Raumauslegung(*this, *zone).erzeugeErsteDurchlaesse();
+    if (sorgeFuerGeraet(*zone) && belueftet) Raumauslegung(daten, *zone).erzeugeErsteDurchlaesse();
   } else if (weitererDurchlass && belueftet) {
-    Raumauslegung(*this, *zone).erzeugeWeiterenDurchlass();
+    Raumauslegung(daten, *zone).erzeugeWeiterenDurchlass();
   }
 }
 

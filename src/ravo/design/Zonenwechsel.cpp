@@ -1,4 +1,4 @@
-#include "ravo/design/Zonenwechsel.h"
+#include "ravo/settings/Auslegungsschritte.h"
 
 #include <algorithm>
 #include <set>
@@ -11,6 +11,7 @@
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/network/Setanpassung.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/host/CProjekt.h"
+#include "ravo/artikel/CRAVOArtikel.h"
 #include "ravo/catalog/Druckverluste.h"
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Klassen.h"
@@ -12,7 +13,6 @@
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/catalog/Zahlen.h"
 #include "ravo/catalog/Zeile.h"
-#include "ravo/design/CRAVOArtikel.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "ravo/artikel/CRAVOArtikelliste.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Sets.h"
 #include "ravo/catalog/Tabellen.h"
-#include "ravo/design/CRAVOArtikelliste.h"
 #include "ravo/network/Netzsuche.h"
 
 namespace ravo {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ravo/artikel/CRAVOArtikelliste.h"
 #include "ravo/catalog/Mengentabellen.h"
 #include "ravo/catalog/Typen.h"
-#include "ravo/design/CRAVOArtikelliste.h"
 #include "ravo/network/CLDrosselelement.h"
 #include "ravo/network/CRAVOBautMitDruckverl.h"
 

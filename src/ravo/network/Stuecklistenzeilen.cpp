@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/common/Translation.h"
+#include "ravo/artikel/CRAVOArtikelliste.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Zahlen.h"
-#include "ravo/design/CRAVOArtikelliste.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/Zonen.h"

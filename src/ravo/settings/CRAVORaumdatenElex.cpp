@@ -4,12 +4,13 @@
 #include "platform/host/Building.h"
 #include "platform/host/Concept.h"
 #include "platform/host/Messages.h"
-#include "ravo/design/Berichte.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/module/Kennungen.h"
 #include "ravo/network/CLDurchlass.h"
+#include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/Datensatzfelder.h"
+#include "ravo/settings/Nennlueftung.h"
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {
@@ -149,6 +150,14 @@ std::optional<CRAVORaumdatenElex::Zuluftfaktorbereich> CRAVORaumdatenElex::getLu
 void CRAVORaumdatenElex::setzeLuftRaumWertCC() {
   if (CProElex* konzept = konzeptDesZuluftraums()) konzept->setWert(ConceptRequest::ResetSupplyFactor, 0.0);
 }
+
+// Both are steps of the design.
+
+void CRAVORaumdatenElex::erzeugeDurchlaesse(bool weitererDurchlass) {
+  ravo::erzeugeDurchlaesse(*this, weitererDurchlass);
+}
+
+void CRAVORaumdatenElex::ordneDurchlaesseZu() { ravo::ordneDurchlaesseZu(*this); }
 
 CRAVORaumdatenElex* getRaumdaten(const CProElement* raum) {
   return raum ? raum->getElex<CRAVORaumdatenElex>() : nullptr;

@@ -190,7 +190,7 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   void uebernehmeDialogEinstellungen(Elementarten geaendert);
   void pruefeDurchlassRaeume();
 
-  // Pressure-loss calculation and balancing; defined in design/.
+  // Pressure-loss calculation and balancing.
 
   Druckergebnis& ergebnis(bool zuluft) { return zuluft ? daten_.zuluft : daten_.abluft; }
   const Druckergebnis& ergebnis(bool zuluft) const { return zuluft ? daten_.zuluft : daten_.abluft; }
@@ -200,7 +200,7 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   }
   bool istExternerDruckOk(bool zuluft) const { return ergebnis(zuluft).externerDruckOk; }
 
-  /// With `csv` each balancing stage is written to a file.
+  /// A step of the design. With `csv` each balancing stage is written to a file.
   void berechneDruckverlusteUndAbgleich(bool csv);
   void ermittleArtikelDesNetzes();
   void berechneStrangdruckverluste(Drosselzustand zustand);
@@ -210,7 +210,6 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   std::optional<double> getMaxExternerDruck(bool zuluft);
   double getErforderlicherExternerDruck();
   bool hatDezentraleVerteiler(bool zuluft) const;
-  void pruefeAbgleich();
   /// The flow of intensive ventilation in m³/h.
   double getAuslegungsVolumenstrom();
   /// The duct length in m of the outdoor- or exhaust-air leg.

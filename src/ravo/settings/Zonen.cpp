@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/host/CProjekt.h"
+#include "ravo/network/CLAusgang.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
@@ -94,6 +95,15 @@ enProType passeZonenwertAn2(Zonenebene zone, enProType wert) {
     case Zonenebene::Wohnung: return ProType::Dwelling;
     default: return wert;
   }
+}
+
+const CLAusgang* ausgangDerZone(const CRAVOZentralgeraetSettingsElex& zone, bool zuluft) {
+  const CLZentralgeraet* geraet = zone.getZentralgeraet();
+  return geraet ? geraet->getAusgang(zuluft) : nullptr;
+}
+
+enProType getLageTyp(const CRAVOZentralgeraetSettingsElex& zone, Zonenebene ebene) {
+  return getZonenElementTyp(zone.istSetVerfuegbar() ? zone.getLueftungszonenModus() : ebene);
 }
 
 void aktualisiereZonenSettingsAktiv() {

@@ -11,6 +11,7 @@
 
 namespace ravo {
 
+class CLAusgang;
 class CLDurchlass;
 class CLZentralgeraet;
 class CRAVOGlobalSettingsElex;
@@ -39,6 +40,11 @@ std::vector<CProElement*> getZonenElemente(Zonenebene ebene);
 // Both raise a level at which distributors stand, so that it does not lie above the zone.
 Zonenebene passeZonenwertAn(Zonenebene zone, Zonenebene wert);
 enProType passeZonenwertAn2(Zonenebene zone, enProType wert);
+
+/// The outlet of the side at the zone's central unit; null without either.
+const CLAusgang* ausgangDerZone(const CRAVOZentralgeraetSettingsElex& zone, bool zuluft);
+/// The kind of building part that has a central distributor of its own.
+enProType getLageTyp(const CRAVOZentralgeraetSettingsElex& zone, Zonenebene ebene);
 
 /// Marks the zone settings of the current zone level as active, and all others as not.
 void aktualisiereZonenSettingsAktiv();

@@ -3,9 +3,11 @@
 #include "platform/common/Text.h"
 #include "platform/host/Messages.h"
 #include "platform/host/PartsList.h"
+#include "ravo/artikel/Mengengrenzen.h"
 #include "ravo/catalog/Spalten.h"
 #include "ravo/design/Berichte.h"
 #include "ravo/design/DruckverlustCsv.h"
+#include "ravo/settings/Nennlueftung.h"
 #include "support/Auslegung.h"
 
 namespace ravo {

@@ -8,9 +8,10 @@
 #include "platform/host/PartsList.h"
 #include "ravo/catalog/Spalten.h"
 #include "ravo/design/Artikelzuordnung.h"
-#include "ravo/design/Netzauslegung.h"
 #include "ravo/design/Netzdienste.h"
 #include "ravo/design/Raumartwechsel.h"
+#include "ravo/network/Elementdienste.h"
+#include "ravo/settings/Auslegungsschritte.h"
 #include "support/Auslegung.h"
 
 namespace ravo {

@@ -8,9 +8,9 @@
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Sets.h"
 #include "ravo/catalog/Zahlen.h"
-#include "ravo/design/Netzdienste.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
+#include "ravo/network/Elementdienste.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
 

@@ -8,9 +8,9 @@
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Mengentabellen.h"
 #include "ravo/catalog/Tabellen.h"
-#include "ravo/design/Artikelzuordnung.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
+#include "ravo/network/Setanpassung.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
 

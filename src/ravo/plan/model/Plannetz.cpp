@@ -1,12 +1,12 @@
 #include "ravo/plan/model/Plannetz.h"
 
 #include "ravo/catalog/Zahlen.h"
-#include "ravo/design/Netzdienste.h"
 #include "ravo/network/CLAULFOLBauteil.h"
 #include "ravo/network/CLAusgang.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/network/Elementdienste.h"
 #include "ravo/plan/model/Plankasten.h"
 
 namespace ravo {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/host/ProType.h"
-#include "ravo/design/CRAVOArtikelliste.h"
+#include "ravo/artikel/CRAVOArtikelliste.h"
 
 namespace ravo {
 

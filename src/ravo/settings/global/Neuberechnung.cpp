@@ -7,11 +7,10 @@
 #include "platform/host/Concept.h"
 #include "platform/host/Messages.h"
 #include "ravo/catalog/Artikeltexte.h"
-#include "ravo/design/Netzauslegung.h"
-#include "ravo/design/Zonenwechsel.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/Zonen.h"
 

@@ -2,15 +2,16 @@
 #include "platform/common/Translation.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/Messages.h"
-#include "ravo/design/Berichte.h"
-#include "ravo/design/Netzdienste.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/network/CLAULFOLBauteil.h"
 #include "ravo/network/CLAusgang.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/network/Elementdienste.h"
+#include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
+#include "ravo/settings/Nennlueftung.h"
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {
@@ -125,7 +126,7 @@ void CRAVOZentralgeraetSettingsElex::pruefeZone() {
     meldeZonenfehler(geraet, dimensionsfehler(stellen));
   }
   if (geraet) pruefeNennlueftung(*geraet, summeRaumdaten());
-  pruefeAbgleich();
+  pruefeAbgleich(*this);
 
   for (const bool zuluft : {true, false}) {
     Druckergebnis& seite = ergebnis(zuluft);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/ui/CListenGrid.h"
-#include "ravo/design/CRAVOArtikelliste.h"
+#include "ravo/artikel/CRAVOArtikelliste.h"
 #include "ravo/ui/elements/Artikeltabelle.h"
 
 namespace ravo {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ravo/design/CRAVOArtikelliste.h"
+#include "ravo/artikel/CRAVOArtikelliste.h"
 
 namespace ravo {
 

@@ -1,7 +1,7 @@
 #include "ravo/network/Kanallaengen.h"
 
 #include "platform/common/Format.h"
-#include "ravo/design/CRAVOArtikelliste.h"
+#include "ravo/artikel/CRAVOArtikelliste.h"
 #include "support/EngineTest.h"
 #include "support/Testkatalog.h"
 

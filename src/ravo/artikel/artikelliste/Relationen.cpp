@@ -2,8 +2,8 @@
 #include <functional>
 #include <iterator>
 
+#include "ravo/artikel/CRAVOArtikelliste.h"
 #include "ravo/catalog/Klassen.h"
-#include "ravo/design/CRAVOArtikelliste.h"
 
 namespace ravo {
 namespace {

@@ -1,4 +1,4 @@
-#include "ravo/design/CRAVOArtikelliste.h"
+#include "ravo/artikel/CRAVOArtikelliste.h"
 
 #include <algorithm>
 #include <utility>

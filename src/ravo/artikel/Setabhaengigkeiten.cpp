@@ -1,4 +1,4 @@
-#include "ravo/design/Setabhaengigkeiten.h"
+#include "ravo/artikel/Setabhaengigkeiten.h"
 
 #include <map>
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "ravo/artikel/CRAVOArtikelliste.h"
 #include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Merker.h"
 #include "ravo/catalog/Zeile.h"
-#include "ravo/design/CRAVOArtikelliste.h"
 
 namespace ravo {
 namespace {

@@ -1,4 +1,4 @@
-#include "ravo/design/CRAVOArtikel.h"
+#include "ravo/artikel/CRAVOArtikel.h"
 
 #include "platform/common/Text.h"
 #include "ravo/catalog/Artikeltexte.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ravo/design/CRAVOArtikel.h"
-#include "ravo/design/Setauswertung.h"
+#include "ravo/artikel/CRAVOArtikel.h"
+#include "ravo/artikel/Setauswertung.h"
 
 namespace ravo {
 

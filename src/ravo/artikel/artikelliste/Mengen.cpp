@@ -2,10 +2,10 @@
 #include <array>
 #include <cmath>
 
+#include "ravo/artikel/CRAVOArtikelliste.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Mengentabellen.h"
 #include "ravo/catalog/Zahlen.h"
-#include "ravo/design/CRAVOArtikelliste.h"
 
 namespace ravo {
 namespace {

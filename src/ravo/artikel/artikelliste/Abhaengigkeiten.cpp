@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ravo/artikel/CRAVOArtikelliste.h"
+#include "ravo/artikel/Setabhaengigkeiten.h"
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/catalog/Zahlen.h"
-#include "ravo/design/CRAVOArtikelliste.h"
-#include "ravo/design/Setabhaengigkeiten.h"
 
 namespace ravo {
 namespace {

@@ -2,8 +2,8 @@
 #include <span>
 #include <utility>
 
+#include "ravo/artikel/CRAVOArtikelliste.h"
 #include "ravo/catalog/Zeile.h"
-#include "ravo/design/CRAVOArtikelliste.h"
 
 namespace ravo {
 namespace {
