@@ -104,7 +104,7 @@ Status ResultWriter::write() {
 
 void ResultWriter::writeZone(CProElement& zone, const std::string& subfolder) {
   const CLZentralgeraet* unit = getZentralgeraetDerZone(&zone);
-  CRAVOZentralgeraetSettingsElex* settings = getZentralgeraetSettings(&zone, true);
+  CRAVOZentralgeraetSettingsElex* settings = getZentralgeraetSettings(&zone, Uebernahme::Ausfuehren);
   if (!unit || !settings) {
     std::cout << formatText(tr("%s: nicht ausgelegt"), zone.getDisplayName()) << '\n';
     return;

@@ -112,7 +112,7 @@ Bericht sammleElementBericht(CLVerteiler& verteiler) {
 
 Bericht sammleStrangBericht(const CProElement& raum) {
   const std::vector<CLDurchlass*> durchlaesse = sammleDurchlaesseDesRaums(&raum);
-  if (durchlaesse.empty() || !getZentralgeraetSettings(&raum, true)) return {};
+  if (durchlaesse.empty() || !getZentralgeraetSettings(&raum, Uebernahme::Ausfuehren)) return {};
 
   Bericht bericht{{formatText(tr("Raum:\t%s"), raum.getName())}, {"", tr("Ventil-/Drosseleinstellungen:")}};
   for (const CLDurchlass* ende : durchlaesse) {
@@ -150,7 +150,7 @@ int zaehleMarkierte(const Drosselliste& drosseln) {
 }
 
 std::string getDruckverlustZusammenfassung(const CProElement* element) {
-  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, true);
+  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, Uebernahme::Ausfuehren);
   CLZentralgeraet* geraet = zone ? zone->getZentralgeraet() : nullptr;
   if (!geraet) return {};
 
@@ -174,7 +174,7 @@ std::string getDruckverlustZusammenfassung(const CProElement* element) {
 }
 
 std::string getDruckverlustFehlertext(const CProElement* element) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, Uebernahme::Ausfuehren);
   if (!zone || !zone->getZentralgeraet()) return {};
 
   std::string text;

@@ -57,7 +57,7 @@ class Verteilersuche {
 
   CLVerteiler* findeVerteilerFuerDurchlass(Zonenebene ebene) {
     CProElement* zonenelement = raum_.getParentOfType(getZonenElementTyp(ebene));
-    zone_ = getZentralgeraetSettings(&raum_, true);
+    zone_ = getZentralgeraetSettings(&raum_, Uebernahme::Ausfuehren);
     if (!zonenelement || !zone_) return nullptr;
     geraet_ = findeOderErzeugeZentralgeraet(*zonenelement);
     const CProElement* lage = raum_.getParentOfType(getLageTyp(*zone_, ebene));
@@ -177,7 +177,8 @@ CLVerteiler* erzeugeVerteilerAnAusgang(const CProElement& lage, CLZentralgeraet&
 }
 
 CLVerteiler* erzeugeVerteiler(const CProElement& lage, CLVerteiler& zentralverteiler, bool zuluft) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&zentralverteiler, true);
+  const CRAVOZentralgeraetSettingsElex* zone =
+      getZentralgeraetSettings(&zentralverteiler, Uebernahme::Ausfuehren);
   if (!zone || lage.getType() == ProType::Room) return nullptr;
 
   const enProType typ = zone->getUnterverteilungsEbene();
@@ -191,7 +192,7 @@ CLVerteiler* erzeugeVerteiler(const CProElement& lage, CLVerteiler& zentralverte
 CLVerteiler* erzeugeWeiterenUnterverteiler(const CProElement& raum, const CLVerteiler& voller,
                                            double volumenstrom) {
   auto* zentralverteiler = elementCast<CLVerteiler>(voller.getParent());
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&raum, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&raum, Uebernahme::Ausfuehren);
   if (!zentralverteiler || !zone) return nullptr;
   if (!zentralverteiler->ermittleVerteilerset(voller.getZuleitungsArtikel(), volumenstrom)) return nullptr;
 
@@ -215,7 +216,7 @@ CLVerteiler* findeNachbarMitPlatz(const CLVerteiler& voller, const CLDurchlass& 
 CLVerteiler* erzeugeWeiterenZentralverteiler(CLVerteiler& voller, double volumenstrom, double zuschlag) {
   const auto* ausgang = elementCast<CLAusgang>(voller.getParent());
   auto* geraet = voller.ancestor<CLZentralgeraet>();
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&voller, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&voller, Uebernahme::Ausfuehren);
   const CProElement* lage = rkGetElementById(voller.getOrtId());
   if (!ausgang || !geraet || !zone || !lage) return nullptr;
 
@@ -225,7 +226,7 @@ CLVerteiler* erzeugeWeiterenZentralverteiler(CLVerteiler& voller, double volumen
 
 void erzeugeZentralgeraeteUndVerteiler(Zonenebene ebene) {
   for (CProElement* zonenelement : getZonenElemente(ebene)) {
-    CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(zonenelement, true);
+    CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(zonenelement, Uebernahme::Ausfuehren);
     CLZentralgeraet* geraet = zone ? erzeugeZentralgeraet(*zonenelement) : nullptr;
     if (!geraet) return;
 

@@ -39,7 +39,7 @@ void entferneZentralgeraeteAndererEbenen(CProElement& anlage, Zonenebene ebene) 
 /// a row where there is to be a single one, and the whole zone's where each of its parts is to have its own.
 /// They would stand in the way of those that are needed.
 void entferneUnpassendeVerteiler(CLZentralgeraet& geraet, Zonenebene ebene) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, Uebernahme::Ausfuehren);
   if (!zone) return;
   const auto passt = [&](const CLVerteiler& verteiler) {
     if (!zone->istSetVerfuegbar()) return verteiler.istZentralverteiler();

@@ -67,7 +67,7 @@ void loescheDurchlaesseDesRaums(const CProElement& raum) {
 }
 
 void uebernehmeAuswahlDurchlass(CLDurchlass& durchlass, const CProElement& raum, Raumart art) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&raum, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&raum, Uebernahme::Ausfuehren);
   const std::optional<bool> zuluft = getSeiteDerRaumart(art);
   if (!zone || !zuluft || durchlass.istZuluft() == *zuluft) return;
 

@@ -46,7 +46,7 @@ std::string CLAULFOLBauteil::getBauteilartText() const {
 }
 
 ArtikelHandle CLAULFOLBauteil::getZentralgeraetEinstellung() const {
-  const auto* zone = getZentralgeraetSettings(this, true);
+  const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return 0;
   return zone->getArtikelsetId(istZuluft() ? Abschnitt::AussenluftBauteilKanal
                                            : Abschnitt::FortluftBauteilKanal);
@@ -58,7 +58,7 @@ double CLAULFOLBauteil::getWertVomZentralgeraet() const {
 }
 
 Setauswertung CLAULFOLBauteil::getSetauswertung(bool eigen) const {
-  const auto* zone = getZentralgeraetSettings(this, true);
+  const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return {};
   Setauswertung auswertung{.anpassungsfaktor = zone->getAnpassungsfaktor(),
                            .mengenUeberschreiben = true,
@@ -117,7 +117,7 @@ void CLAULFOLBauteil::setKanalMenge(double laenge) {
 void CLAULFOLBauteil::berechneDruckverlust(const Artikellisten& listen) {
   eigenTeil().leereVerluste();
   kanalTeil().leereVerluste();
-  const auto* zone = getZentralgeraetSettings(this, true);
+  const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || listen.eigen.empty() || listen.kanal.empty()) return;
 
   // Components have one loss for both directions, which catalogs keep with the supply side.
@@ -129,7 +129,7 @@ void CLAULFOLBauteil::berechneDruckverlust(const Artikellisten& listen) {
 }
 
 bool CLAULFOLBauteil::AddToStueckliste() {
-  if (!projektKatalog() || !getZentralgeraetSettings(this, true)) return false;
+  if (!projektKatalog() || !getZentralgeraetSettings(this, Uebernahme::Ausfuehren)) return false;
 
   // What is ordered depends on neither the flow nor the connections.
   const auto zumBestellen = [this](bool eigen) {

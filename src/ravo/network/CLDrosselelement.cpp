@@ -129,7 +129,7 @@ double CLDrosselelement::getDruckToleranz(bool oben) const {
   if (oben ? global->istDruckverlustToleranzAktiv2() : global->istDruckverlustToleranzAktiv1()) {
     return oben ? global->getDruckverlustToleranzAbsolut2() : global->getDruckverlustToleranzAbsolut1();
   }
-  const auto* zone = getZentralgeraetSettings(element, true);
+  const auto* zone = getZentralgeraetSettings(element, Uebernahme::Ausfuehren);
   if (!zone) return 0.0;
   return zone->getMaxStrangdruckverlust(zuluft) *
          (oben ? global->getDruckverlustToleranzProzent2() : global->getDruckverlustToleranzProzent1());

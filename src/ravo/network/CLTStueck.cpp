@@ -86,7 +86,7 @@ double CLTStueck::getVolumenstromNachfolger() const {
 }
 
 ArtikelHandle CLTStueck::getKanalset() const {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   return zone && getParent() ? zone->getArtikelsetId(Abschnitt::Hauptverteilung) : 0;
 }
 
@@ -113,7 +113,7 @@ Artikellisten CLTStueck::werteSetsAus(const CRAVOZentralgeraetSettingsElex& zone
 
 Artikellisten CLTStueck::ermittleArtikel() {
   const MatNode katalog = projektKatalog();
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!katalog || !zone) return {};
   Artikellisten listen = werteSetsAus(*zone);
   listen.setzeAbhaengigkeiten(eigenTeil(), getArtikelTabelleSetsTStueck(katalog, eigenTeil().set),
@@ -199,7 +199,7 @@ double CLTStueck::getKanalteilMenge(const CRAVOArtikel& artikel, const CRAVOArti
 }
 
 bool CLTStueck::AddToStueckliste() {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || !projektKatalog()) return false;
 
   Artikellisten listen = werteSetsAus(*zone);

@@ -31,7 +31,7 @@ Zuleitung zuleitungVon(Leitungselement& element) {
 }  // namespace
 
 void ermittleVerteilerLage(CLVerteiler& verteiler) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&verteiler, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&verteiler, Uebernahme::Ausfuehren);
   if (!zone) return;
 
   const enProType typ = verteiler.istUnterverteiler()
@@ -47,7 +47,7 @@ void ermittleVerteilerLage(CLVerteiler& verteiler) {
 }
 
 CLAULFOLBauteil* erzeugeAULFOLBauteile(CLZentralgeraet& geraet, bool aussenluft) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, Uebernahme::Ausfuehren);
   CLAusgang* ausgang = geraet.getAusgang(aussenluft, /*innen=*/false);
   if (!zone || !zone->istBauteilAnSeiteGefordert(aussenluft) || !ausgang || ausgang->getChildCount() > 0) {
     return nullptr;

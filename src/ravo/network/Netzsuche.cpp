@@ -69,7 +69,7 @@ void sammleDurchlaesseOderRaeume(const CProElement* element, std::vector<CProEle
 }
 
 std::vector<CProElement*> sammleRaeumeDerSeite(const CProElement* element, bool zuluft) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, Uebernahme::Ausfuehren);
   if (!zone) return {};
   std::vector<CProElement*> raeume = zone->getOwner()->getElementList(ProType::Room);
   std::erase_if(raeume, [zuluft](const CProElement* raum) { return !raumdatenDerSeite(*raum, zuluft); });
@@ -102,7 +102,8 @@ int getLaufendeNummer(const CProElement* element) {
 CRAVOZentralgeraetSettingsElex* getSettingsZuZentralgeraetName(std::string_view text) {
   if (text.empty()) return nullptr;
   for (const CLZentralgeraet& geraet : alleZentralgeraete()) {
-    if (contains(text, geraet.getDisplayName())) return getZentralgeraetSettings(&geraet, true);
+    if (contains(text, geraet.getDisplayName()))
+      return getZentralgeraetSettings(&geraet, Uebernahme::Ausfuehren);
   }
   return nullptr;
 }

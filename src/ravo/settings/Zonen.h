@@ -19,9 +19,11 @@ class CRAVOZentralgeraetSettingsElex;
 
 CRAVOGlobalSettingsElex* getGlobalSettings();
 
-/// The settings of the zone of a building part or network element. With `uebernehmen` they first take over
-/// the data of their device.
-CRAVOZentralgeraetSettingsElex* getZentralgeraetSettings(const CProElement* element, bool uebernehmen);
+/// Whether the zone settings first take over the data of their device when they are looked up.
+enum class Uebernahme { Ausfuehren, Auslassen };
+
+/// The settings of the zone of a building part or network element.
+CRAVOZentralgeraetSettingsElex* getZentralgeraetSettings(const CProElement* element, Uebernahme uebernahme);
 
 /// The central unit of a building part's zone.
 CLZentralgeraet* getZentralgeraetDerZone(const CProElement* element);

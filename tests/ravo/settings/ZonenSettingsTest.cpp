@@ -20,7 +20,7 @@ using ::testing::StartsWith;
 
 /// The keys of the sections' sets; "-" for none.
 std::string sets(std::initializer_list<int> codes = {0, 1, 2, 3, 4, 5, 6}) {
-  const CRAVOZentralgeraetSettingsElex& zone = *getZentralgeraetSettings(&root(), true);
+  const CRAVOZentralgeraetSettingsElex& zone = *getZentralgeraetSettings(&root(), Uebernahme::Ausfuehren);
   std::string text;
   for (const int code : codes) {
     const ArtikelHandle set = zone.getArtikelsetId(Abschnitt{code});

@@ -37,7 +37,7 @@ class Zonen : public EngineTest {
 
 TEST_F(Zonen, SettingsAreThoseOfTheZoneThatHoldsOrServesTheElement) {
   const auto zoneVon = [](const CProElement& element) -> const CProElement* {
-    const auto* settings = getZentralgeraetSettings(&element, false);
+    const auto* settings = getZentralgeraetSettings(&element, Uebernahme::Auslassen);
     return settings ? settings->getOwner() : nullptr;
   };
   const auto& verteiler = haenge<CLVerteiler>(*haengeGeraet(oben).getAusgang(true));

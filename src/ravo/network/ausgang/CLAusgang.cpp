@@ -114,7 +114,7 @@ CLAusgang::Anschluss CLAusgang::ermittleAnschluss(const CProElement& child) cons
 
   const CProElement* letzter = getKettenende(child);
   if (!letzter || !projektKatalog()) return Anschluss::Direkt;
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return Anschluss::Verweigert;
 
   if (zone->istSetVerfuegbarFuer(zuluft_)) {
@@ -148,7 +148,7 @@ std::unique_ptr<CLTStueck> CLAusgang::erzeugeTStueck() const {
   auto tstueck = std::make_unique<CLTStueck>();
   tstueck->setZuluft(zuluft_);
   tstueck->setName(tr("T-Stück"));
-  if (const auto* zone = getZentralgeraetSettings(this, true)) {
+  if (const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren)) {
     tstueck->eigenTeil().set = zone->getTStueckSetZeile();
   }
   return tstueck;

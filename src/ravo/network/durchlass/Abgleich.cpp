@@ -162,7 +162,7 @@ CLDurchlass::Drosselbereich CLDurchlass::pruefeDrosselBereich() const {
 }
 
 void CLDurchlass::stelleDrosselnEin() {
-  auto* zone = getZentralgeraetSettings(this, true);
+  auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!hatRaum() || !zone || istDurchlassDrosselAktiv()) return;
   for (const auto& drossel : kanalTeil().drosseln) {
     if (!drossel->markiert) continue;

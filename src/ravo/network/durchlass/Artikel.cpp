@@ -22,7 +22,7 @@ Artikellisten CLDurchlass::ermittleArtikel(bool mitKanallaenge) {
 
 Artikellisten CLDurchlass::werteSetsAus(Auswertung zweck, double kanallaenge) {
   const MatNode katalog = projektKatalog();
-  const auto* zone = getZentralgeraetSettings(this, true);
+  const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!hatRaum() || !katalog || !zone) return {};
 
   const MatNode eigenInhalt = getArtikelTabelleSetsDurchlaesse(katalog, getDurchlassset());
@@ -119,7 +119,7 @@ double CLDurchlass::getKanallaenge() const {
 }
 
 void CLDurchlass::setKanallaenge(double laenge) {
-  if (laenge < 0.0 || !getZentralgeraetSettings(this, true)) return;
+  if (laenge < 0.0 || !getZentralgeraetSettings(this, Uebernahme::Ausfuehren)) return;
   if (!getArtikelTabelleSetsLuftkanaele(projektKatalog(), getSet())) return;
   if (hatPortLaengen_ && laengen_.size() > 1) {
     const double zweiter = std::min(getPortLaenge(2), laenge);

@@ -182,11 +182,11 @@ class CLDurchlass::Artikelwahl {
 
 bool CLDurchlass::waehleArtikel(const CProElement& raum, double volumenstrom, ArtikelHandle set) {
   if (!getRaumdaten(&raum) || !getTabelleSetsDurchlaesse(projektKatalog())) return false;
-  const auto* zone = getZentralgeraetSettings(&raum, true);
+  const auto* zone = getZentralgeraetSettings(&raum, Uebernahme::Ausfuehren);
   if (!zone) return false;
 
   bool gefunden = false;
-  if (const auto* eigeneZone = getZentralgeraetSettings(getRaum(), true)) {
+  if (const auto* eigeneZone = getZentralgeraetSettings(getRaum(), Uebernahme::Ausfuehren)) {
     const auto* genutzt = elementCast<Raum>(&raum);
     const Einbauort wunsch{.kueche = genutzt && genutzt->getNutzung() == RoomUse::Kitchen,
                            .boden = istZuluft() && zone->getZuluftFussbodenWanddurchlass()};
@@ -202,7 +202,7 @@ bool CLDurchlass::waehleArtikel(const CProElement& raum, double volumenstrom, Ar
 }
 
 void CLDurchlass::aktualisiereNachAuswahl() {
-  const auto* zone = getZentralgeraetSettings(getRaum(), true);
+  const auto* zone = getZentralgeraetSettings(getRaum(), Uebernahme::Ausfuehren);
   if (!zone) return;
   pruefeMaxVolumenstrom();
   uebernehmeKanaele(
@@ -237,7 +237,7 @@ std::string CLDurchlass::getZusatzText() const {
 }
 
 void CLDurchlass::pruefeMaxVolumenstrom() {
-  const auto* zone = getZentralgeraetSettings(getRaum(), true);
+  const auto* zone = getZentralgeraetSettings(getRaum(), Uebernahme::Ausfuehren);
   const MatNode inhalt = inhaltVon(getDurchlassset());
   if (!zone || !inhalt) return;
   maxUeberschritten_ = false;
@@ -256,7 +256,7 @@ void CLDurchlass::pruefeMaxVolumenstrom() {
 
 void CLDurchlass::pruefePlatzierung(const CProElement& raum) {
   const MatNode inhalt = inhaltVon(getDurchlassset());
-  const auto* zone = getZentralgeraetSettings(&raum, true);
+  const auto* zone = getZentralgeraetSettings(&raum, Uebernahme::Ausfuehren);
   if (!inhalt || !zone || !getRaumdaten(&raum)) return;
 
   const ArtikelFlag ort = platzierung(istZuluft() && zone->getZuluftFussbodenWanddurchlass());

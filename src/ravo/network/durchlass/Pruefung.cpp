@@ -22,7 +22,7 @@ std::string hostPraefix(const CLDurchlass& durchlass) {
 }
 
 bool sprengtExternenDruck(const CLDurchlass& durchlass) {
-  const auto* zone = getZentralgeraetSettings(&durchlass, true);
+  const auto* zone = getZentralgeraetSettings(&durchlass, Uebernahme::Ausfuehren);
   const bool zuluft = durchlass.istZuluft();
   return zone && durchlass.hatRaum() && !zone->istExternerDruckOk(zuluft) &&
          istGleich(zone->getMaxStrangdruckverlust(zuluft), durchlass.getStrangdruckverlust());

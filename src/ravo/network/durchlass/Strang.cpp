@@ -202,7 +202,7 @@ void CLDurchlass::aktualisiereStrangdruckverlust(Drosselzustand zustand) {
 }
 
 void CLDurchlass::aktualisiereDruckdifferenz() {
-  if (const auto* zone = getZentralgeraetSettings(this, false)) {
+  if (const auto* zone = getZentralgeraetSettings(this, Uebernahme::Auslassen)) {
     strang_.differenz = zone->getMaxStrangdruckverlust(istZuluft()) - strang_.mitDrosseln;
   }
 }

@@ -96,7 +96,7 @@ CLDurchlass* CLVerteiler::getUnguenstigsterDurchlass() const {
 
 void CLVerteiler::verteileDurchlassDruckverlust(bool nurZuleitung) {
   if (eigenTeil().drosseln.empty() && kanalTeil().drosseln.empty()) return;
-  Zone* zone = getZentralgeraetSettings(this, true);
+  Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   const CLDurchlass* bezug = getDurchlassMitKleinsterDruckdifferenz();
   if (!zone || !bezug) return;
   const auto rechneNach = [&] { rechneSeiteNach(*zone, istZuluft()); };
@@ -114,7 +114,7 @@ void CLVerteiler::verteileDurchlassDruckverlust(bool nurZuleitung) {
 
 void CLVerteiler::verteileDruckverlustRekursiv(Abgleichschritt schritt) {
   if (!schritt.dezentral) return verteileDurchlassDruckverlust(schritt.nurZuleitung);
-  Zone* zone = getZentralgeraetSettings(this, true);
+  Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (schritt.nurZuleitung || eigenTeil().drosseln.empty() || !zone) return;
   const auto rechneNach = [&] { rechneSeiteNach(*zone, istZuluft()); };
   stelleSetdrosselnEin(eigenTeil().drosseln, &CLDurchlass::getDruckdifferenz, rechneNach);
@@ -146,7 +146,8 @@ void CLVerteiler::aktualisiereDurchlassDruckverluste() const {
 }
 
 void CLVerteiler::stelleDurchlassDrosselnEin() {
-  if (eigenTeil().drosseln.empty() || !getZentralgeraetSettings(this, true) || !getDurchlassMinWert2())
+  if (eigenTeil().drosseln.empty() || !getZentralgeraetSettings(this, Uebernahme::Ausfuehren) ||
+      !getDurchlassMinWert2())
     return;
   stelleSetdrosselnEin(eigenTeil().drosseln, &CLDurchlass::getVerteilerDifferenz,
                        [this] { rechneVerteilerNach(*this); });

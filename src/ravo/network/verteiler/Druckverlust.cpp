@@ -103,7 +103,7 @@ std::unique_ptr<CLDrosselelement> erzeugeDrossel(const CRAVOArtikel& artikel, CL
 
 CLVerteiler* CLVerteiler::getFolgeverteiler() const {
   CLVerteiler* naechster = getNaechsterVerteiler();
-  const Zone* zone = naechster ? getZentralgeraetSettings(this, true) : nullptr;
+  const Zone* zone = naechster ? getZentralgeraetSettings(this, Uebernahme::Ausfuehren) : nullptr;
   return zone && zone->istSetVerfuegbar() ? naechster : nullptr;
 }
 
@@ -176,7 +176,7 @@ void CLVerteiler::berechneSetverluste(const CRAVOArtikelliste& liste, const Form
 
 /// The loss of passing through depends on the size of the duct that goes on.
 void CLVerteiler::berechneDurchschleifverlust(const CRAVOArtikel& artikel, double volumenstrom) {
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   const CLVerteiler* naechster = getNaechsterVerteiler();
   if (istZentralverteiler() ? !zone : !naechster) return;
   const ArtikelHandle partner =

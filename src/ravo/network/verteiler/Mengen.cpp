@@ -19,7 +19,7 @@ namespace ravo {
 
 /// The outlet that the zone's terminals need.
 ArtikelHandle CLVerteiler::getRaumkanalAnschluss() const {
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   return zone ? zone->getSetEigenschaft(Abschnitt::Raumversorgung, projektKatalog(), SetSpalte::Eingang) : 0;
 }
 
@@ -84,7 +84,7 @@ int CLVerteiler::zaehleBlinddeckel() const {
 }
 
 void CLVerteiler::berechneVerteilerArtikel() {
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   const MatNode inhalt = getArtikelTabelleSetsVerteiler(projektKatalog(), getVerteilersetId());
   if (!zone || !inhalt) return;
   const double volumenstrom = berechneVolumenstrom();
@@ -136,7 +136,7 @@ double CLVerteiler::getModuleNachAnschluessen(MatNode inhalt) {
 
 double CLVerteiler::getAnzahlModule(MatNode inhalt) {
   if (!inhalt) return 0.0;
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   const Zeile set = Zeile::benannt(getTabelleSetsVerteiler(projektKatalog()), MatGetNodeName(inhalt));
   const double jeModul =
       set.zahl(SetSpalte::MaxVolumenstrom) * (1.0 + (zone ? zone->getAnpassungsfaktor() : 0.0));
@@ -199,7 +199,7 @@ Artikellisten CLVerteiler::werteSetsAus(double kanallaenge, const Zone& zone) {
 
 Artikellisten CLVerteiler::ermittleArtikel(bool mitKanallaenge) {
   const MatNode katalog = projektKatalog();
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!katalog || !zone) return {};
   Artikellisten listen = werteSetsAus(mitKanallaenge ? getKanalMenge() : 0.0, *zone);
   listen.setzeAbhaengigkeiten(eigenTeil(), getArtikelTabelleSetsVerteiler(katalog, getVerteilersetId()),
@@ -234,7 +234,7 @@ double CLVerteiler::getMengeFuerArtikel(Klasse klasse) {
 double CLVerteiler::getKanalMenge() {
   if (!zuleitung_.empty()) return zuleitung_.getGesamtlaenge();
   if (const double summe = summeKanalMengen(kanalTeil().mengen).value_or(0.0); summe > 0.0) return summe;
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return 0.0;
   const Artikellisten listen = werteSetsAus(0.0, *zone);
   const CRAVOArtikel* kanal = listen.kanal.findeArtikelDerGruppe(Klasse::Kanal);

@@ -36,7 +36,7 @@ bool wirdGelistet(ArtikelHandle artikel, Stuecklistenmodus modus) {
 }  // namespace
 
 Setauswertung CLZentralgeraet::getSetauswertung(Geraeteteil teil, double volumenstrom) const {
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return {};
   const MatNode katalog = projektKatalog();
   const ArtikelHandle geraet = zone->getArtikelsetId(Abschnitt::Geraet);
@@ -63,7 +63,7 @@ Setauswertung CLZentralgeraet::getSetauswertung(Geraeteteil teil, double volumen
 }
 
 Geraetelisten CLZentralgeraet::ermittleArtikel() {
-  Zone* zone = getZentralgeraetSettings(this, true);
+  Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return {};
 
   Geraetelisten listen;
@@ -99,7 +99,7 @@ ArtikelHandle CLZentralgeraet::getArtikelFuerSeite(Klasse klasse, bool aussenluf
 
 void CLZentralgeraet::sammleArtikel(const Geraetelisten& listen) {
   for (SetTeil* teil : {&geraet_, &aussenluft_, &fortluft_}) teil->leereVerluste();
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || listen.geraet.empty() || listen.aussenluft.empty() || listen.fortluft.empty()) return;
 
   const MengenMap& mengen = zone->mengen(Geraeteteil::Geraet);
@@ -125,7 +125,7 @@ void CLZentralgeraet::addiereVerteilerArtikel(ArtikelHandle artikel, double meng
 }
 
 bool CLZentralgeraet::AddToStueckliste() {
-  Zone* zone = getZentralgeraetSettings(this, true);
+  Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || !projektKatalog()) return false;
 
   const Stuecklistenzeilen zeilen(getOrtId());

@@ -28,7 +28,7 @@ CLZentralgeraet::CLZentralgeraet() : Netzelement(kType, kKey, tr("Zentralgerät"
 // What the user entered for this device must not turn up at the zone's next one.
 CLZentralgeraet::~CLZentralgeraet() {
   const bool warImProjekt = getId() != 0 && (!getProjekt() || getProjekt() == rkGetAktProjekt());
-  auto* zone = warImProjekt ? getZentralgeraetSettings(this, false) : nullptr;
+  auto* zone = warImProjekt ? getZentralgeraetSettings(this, Uebernahme::Auslassen) : nullptr;
   if (!zone) return;
   for (const Geraeteteil teil : {Geraeteteil::Geraet, Geraeteteil::Aussenluft, Geraeteteil::Fortluft}) {
     zone->mengen(teil).clear();
@@ -107,7 +107,7 @@ void CLZentralgeraet::bestimmeAusgangsart(CLAusgang& neuer) const {
 }
 
 void CLZentralgeraet::aktualisiereVerteiler() {
-  const auto* zone = getZentralgeraetSettings(this, true);
+  const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || !zone->istSetVerfuegbar()) return;
   for (const bool zuluft : {true, false}) {
     const CLAusgang* ausgang = getAusgang(zuluft);
@@ -117,7 +117,7 @@ void CLZentralgeraet::aktualisiereVerteiler() {
 }
 
 void CLZentralgeraet::aktualisiereBeideSeiten() {
-  if (!getZentralgeraetSettings(this, true)) return;
+  if (!getZentralgeraetSettings(this, Uebernahme::Ausfuehren)) return;
   aktualisiereSeite(true);
   aktualisiereSeite(false);
 }

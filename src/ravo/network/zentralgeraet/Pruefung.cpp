@@ -49,7 +49,8 @@ void CLZentralgeraet::Check(CalcMode mode) {
       break;
     case CalcMode::Refresh: break;
     case CalcMode::Calculate:
-      if (auto* zone = getZentralgeraetSettings(this, true)) zone->berechneDruckverlusteUndAbgleich(false);
+      if (auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren))
+        zone->berechneDruckverlusteUndAbgleich(false);
       break;
     case CalcMode::Check: pruefeVolumenstroeme(); break;
   }
@@ -92,7 +93,7 @@ void CLZentralgeraet::pruefeLueftungskonzept() {
 
 /// True when the supply flow exceeds what the device admits.
 bool CLZentralgeraet::pruefeMaxVolumenstrom() const {
-  const auto* zone = getZentralgeraetSettings(this, true);
+  const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return false;
   const Zeile set(getTabelleSetsZentralgeraete(projektKatalog()), zone->getArtikelsetId(Abschnitt::Geraet));
   const double maximum = set.zahl(SetSpalte::MaxVolumenstrom) * (1.0 + zone->getAnpassungsfaktor());
@@ -108,7 +109,7 @@ void CLZentralgeraet::pruefeVolumenstroeme() {
     meldeWarnung(
         tr("Der Zuluftvolumenstrom der Durchlässe entspricht nicht dem Abluftvolumenstrom der Durchlässe!"));
   }
-  auto* zone = getZentralgeraetSettings(this, true);
+  auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   const double soll = zone ? zone->summeRaumdaten() : 0.0;
   if (soll != 0.0 && soll < zuluft - kSolltoleranz) {
     meldeFehler(tr("Für das ausgewählte Zentralgerät ist der Gesamtsollvolumenstrom zu groß!"));

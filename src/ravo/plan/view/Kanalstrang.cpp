@@ -143,7 +143,7 @@ std::unique_ptr<Kanalstrang> erzeugeKanalstrang(Strangkennung strang) {
     return std::make_unique<Einzelstrang<CLAULFOLBauteil, &CLAULFOLBauteil::setKanalMenge>>(*bauteil);
   }
   auto* geraet = elementCast<CLZentralgeraet>(element);
-  if (CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(geraet, true)) {
+  if (CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(geraet, Uebernahme::Ausfuehren)) {
     return std::make_unique<Geraetestrang>(*geraet, *zone, strang.zuluft);
   }
   return std::make_unique<Kanalstrang>();

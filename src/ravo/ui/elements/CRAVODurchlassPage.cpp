@@ -37,7 +37,7 @@ bool istVolumenstromAenderbar(const CLDurchlass& durchlass) {
 }
 
 std::string getStrangText(const CLDurchlass& durchlass) {
-  const auto* zone = getZentralgeraetSettings(&durchlass, true);
+  const auto* zone = getZentralgeraetSettings(&durchlass, Uebernahme::Ausfuehren);
   const bool zuluft = durchlass.istZuluft();
   if (!zone || durchlass.getStrangdruckverlust() != zone->getMaxStrangdruckverlust(zuluft)) return {};
   if (zone->istExternerDruckOk(zuluft)) return tr("Strang mit maximalem Strangdruckverlust.");
@@ -138,7 +138,7 @@ void CRAVODurchlassPage::waehleDurchlassset(CLDurchlass& durchlass) {
 }
 
 void CRAVODurchlassPage::ermittleArtikellisten(CLDurchlass& durchlass) {
-  const auto* zone = getZentralgeraetSettings(&durchlass, true);
+  const auto* zone = getZentralgeraetSettings(&durchlass, Uebernahme::Ausfuehren);
   const MatNode eigenInhalt = getArtikelTabelleSetsDurchlaesse(projektKatalog(), durchlass.getDurchlassset());
   const MatNode kanalInhalt = getArtikelTabelleSetsLuftkanaele(projektKatalog(), durchlass.getSet());
   if (!zone || !eigenInhalt || !kanalInhalt) return leereListen();

@@ -36,7 +36,7 @@ void CRAVOTStueckPage::fuelle() {
 void CRAVOTStueckPage::zeigeStartbild() { gitter(Teil::Eigen).zeigeBildDerKlasse(Klasse::TStueck); }
 
 void CRAVOTStueckPage::ermittleArtikellisten(CLTStueck& tstueck) {
-  const auto* zone = getZentralgeraetSettings(&tstueck, true);
+  const auto* zone = getZentralgeraetSettings(&tstueck, Uebernahme::Ausfuehren);
   const MatNode eigenInhalt = getArtikelTabelleSetsTStueck(projektKatalog(), tstueck.eigenTeil().set);
   const MatNode kanalInhalt = getArtikelTabelleSetsLuftkanaele(projektKatalog(), tstueck.getKanalset());
   if (!zone || !eigenInhalt || !kanalInhalt) return leereListen();

@@ -71,7 +71,7 @@ CLZentralgeraet* CRAVOZentralgeraetPage::getZentralgeraet() const {
 }
 
 CRAVOZentralgeraetSettingsElex* CRAVOZentralgeraetPage::getZone() const {
-  return getZentralgeraetSettings(getElement(), /*uebernehmen=*/true);
+  return getZentralgeraetSettings(getElement(), Uebernahme::Ausfuehren);
 }
 
 void CRAVOZentralgeraetPage::fuelle() {

@@ -26,7 +26,7 @@ CProElement* getRaumVon(CProElement* element) {
 }
 
 bool pruefeKonzeptFuerDurchlass(const CProElement& element) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&element, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&element, Uebernahme::Ausfuehren);
   if (!zone) return false;
   if (zone->pruefeAuslegungProNutzungseinheit()) return true;
   showNotice(

@@ -43,7 +43,7 @@ Plandokument::Zeichnung CRAVOLuftmengenplanSVG::zeichne(CProElement& element) co
 
   Strichmustertabelle strichmuster;
   strichmuster.nummeriereKanalartikel(*geraet);
-  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&element, /*uebernehmen=*/true);
+  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&element, Uebernahme::Ausfuehren);
   const CRAVODrawZentralgeraet::Umgebung umgebung{mittel.dateien, *geraet, *wurzel, strichmuster,
                                                   zone && zone->ermittleUnterverteilung()};
   const CRAVODrawZentralgeraet zuluft(umgebung, /*zuluft=*/true);

@@ -42,7 +42,7 @@ CRAVODrawAussenFortluft_V2::CRAVODrawAussenFortluft_V2(Zeichenmittel& mittel, CL
       durchfuehrung_(mittel, bauteil_ ? Symbolart::AussenFortluftDurchfuehrung : Symbolart::AussenFortluft,
                      geraet, aussenluft, kAussen),
       kanal_(mittel.metrik, aussenluft, Strangseite::Aussen) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, /*uebernehmen=*/true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, Uebernahme::Ausfuehren);
   if (zone && hatSchalldaempfer(geraet, *zone, aussenluft)) {
     schalldaempfer_.emplace(mittel, Symbolart::Schalldaempfer, geraet, aussenluft, kAussen);
   }

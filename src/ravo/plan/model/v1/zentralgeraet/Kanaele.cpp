@@ -37,7 +37,7 @@ double CRAVODrawZentralgeraet::getLaenge(CProElement& element) const {
   if (auto* tstueck = elementCast<CLTStueck>(&element)) return tstueck->getKanalMenge();
   if (auto* bauteil = elementCast<CLAULFOLBauteil>(&element)) return bauteil->getKanalMenge();
   if (&element != &umgebung_.geraet) return getStranglaenge(element);
-  const auto* zone = getZentralgeraetSettings(&umgebung_.wurzel.getElement(), /*uebernehmen=*/true);
+  const auto* zone = getZentralgeraetSettings(&umgebung_.wurzel.getElement(), Uebernahme::Ausfuehren);
   return zone ? zone->getKanalMenge(zuluft_) : 0.0;
 }
 
