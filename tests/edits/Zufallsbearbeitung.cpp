@@ -266,7 +266,7 @@ class Zufallsbearbeitung : public RaumlistenTest {
             << durchlass.getDisplayName() << " is in another zone";
       }
       for (const bool zuluft : {true, false}) {
-        EXPECT_NEAR(geraet.getVolumenstrom(zuluft), summe[zuluft], kToleranzM3h)
+        EXPECT_NEAR(geraet.getVolumenstrom(seiteAusFlag(zuluft)), summe[zuluft], kToleranzM3h)
             << geraet.getDisplayName() << (zuluft ? " supply" : " extract");
       }
     }

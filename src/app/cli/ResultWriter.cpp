@@ -79,8 +79,8 @@ std::string summaryLine(const CProElement& zone, const CLZentralgeraet& unit,
                         const CRAVOZentralgeraetSettingsElex& settings) {
   return formatText(tr("%s: %s, Zuluft %.0f m³/h bei %.1f Pa, Abluft %.0f m³/h bei %.1f Pa, %d Durchlässe"),
                     zone.getDisplayName(), MatGetArtikelKey(settings.getArtikelsetId(Abschnitt::Geraet)),
-                    unit.getVolumenstrom(true), settings.getMaxStrangdruckverlust(true),
-                    unit.getVolumenstrom(false), settings.getMaxStrangdruckverlust(false),
+                    unit.getVolumenstrom(Seite::Zuluft), settings.getMaxStrangdruckverlust(Seite::Zuluft),
+                    unit.getVolumenstrom(Seite::Abluft), settings.getMaxStrangdruckverlust(Seite::Abluft),
                     unit.descendants(Typ::Durchlass).count());
 }
 

@@ -64,14 +64,16 @@ ArtikelHandle findeVerwandtenArtikel(MatNode tabelle, ArtikelHandle artikel) {
   return 0;
 }
 
-int getDrosselWertA(ArtikelHandle artikel, bool zuluft) {
+int getDrosselWertA(ArtikelHandle artikel, Seite seite) {
   return alsAnzahl(klassenzeile(artikel, Klasse::Drossel)
-                       .zahl(zuluft ? DrosselSpalte::MaxStellungZuluft : DrosselSpalte::MaxStellungAbluft));
+                       .zahl(seite == Seite::Zuluft ? DrosselSpalte::MaxStellungZuluft
+                                                    : DrosselSpalte::MaxStellungAbluft));
 }
 
-int getDrosselWertB(ArtikelHandle artikel, bool zuluft) {
+int getDrosselWertB(ArtikelHandle artikel, Seite seite) {
   return alsAnzahl(klassenzeile(artikel, Klasse::Drossel)
-                       .zahl(zuluft ? DrosselSpalte::MinStellungZuluft : DrosselSpalte::MinStellungAbluft));
+                       .zahl(seite == Seite::Zuluft ? DrosselSpalte::MinStellungZuluft
+                                                    : DrosselSpalte::MinStellungAbluft));
 }
 
 std::string getKanalText(ArtikelHandle artikel) {

@@ -160,16 +160,18 @@ std::string getDruckverlustZusammenfassung(const CProElement* element) {
     text += formatText(tr("Lüftungsgerät: %s\r\n"), getArtikelText(artikel->handle));
   }
   text += formatText(tr("Volumenstrom: %.1f m³/h\r\n"), geraet->getZuluftVolumenstrom());
-  text += formatText(tr("max. externer Druckverlust: %.1f Pa\r\n"), zone->getVerfuegbarerExternerDruck(true));
+  text += formatText(tr("max. externer Druckverlust: %.1f Pa\r\n"),
+                     zone->getVerfuegbarerExternerDruck(Seite::Zuluft));
   text += formatText(tr("erforderlicher externer Druckverlust: %.1f Pa\r\n"),
                      zone->getErforderlicherExternerDruck());
   text += formatText(tr("Strangdruckverlust Außenluft: %.1f Pa\r\n"),
-                     geraet->getDruckverlustAussenFortluft(true));
-  text += formatText(tr("max. Strangdruckverlust Zuluft: %.1f Pa\r\n"), zone->getMaxStrangdruckverlust(true));
-  text +=
-      formatText(tr("max. Strangdruckverlust Abluft: %.1f Pa\r\n"), zone->getMaxStrangdruckverlust(false));
+                     geraet->getDruckverlustAussenFortluft(Seite::Zuluft));
+  text += formatText(tr("max. Strangdruckverlust Zuluft: %.1f Pa\r\n"),
+                     zone->getMaxStrangdruckverlust(Seite::Zuluft));
+  text += formatText(tr("max. Strangdruckverlust Abluft: %.1f Pa\r\n"),
+                     zone->getMaxStrangdruckverlust(Seite::Abluft));
   text += formatText(tr("Strangdruckverlust Fortluft: %.1f Pa\r\n"),
-                     geraet->getDruckverlustAussenFortluft(false));
+                     geraet->getDruckverlustAussenFortluft(Seite::Abluft));
   return text;
 }
 
@@ -178,12 +180,12 @@ std::string getDruckverlustFehlertext(const CProElement* element) {
   if (!zone || !zone->getZentralgeraet()) return {};
 
   std::string text;
-  if (!zone->istExternerDruckOk(true)) {
+  if (!zone->istExternerDruckOk(Seite::Zuluft)) {
     text +=
         tr("Fehler: Der empfohlene max. externe Druckverlust für das Lüftungsgerät wurde auf der "
            "Zuluftseite überschritten!\r\n");
   }
-  if (!zone->istExternerDruckOk(false)) {
+  if (!zone->istExternerDruckOk(Seite::Abluft)) {
     text +=
         tr("Fehler: Der empfohlene max. externe Druckverlust für das Lüftungsgerät wurde auf der "
            "Abluftseite überschritten!\r\n");

@@ -96,8 +96,8 @@ void netzAuslegen(Zonenebene alteEbene, Zonenebene neueEbene, Auslegungsanlass a
     // Merged networks are put in the order of their rooms now: a recalculation that changed the level has
     // sorted them before they were merged.
     if (ebeneGeaendert && istPlanVersion2()) {
-      for (const bool zuluft : {true, false}) {
-        if (CLAusgang* ausgang = geraet.getAusgang(zuluft)) ausgang->sortiereVerteiler();
+      for (const Seite seite : kBeideSeiten) {
+        if (CLAusgang* ausgang = geraet.getAusgang(seite)) ausgang->sortiereVerteiler();
       }
     }
     geraet.aktualisiereVerteiler();

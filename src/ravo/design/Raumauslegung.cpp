@@ -162,11 +162,11 @@ class Raumauslegung {
     if (!amAusgang || !erlaubtTStueck(zone_, verteiler.berechneVolumenstrom() + anteil, zuschlag))
       return nullptr;
     return erzeugeVerteilerAnAusgang(*zone_.getOwner(), *verteiler.ancestor<CLZentralgeraet>(),
-                                     verteiler.istZuluft());
+                                     verteiler.getSeite());
   }
 
   static void meldeVerteilerVoll(const CLVerteiler& verteiler) {
-    showFailure(getVerteilerVollText(verteiler.getDisplayName(), verteiler.istZuluft()) + "\n" +
+    showFailure(getVerteilerVollText(verteiler.getDisplayName(), verteiler.getSeite()) + "\n" +
                 tr("Bitte manuell anpassen!"));
   }
 

@@ -54,7 +54,7 @@ ArtikelHandle CLAULFOLBauteil::getZentralgeraetEinstellung() const {
 
 double CLAULFOLBauteil::getWertVomZentralgeraet() const {
   const CLZentralgeraet* geraet = ancestor<CLZentralgeraet>();
-  return geraet ? geraet->getVolumenstrom(istZuluft()) : 0.0;
+  return geraet ? geraet->getVolumenstrom(getSeite()) : 0.0;
 }
 
 Setauswertung CLAULFOLBauteil::getSetauswertung(bool eigen) const {
@@ -71,7 +71,7 @@ Setauswertung CLAULFOLBauteil::getSetauswertung(bool eigen) const {
   } else {
     auswertung.inhalt = getArtikelTabelleSetsLuftkanaele(projektKatalog(), getZentralgeraetEinstellung());
     auswertung.klasse = Klasse::Kanal;
-    auswertung.pflichtFlags = artikelFlagDerSeite(istZuluft());
+    auswertung.pflichtFlags = artikelFlagDerSeite(getSeite());
   }
   return auswertung;
 }
@@ -121,11 +121,11 @@ void CLAULFOLBauteil::berechneDruckverlust(const Artikellisten& listen) {
   if (!zone || listen.eigen.empty() || listen.kanal.empty()) return;
 
   // Components have one loss for both directions, which catalogs keep with the supply side.
-  constexpr bool kZuluftseite = true;
+  constexpr Seite kVerlustseite = Seite::Zuluft;
   const MengenMap& mengen = zone->mengen(Geraeteteil::Geraet);
   const double volumenstrom = getWertVomZentralgeraet();
-  eigenTeil().addiereStueckverluste(listen.eigen, mengen, volumenstrom, kZuluftseite, *this);
-  kanalTeil().addiereStueckverluste(listen.kanal, mengen, volumenstrom, kZuluftseite, *this);
+  eigenTeil().addiereStueckverluste(listen.eigen, mengen, volumenstrom, kVerlustseite, *this);
+  kanalTeil().addiereStueckverluste(listen.kanal, mengen, volumenstrom, kVerlustseite, *this);
 }
 
 bool CLAULFOLBauteil::AddToStueckliste() {

@@ -22,8 +22,8 @@
 namespace ravo {
 namespace {
 
-MatNode stellungstabelle(bool zuluft) {
-  return getTabelleDruckverlusteSeite(projektKatalog(), Verlustart::Mehrfach, zuluft);
+MatNode stellungstabelle(Seite seite) {
+  return getTabelleDruckverlusteSeite(projektKatalog(), Verlustart::Mehrfach, seite);
 }
 
 int zeileDerStellung(int nummer) { return std::max(nummer - 1, 0); }
@@ -39,12 +39,12 @@ struct CLDrosselelement::Suchbeginn {
 };
 
 CLDrosselelement::CLDrosselelement(const CRAVOArtikel& eintrag, CProElement& besitzer, double volumenstrom,
-                                   bool zuluft)
+                                   Seite seite)
     : artikel(eintrag.handle),
       element(&besitzer),
       volumenstrom(volumenstrom),
       ordnungsschluessel(eintrag.ordnung),
-      zuluft(zuluft),
+      seite(seite),
       aktiv(eintrag.menge > 0.0),
       gelistet(aktiv) {
   ermittleDrosselArtikel();
@@ -95,7 +95,7 @@ CLDurchlass* CLDrosselelement::getDurchlassMitKleinstemStrangdruckverlust() cons
 }
 
 int CLDrosselelement::ermittleDrosselArtikel() {
-  const MatNode tabelle = stellungstabelle(zuluft);
+  const MatNode tabelle = stellungstabelle(seite);
   for (const ArtikelHandle schluessel : {getEchterArtikel(artikel), artikel}) {
     if (const Zeile zeile(tabelle, schluessel); zeile) return anzahlStellungen = zeile.anzahlLinien();
   }
@@ -109,13 +109,13 @@ ArtikelHandle CLDrosselelement::getArtikel() const {
 }
 
 std::string CLDrosselelement::getStellungText() const {
-  const MatNode tabelle = stellungstabelle(zuluft);
+  const MatNode tabelle = stellungstabelle(seite);
   const ArtikelHandle schluessel = MatHasRow(tabelle, artikel) ? artikel : getEchterArtikel(artikel);
   return Zeile(tabelle, schluessel).linie(stellung).text(DruckverlustSpalte::Bezeichnung);
 }
 
 double CLDrosselelement::getDruckverlustBei(int zeile) const {
-  return std::max(getDruckverlustArtikel(artikel, zeile, volumenstrom, zuluft, Verlustart::Mehrfach), 0.0);
+  return std::max(getDruckverlustArtikel(artikel, zeile, volumenstrom, seite, Verlustart::Mehrfach), 0.0);
 }
 
 double CLDrosselelement::getDruckverlust(Drosselzustand zustand) const {
@@ -131,21 +131,21 @@ double CLDrosselelement::getDruckToleranz(bool oben) const {
   }
   const auto* zone = getZentralgeraetSettings(element, Uebernahme::Ausfuehren);
   if (!zone) return 0.0;
-  return zone->getMaxStrangdruckverlust(zuluft) *
+  return zone->getMaxStrangdruckverlust(seite) *
          (oben ? global->getDruckverlustToleranzProzent2() : global->getDruckverlustToleranzProzent1());
 }
 
 bool CLDrosselelement::pruefeMaxDruckverlust(int zeile) const {
   if (getEchterArtikel(artikel) == 0) return true;
   const double grenze =
-      getMaxDruckverlust(projektKatalog(), artikel, volumenstrom, Verlustart::Mehrfach, zuluft);
+      getMaxDruckverlust(projektKatalog(), artikel, volumenstrom, Verlustart::Mehrfach, seite);
   return grenze <= 0.0 || getDruckverlustBei(zeile) <= grenze;
 }
 
 double CLDrosselelement::ermittleMaxZulaessigenDruckverlust(bool erweitert) const {
   if (getEchterArtikel(artikel) == 0) return 0.0;
-  const int hoechste = zeileDerStellung(erweitert ? anzahlStellungen : getDrosselWertA(artikel, zuluft));
-  const int niedrigste = zeileDerStellung(getDrosselWertB(artikel, zuluft));
+  const int hoechste = zeileDerStellung(erweitert ? anzahlStellungen : getDrosselWertA(artikel, seite));
+  const int niedrigste = zeileDerStellung(getDrosselWertB(artikel, seite));
   for (int zeile = hoechste; zeile >= niedrigste; --zeile) {
     if (pruefeMaxDruckverlust(zeile)) return getDruckverlustBei(zeile);
   }
@@ -153,16 +153,16 @@ double CLDrosselelement::ermittleMaxZulaessigenDruckverlust(bool erweitert) cons
 }
 
 void CLDrosselelement::stelleAufHoechsteStellung() {
-  stellung = zeileDerStellung(getDrosselWertA(artikel, zuluft));
+  stellung = zeileDerStellung(getDrosselWertA(artikel, seite));
 }
 
 void CLDrosselelement::stelleAufNiedrigsteStellung() {
-  stellung = zeileDerStellung(getDrosselWertB(artikel, zuluft));
+  stellung = zeileDerStellung(getDrosselWertB(artikel, seite));
 }
 
 bool CLDrosselelement::stelleEin(double dp, bool warInaktiv) {
   if (warInaktiv) return sucheStellung(dp, {});
-  const int niedrigste = zeileDerStellung(getDrosselWertB(artikel, zuluft));
+  const int niedrigste = zeileDerStellung(getDrosselWertB(artikel, seite));
   return sucheStellung(
       dp, {.zeile = niedrigste, .grundverlust = getDruckverlustBei(niedrigste), .rueckfall = niedrigste});
 }
@@ -175,12 +175,12 @@ bool CLDrosselelement::stelleNach(double dp, bool warInaktiv) {
 bool CLDrosselelement::sucheStellung(double dp, const Suchbeginn& beginn) {
   if (!aktiv) return false;
   if (dp == 0.0) return true;
-  if (!stellungstabelle(zuluft)) return false;
+  if (!stellungstabelle(seite)) return false;
 
   const double ziel = beginn.grundverlust + dp;
   const double untergrenze = ziel - getDruckToleranz(false);
   const double obergrenze = ziel + getDruckToleranz(true);
-  const int ende = getDrosselWertA(artikel, zuluft);
+  const int ende = getDrosselWertA(artikel, seite);
   const auto davor = [&](int zeile) { return zeile > 0 ? zeile - 1 : beginn.rueckfall; };
 
   bool getroffen = false;

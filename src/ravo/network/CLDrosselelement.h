@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host/ProType.h"
+#include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Typen.h"
 
 namespace ravo {
@@ -30,7 +31,7 @@ class CLDrosselelement {
   CLDrosselelement() = default;
   /// The throttle for an entry of an article list: in use and listed when the entry has a quantity.
   /// It serves no element yet.
-  CLDrosselelement(const CRAVOArtikel& eintrag, CProElement& besitzer, double volumenstrom, bool zuluft);
+  CLDrosselelement(const CRAVOArtikel& eintrag, CProElement& besitzer, double volumenstrom, Seite seite);
 
   /// The twin in the second duct of a double run.
   std::unique_ptr<CLDrosselelement> clone() const;
@@ -80,7 +81,7 @@ class CLDrosselelement {
   double volumenstrom = 0.0;        ///< m³/h
   double stroemungsrauschen = 0.0;  ///< dB(A); the catalogs give no figures for it.
   int ordnungsschluessel = 0;       ///< A terminal sets its throttles in this order.
-  bool zuluft = false;
+  Seite seite = Seite::Abluft;
   bool aktiv = false;
   bool istVentil = false;
   bool gelistet = false;            ///< Part of the set whether or not the balancing needs it.

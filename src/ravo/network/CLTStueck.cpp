@@ -95,7 +95,7 @@ Artikellisten CLTStueck::werteSetsAus(const CRAVOZentralgeraetSettingsElex& zone
   const double zweig = getVolumenstromZweig1();
   const double weiter = getVolumenstromNachfolger();
   const Setauswertung kanal{.inhalt = getArtikelTabelleSetsLuftkanaele(katalog, getKanalset()),
-                            .pflichtFlags = artikelFlagDerSeite(istZuluft()),
+                            .pflichtFlags = artikelFlagDerSeite(getSeite()),
                             .anpassungsfaktor = zone.getAnpassungsfaktor(),
                             .klasse = Klasse::Kanal,
                             .mengenUeberschreiben = true,
@@ -165,7 +165,7 @@ void CLTStueck::berechneEigeneVerluste(const CRAVOArtikelliste& liste) {
     const double strom = zweig    ? getVolumenstromZweig1()
                          : weiter ? getVolumenstromNachfolger()
                                   : getVolumenstrom();
-    const double verlust = getDruckverlustArtikel(artikel.handle, 0, strom, istZuluft(), Verlustart::Einfach);
+    const double verlust = getDruckverlustArtikel(artikel.handle, 0, strom, getSeite(), Verlustart::Einfach);
     if (verlust == kKeineDaten) continue;
 
     const CProElement* element = zweig ? getErsterVerteiler() : weiter ? getNachfolger() : this;
@@ -184,7 +184,7 @@ void CLTStueck::berechneKanalverluste(const CRAVOArtikelliste& liste) {
   const double strom = getVolumenstrom();
   for (const CRAVOArtikel& artikel : liste) {
     if (!hatEinfachenVerlust(artikel, kanalTeil())) continue;
-    const double verlust = getDruckverlustArtikel(artikel.handle, 0, strom, istZuluft(), Verlustart::Einfach);
+    const double verlust = getDruckverlustArtikel(artikel.handle, 0, strom, getSeite(), Verlustart::Einfach);
     if (verlust == kKeineDaten) continue;
     kanalTeil().addiereVerlust(
         erzeugeBautMitDruckverl(artikel.handle, verlust * getKanalteilMenge(artikel, liste), strom, {this}));

@@ -195,7 +195,7 @@ CProElement* CLVerteiler::InsertChild(ElementPtr&& child, int /*position*/) {
 
   const int position = positionByNummer(*child);
   auto* kind = static_cast<Leitungselement*>(linkChild(std::move(child), position));
-  kind->setZuluft(istZuluft());
+  kind->setSeite(getSeite());
   if (auto* unterverteiler = elementCast<CLVerteiler>(kind)) richteUnterverteilerEin(*unterverteiler, zone);
   if (auto* durchlass = elementCast<CLDurchlass>(kind)) richteDurchlassEin(*durchlass);
   aktualisiereAbgeleiteteDaten();

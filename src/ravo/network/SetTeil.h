@@ -2,6 +2,7 @@
 
 #include "ravo/artikel/CRAVOArtikelliste.h"
 #include "ravo/catalog/Mengentabellen.h"
+#include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Typen.h"
 #include "ravo/network/CLDrosselelement.h"
 #include "ravo/network/CRAVOBautMitDruckverl.h"
@@ -39,7 +40,7 @@ struct SetTeil {
   /// Adds the losses of a list whose articles all carry the same flow, with the quantities of
   /// `stueckzahlen`. Each component keeps the loss of a single piece.
   void addiereStueckverluste(const CRAVOArtikelliste& liste, const MengenMap& stueckzahlen,
-                             double volumenstrom, bool zuluft, const CProElement& element);
+                             double volumenstrom, Seite seite, const CProElement& element);
 };
 
 /// The evaluated sets of an element that has two parts.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/common/CProAttBase.h"
+#include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Typen.h"
 
 // The fields of the module's records. Writer and reader have the same member names, so a class lists its
@@ -31,6 +32,9 @@ class DatensatzSchreiber {
   template <class Enum>
   requires std::is_enum_v<Enum>
   void feld(Enum wert) { feld(static_cast<int>(wert)); }
+  /// A side is stored as the flag "supply side", not as an enum code.
+  void feld(Seite) = delete;
+  void seite(Seite seite) { feld(seite == Seite::Zuluft); }
   /// A length or a flow. Never writes a number that the reader would refuse.
   void nichtNegativ(double wert);
   void artikel(ArtikelHandle artikel) { satz_.setSubString(artikelAlsText(artikel)); }
@@ -62,6 +66,12 @@ class DatensatzLeser {
   requires std::is_enum_v<Enum>
   void feld(Enum& wert) {
     if (int code = 0; satz_.getSubString(code)) wert = static_cast<Enum>(code);
+  }
+  void feld(Seite&) = delete;
+  void seite(Seite& seite) {
+    bool zuluft = seite == Seite::Zuluft;
+    feld(zuluft);
+    seite = seiteAusFlag(zuluft);
   }
   void nichtNegativ(double& wert) { satz_.getNonNegative(wert); }
   void artikel(ArtikelHandle& artikel);

@@ -97,9 +97,9 @@ enProType passeZonenwertAn2(Zonenebene zone, enProType wert) {
   }
 }
 
-const CLAusgang* ausgangDerZone(const CRAVOZentralgeraetSettingsElex& zone, bool zuluft) {
+const CLAusgang* ausgangDerZone(const CRAVOZentralgeraetSettingsElex& zone, Seite seite) {
   const CLZentralgeraet* geraet = zone.getZentralgeraet();
-  return geraet ? geraet->getAusgang(zuluft) : nullptr;
+  return geraet ? geraet->getAusgang(seite) : nullptr;
 }
 
 enProType getLageTyp(const CRAVOZentralgeraetSettingsElex& zone, Zonenebene ebene) {

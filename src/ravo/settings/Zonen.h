@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/host/ProType.h"
+#include "ravo/catalog/Seite.h"
 #include "ravo/settings/Begriffe.h"
 
 // A ventilation zone is the building part that one central unit serves. These lookups take constant time,
@@ -44,7 +45,7 @@ Zonenebene passeZonenwertAn(Zonenebene zone, Zonenebene wert);
 enProType passeZonenwertAn2(Zonenebene zone, enProType wert);
 
 /// The outlet of the side at the zone's central unit; null without either.
-const CLAusgang* ausgangDerZone(const CRAVOZentralgeraetSettingsElex& zone, bool zuluft);
+const CLAusgang* ausgangDerZone(const CRAVOZentralgeraetSettingsElex& zone, Seite seite);
 /// The kind of building part that has a central distributor of its own.
 enProType getLageTyp(const CRAVOZentralgeraetSettingsElex& zone, Zonenebene ebene);
 

@@ -163,10 +163,11 @@ TEST_F(Katalog, SetAndClassRowsAnswerTheirCellOrTheirMissingValue) {
                   getVerteilersetIntSpalte7(h("DECKEL"), h("VT")), getVerteilersetIntSpalte7(h("MODUL"), 0)}),
       ElementsAre(2, 1, 1));
 
-  EXPECT_THAT((std::array{getDrosselWertB(h("KLAPPE"), true), getDrosselWertB(h("KLAPPE"), false),
-                          getDrosselWertA(h("KLAPPE"), true), getDrosselWertA(h("KLAPPE"), false),
-                          getDrosselWertA(h("ROHR"), true)}),
-              ElementsAre(1, 2, 6, 8, 0));
+  EXPECT_THAT(
+      (std::array{getDrosselWertB(h("KLAPPE"), Seite::Zuluft), getDrosselWertB(h("KLAPPE"), Seite::Abluft),
+                  getDrosselWertA(h("KLAPPE"), Seite::Zuluft), getDrosselWertA(h("KLAPPE"), Seite::Abluft),
+                  getDrosselWertA(h("ROHR"), Seite::Zuluft)}),
+      ElementsAre(1, 2, 6, 8, 0));
   EXPECT_EQ(getKanalText(h("ROHR")), ";6 2");
   EXPECT_EQ(getKanalText(h("ROHR_1")), "");
 }
@@ -180,9 +181,9 @@ TEST_F(Katalog, TablesBelowADeviceAndAtTheTopAreMatchedEachByTheirOwnRule) {
   EXPECT_EQ(getTabelleDruckverluste(katalog), katalogknoten("DruckverlusteAlt"));
   // A device's operating elements need its key in exactly its case, its curves do not.
   EXPECT_EQ(getTabelleBedienelemente(katalog, h("DN160")), 0u);
-  EXPECT_EQ(getTabelleDruckverlustEmpfohlenSeite(katalog, h("DN160"), true),
+  EXPECT_EQ(getTabelleDruckverlustEmpfohlenSeite(katalog, h("DN160"), Seite::Zuluft),
             katalogknoten("WoLuft/Sets_Zentralgeraete/dn160/DruckverlustEmpfohlen/Zuluft"));
-  EXPECT_EQ(getTabelleDruckverlustEmpfohlenSeite(katalog, h("DN160"), false), 0u);
+  EXPECT_EQ(getTabelleDruckverlustEmpfohlenSeite(katalog, h("DN160"), Seite::Abluft), 0u);
 }
 
 TEST_F(Katalog, LossComesFromTheOwnFormulaElseTheRealArticlesElseZeta) {
@@ -190,7 +191,7 @@ TEST_F(Katalog, LossComesFromTheOwnFormulaElseTheRealArticlesElseZeta) {
   setzeZeilen("Druckverluste/einfach/Abluft", "{}");
   setzeZeilen("Zeta/Formteile", R"({"ROHR": [1, 2, 100], "ROHR_2": [9, 9, 100], "FLACH": [1, 1, 0]})");
   const auto verlust = [](const char* artikel, double volumenstrom, bool zuluft) {
-    return getDruckverlustArtikel(h(artikel), 0, volumenstrom, zuluft, Verlustart::Einfach);
+    return getDruckverlustArtikel(h(artikel), 0, volumenstrom, seiteAusFlag(zuluft), Verlustart::Einfach);
   };
   EXPECT_DOUBLE_EQ(verlust("ROHR_1", 30.004, true), 9.0);
   EXPECT_DOUBLE_EQ(verlust("ROHR_2", 30, true), 10.0);
@@ -206,15 +207,17 @@ TEST_F(Katalog, LossComesFromTheOwnFormulaElseTheRealArticlesElseZeta) {
 
 TEST_F(Katalog, LinesHoldTheLossPerPartnerAndTheLimitPerBand) {
   setzeZeilen("Druckverluste/mehrfach/Abluft", R"({"ROHR": [["DN160", "V"], ["dn75", "3*V"]]})");
-  EXPECT_EQ(findeDruckverlustSpalte(h("ROHR"), h("DN75"), false), 1);
-  EXPECT_EQ(getAnzahlDruckverlustwerte(h("ROHR_1"), false), 2);
+  EXPECT_EQ(findeDruckverlustSpalte(h("ROHR"), h("DN75"), Seite::Abluft), 1);
+  EXPECT_EQ(getAnzahlDruckverlustwerte(h("ROHR_1"), Seite::Abluft), 2);
   for (const auto& [linie, verlust] : {std::pair{-1, 10.0}, {0, 10.0}, {1, 30.0}, {2, 0.0}}) {
-    EXPECT_EQ(getDruckverlustArtikel(h("ROHR"), linie, 10, false, Verlustart::Mehrfach), verlust) << linie;
+    EXPECT_EQ(getDruckverlustArtikel(h("ROHR"), linie, 10, Seite::Abluft, Verlustart::Mehrfach), verlust)
+        << linie;
   }
 
   setzeZeilen("Schalldaten/einfach/Zuluft/maxDruckverlust", R"({"ROHR": [[50, "100-V"], [100, 20]]})");
   for (const auto& [volumenstrom, grenze] : {std::pair{50.0, 50.0}, {60.0, 20.0}, {150.0, kKeineDaten}}) {
-    EXPECT_EQ(getMaxDruckverlust(katalog, h("ROHR_1"), volumenstrom, Verlustart::Einfach, true), grenze);
+    EXPECT_EQ(getMaxDruckverlust(katalog, h("ROHR_1"), volumenstrom, Verlustart::Einfach, Seite::Zuluft),
+              grenze);
   }
 }
 
@@ -223,10 +226,10 @@ TEST_F(Katalog, NoFlowLosesNothingAndOwnRowsWinForLossesButNotForMethods) {
   setzeZeilen("Druckverluste/einfach/Zuluft", R"({"ROHR_1": ["V+5"], "ROHR": ["2*V"]})");
   setzeZeilen("Druckverluste/mehrfach/Zuluft", R"({"ROHR": [["DN75", "V"]]})");
 
-  EXPECT_EQ(getDruckverlustArtikel(h("ROHR_1"), 0, 10, true, Verlustart::Einfach), 15);
-  EXPECT_EQ(getDruckverlustArtikel(h("ROHR_1"), 0, 0, true, Verlustart::Einfach), 0);
-  EXPECT_EQ(berechneDruckverlustAusFormel(h("ROHR"), 0, 10, true, Verlustart::Einfach), 20);
-  EXPECT_EQ(getDruckverlustMethode(h("ROHR_1"), true, Verlustart::Einfach), 2);
+  EXPECT_EQ(getDruckverlustArtikel(h("ROHR_1"), 0, 10, Seite::Zuluft, Verlustart::Einfach), 15);
+  EXPECT_EQ(getDruckverlustArtikel(h("ROHR_1"), 0, 0, Seite::Zuluft, Verlustart::Einfach), 0);
+  EXPECT_EQ(berechneDruckverlustAusFormel(h("ROHR"), 0, 10, Seite::Zuluft, Verlustart::Einfach), 20);
+  EXPECT_EQ(getDruckverlustMethode(h("ROHR_1"), Seite::Zuluft, Verlustart::Einfach), 2);
   EXPECT_TRUE(hatDruckverlustdaten(h("ROHR")));
   EXPECT_FALSE(hatDruckverlustdaten(h("ROHR_1")));
 }
@@ -237,8 +240,8 @@ TEST_F(Katalog, MethodCodeSelectsAFittingsFlow) {
   setzeZeilen("Zeta/Formteile", "{}");
   setzeZeilen("Zeta/Abzweige", R"({"D": []})");
   const auto strom = [](const char* artikel, bool zuluft) {
-    return getFormteilWert(h(artikel), {.gesamt = 100, .durchgang = 70, .anschluss = 30}, zuluft,
-                           Verlustart::Einfach);
+    return getFormteilWert(h(artikel), {.gesamt = 100, .durchgang = 70, .anschluss = 30},
+                           seiteAusFlag(zuluft), Verlustart::Einfach);
   };
   EXPECT_THAT((std::array{strom("A", true), strom("A", false), strom("B", true), strom("B", false),
                           strom("C", false), strom("D", true), strom("ROHR", true)}),

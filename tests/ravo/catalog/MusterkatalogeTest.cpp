@@ -62,7 +62,8 @@ TEST_P(Musterkatalog, DuctsLoseWhatDarcyWeisbachGivesForTheirStatedDiameter) {
       const double volumenstrom = geschwindigkeit * querschnitt(durchmesser) * 3600.0;
       const double soll = rohrreibung(durchmesser, geschwindigkeit);
       for (const bool zuluft : {true, false}) {
-        EXPECT_NEAR(getDruckverlustArtikel(kanal.handle(), 0, volumenstrom, zuluft, Verlustart::Einfach),
+        EXPECT_NEAR(getDruckverlustArtikel(kanal.handle(), 0, volumenstrom, seiteAusFlag(zuluft),
+                                           Verlustart::Einfach),
                     soll, 0.1 * soll);
       }
     }
@@ -76,15 +77,16 @@ TEST_P(Musterkatalog, EveryThrottleOfASetLosesMoreWithEachSetting) {
     for (const MatNode set : MatGetChildren(sets)) {
       for (const Zeile zeile : Zeilen(set)) {
         for (const bool zuluft : {true, false}) {
-          if (!zeile.artikelFlags().hat(ArtikelFlag::Drossel | artikelFlagDerSeite(zuluft))) continue;
+          if (!zeile.artikelFlags().hat(ArtikelFlag::Drossel | artikelFlagDerSeite(seiteAusFlag(zuluft))))
+            continue;
           SCOPED_TRACE(zeile.schluessel());
-          const int stellungen = getAnzahlDruckverlustwerte(zeile.handle(), zuluft);
+          const int stellungen = getAnzahlDruckverlustwerte(zeile.handle(), seiteAusFlag(zuluft));
           EXPECT_GT(stellungen, 1);
-          EXPECT_EQ(getDrosselWertA(zeile.handle(), zuluft), stellungen);
+          EXPECT_EQ(getDrosselWertA(zeile.handle(), seiteAusFlag(zuluft)), stellungen);
           double vorher = 0.0;
           for (int linie = 0; linie < stellungen; ++linie) {
-            const double verlust =
-                getDruckverlustArtikel(zeile.handle(), linie, 30.0, zuluft, Verlustart::Mehrfach);
+            const double verlust = getDruckverlustArtikel(zeile.handle(), linie, 30.0, seiteAusFlag(zuluft),
+                                                          Verlustart::Mehrfach);
             EXPECT_GT(verlust, vorher);
             vorher = verlust;
           }

@@ -145,7 +145,7 @@ class ZweiStraenge : public AuslegungTest {
 };
 
 TEST_F(ZweiStraenge, TheShorterStrandIsThrottledUpToTheLongerOne) {
-  EXPECT_NEAR(zoneSettings().getMaxStrangdruckverlust(true), 37.35, 0.01);
+  EXPECT_NEAR(zoneSettings().getMaxStrangdruckverlust(Seite::Zuluft), 37.35, 0.01);
   EXPECT_NEAR(durchlass(fern).getStrangdruckverlust(), 37.35, 0.01);
   EXPECT_NEAR(durchlass(nah).getStrangdruckverlust(), 35.99, 0.01);
   EXPECT_NEAR(durchlass(nah).getDruckdifferenz(), 1.36, 0.01);
@@ -210,21 +210,21 @@ TEST_F(ZweiStraenge, TheDeviceMustOvercomeTheWorstStrandAndItsOuterLeg) {
   EXPECT_THAT(getDruckverlustFehlertext(&fern),
               AllOf(HasSubstr("Zuluftseite"), Not(HasSubstr("Abluftseite"))));
   setzeKennlinie(0);
-  EXPECT_TRUE(zone.istExternerDruckOk(true)) << "without a curve there is nothing to exceed";
-  EXPECT_DOUBLE_EQ(zone.getVerfuegbarerExternerDruck(true), 38.6) << "the last value found stays";
+  EXPECT_TRUE(zone.istExternerDruckOk(Seite::Zuluft)) << "without a curve there is nothing to exceed";
+  EXPECT_DOUBLE_EQ(zone.getVerfuegbarerExternerDruck(Seite::Zuluft), 38.6) << "the last value found stays";
 }
 
 TEST_F(ZweiStraenge, AZoneWithoutTerminalsKeepsTheResultsOfItsLastCalculation) {
   CRAVOZentralgeraetSettingsElex& zone = zoneSettings();
-  const double zuluft = zone.getMaxStrangdruckverlust(true);
-  const double abluft = zone.getMaxStrangdruckverlust(false);
+  const double zuluft = zone.getMaxStrangdruckverlust(Seite::Zuluft);
+  const double abluft = zone.getMaxStrangdruckverlust(Seite::Abluft);
   // Chained terminals go before the terminal they hang at.
   const std::vector<CLDurchlass*> enden = geraet().descendants<CLDurchlass>().toVector();
   for (auto ende = enden.rbegin(); ende != enden.rend(); ++ende) (*ende)->getParent()->RemoveChild(**ende);
 
   zone.berechneDruckverlusteUndAbgleich(false);
-  EXPECT_EQ(zone.getMaxStrangdruckverlust(true), zuluft);
-  EXPECT_EQ(zone.getMaxStrangdruckverlust(false), abluft);
+  EXPECT_EQ(zone.getMaxStrangdruckverlust(Seite::Zuluft), zuluft);
+  EXPECT_EQ(zone.getMaxStrangdruckverlust(Seite::Abluft), abluft);
   EXPECT_GT(abluft, 0.0);
 }
 

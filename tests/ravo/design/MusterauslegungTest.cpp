@@ -39,10 +39,10 @@ void erwarteAbgeglichen() {
   for (const CLDurchlass* durchlass : durchlaesse) {
     SCOPED_TRACE(durchlass->getName());
     const CRAVOZentralgeraetSettingsElex& zone = zoneSettings(*durchlass);
-    const double ziel = zone.getMaxStrangdruckverlust(durchlass->istZuluft());
+    const double ziel = zone.getMaxStrangdruckverlust(durchlass->getSeite());
     EXPECT_NEAR(durchlass->getStrangdruckverlust(), ziel, 2.0 * durchlass->getAbgleichToleranz());
     EXPECT_GT(ziel, 10.0);
-    EXPECT_LT(ziel, 0.6 * zone.getVerfuegbarerExternerDruck(durchlass->istZuluft()));
+    EXPECT_LT(ziel, 0.6 * zone.getVerfuegbarerExternerDruck(durchlass->getSeite()));
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(Musterluft, EveryWayThroughTheEnvelopeHasItsLossAndItsArticles) {
     erwarteAbgeglichen();
     EXPECT_THAT(bestellung(), IsSupersetOf(fall.bestellt));
     for (const bool aussenluft : {true, false}) {
-      const double verlust = zone.getZentralgeraet()->getDruckverlustAussenFortluft(aussenluft);
+      const double verlust = zone.getZentralgeraet()->getDruckverlustAussenFortluft(seiteAusFlag(aussenluft));
       EXPECT_GT(verlust, 5.0);
       EXPECT_LT(verlust, 35.0);
     }

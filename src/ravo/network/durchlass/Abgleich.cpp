@@ -94,7 +94,7 @@ void CLDurchlass::erzeugeDrosseln(const Artikellisten& listen) {
     for (const CRAVOArtikel& artikel : liste) {
       if (!istEinzubauendeDrossel(artikel)) continue;
       for (int i = 0; i < anzahl; ++i) {
-        drosseln.push_back(std::make_unique<CLDrosselelement>(artikel, *this, volumenstrom, istZuluft()));
+        drosseln.push_back(std::make_unique<CLDrosselelement>(artikel, *this, volumenstrom, getSeite()));
         drosseln.back()->fuegeElementHinzu(*this);
       }
     }
@@ -169,7 +169,7 @@ void CLDurchlass::stelleDrosselnEin() {
     if (strang_.differenz == 0.0) return;
     drossel->stelleEin(strang_.differenz, drossel->aktiviere());
     zone->berechneStrangdruckverluste(kNachAbgleich);
-    zone->aktualisiereDruckdifferenzen(istZuluft());
+    zone->aktualisiereDruckdifferenzen(getSeite());
     if (strang_.differenz <= 0.0) return;
   }
 }

@@ -34,7 +34,7 @@ Artikellisten CLDurchlass::werteSetsAus(Auswertung zweck, double kanallaenge) {
                                 .module = static_cast<double>(anschluesse_),
                                 .kanallaenge = kanallaenge};
   };
-  const Setauswertung gemeinsam{.pflichtFlags = artikelFlagDerSeite(istZuluft()),
+  const Setauswertung gemeinsam{.pflichtFlags = artikelFlagDerSeite(getSeite()),
                                 .anpassungsfaktor = zone->getAnpassungsfaktor(),
                                 .volumenstrom = getVolumenstrom(true)};
 

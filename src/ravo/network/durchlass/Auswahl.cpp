@@ -27,14 +27,14 @@ struct Versuch {
 };
 
 /// Size is given up first, then the kitchen valve, and last, for supply air only, the place.
-std::vector<Versuch> versuche(Einbauort wunsch, bool zuluft) {
+std::vector<Versuch> versuche(Einbauort wunsch, Seite seite) {
   std::vector<Versuch> folge;
   for (const bool boden : {wunsch.boden, !wunsch.boden}) {
     for (const bool kueche : {wunsch.kueche, false}) {
       using enum Unterdimensioniert;
       for (const auto erlaubt : {Nichts, Sets, SetsUndArtikel}) folge.push_back({{kueche, boden}, erlaubt});
     }
-    if (!zuluft) break;
+    if (seite == Seite::Abluft) break;
   }
   return folge;
 }
@@ -86,7 +86,7 @@ class CLDurchlass::Artikelwahl {
   bool suchePassendesSet(const Versuch& versuch) {
     for (const Zeile set : Zeilen(getTabelleSetsDurchlaesse(projektKatalog()))) {
       const SetFlags flags = set.setFlags();
-      if (!flags.leer() && !flags.hat(setFlagDerSeite(durchlass_.istZuluft()))) continue;
+      if (!flags.leer() && !flags.hat(setFlagDerSeite(durchlass_.getSeite()))) continue;
       if (anschluss_ != 0 && set.artikel(SetSpalte::Eingang) != anschluss_) continue;
       const double maximum = set.zahl(SetSpalte::MaxVolumenstrom) * skalierung_;
       if (versuch.erlaubt == Unterdimensioniert::Nichts && !reicht(maximum)) continue;
@@ -192,7 +192,7 @@ bool CLDurchlass::waehleArtikel(const CProElement& raum, double volumenstrom, Ar
                            .boden = istZuluft() && zone->getZuluftFussbodenWanddurchlass()};
     Artikelwahl wahl(*this, volumenstrom != 0.0 ? volumenstrom : getVolumenstrom(true),
                      eigeneZone->getAnpassungsfaktor());
-    gefunden = std::ranges::any_of(versuche(wunsch, istZuluft()), [&](const Versuch& versuch) {
+    gefunden = std::ranges::any_of(versuche(wunsch, getSeite()), [&](const Versuch& versuch) {
       return wahl.versucheAuswahl(versuch, set);
     });
   }
@@ -207,7 +207,7 @@ void CLDurchlass::aktualisiereNachAuswahl() {
   pruefeMaxVolumenstrom();
   uebernehmeKanaele(
       kanalTeil().werteAus({.inhalt = getArtikelTabelleSetsLuftkanaele(projektKatalog(), getSet()),
-                            .pflichtFlags = artikelFlagDerSeite(istZuluft()),
+                            .pflichtFlags = artikelFlagDerSeite(getSeite()),
                             .anpassungsfaktor = zone->getAnpassungsfaktor(),
                             .klasse = Klasse::Kanal,
                             .volumenstrom = getVolumenstrom(true)}));

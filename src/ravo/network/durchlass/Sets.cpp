@@ -85,7 +85,7 @@ ArtikelHandle CLDurchlass::getKanalsetUnterDurchlass() const {
 
 std::vector<ArtikelHandle> CLDurchlass::ermittleErlaubteDurchlasssets() const {
   if (!getZentralgeraetSettings(getRaum(), Uebernahme::Ausfuehren)) return {};
-  return sammleSets(getTabelleSetsDurchlaesse(projektKatalog()), setFlagDerSeite(istZuluft()),
+  return sammleSets(getTabelleSetsDurchlaesse(projektKatalog()), setFlagDerSeite(getSeite()),
                     kanalsetZeile(getSet()).artikel(SetSpalte::Ausgang1));
 }
 

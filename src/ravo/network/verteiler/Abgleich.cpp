@@ -69,9 +69,9 @@ void stelleSetdrosselnEin(const Drosselliste& drosseln, Differenz differenz, aut
   }
 }
 
-void rechneSeiteNach(CRAVOZentralgeraetSettingsElex& zone, bool zuluft) {
+void rechneSeiteNach(CRAVOZentralgeraetSettingsElex& zone, Seite seite) {
   zone.berechneStrangdruckverluste(kNachAbgleich);
-  zone.aktualisiereDruckdifferenzen(zuluft);
+  zone.aktualisiereDruckdifferenzen(seite);
 }
 
 void rechneVerteilerNach(const CLVerteiler& verteiler) {
@@ -99,7 +99,7 @@ void CLVerteiler::verteileDurchlassDruckverlust(bool nurZuleitung) {
   Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   const CLDurchlass* bezug = getDurchlassMitKleinsterDruckdifferenz();
   if (!zone || !bezug) return;
-  const auto rechneNach = [&] { rechneSeiteNach(*zone, istZuluft()); };
+  const auto rechneNach = [&] { rechneSeiteNach(*zone, getSeite()); };
 
   for (const auto& drossel : kanalTeil().drosseln) {
     if (!drossel->markiert || bezug->getDruckdifferenz() <= 0.0 || bezug->istDurchlassDrosselAktiv())
@@ -116,7 +116,7 @@ void CLVerteiler::verteileDruckverlustRekursiv(Abgleichschritt schritt) {
   if (!schritt.dezentral) return verteileDurchlassDruckverlust(schritt.nurZuleitung);
   Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (schritt.nurZuleitung || eigenTeil().drosseln.empty() || !zone) return;
-  const auto rechneNach = [&] { rechneSeiteNach(*zone, istZuluft()); };
+  const auto rechneNach = [&] { rechneSeiteNach(*zone, getSeite()); };
   stelleSetdrosselnEin(eigenTeil().drosseln, &CLDurchlass::getDruckdifferenz, rechneNach);
   rechneNach();
 }

@@ -167,12 +167,12 @@ Artikellisten CLVerteiler::werteSetsAus(double kanallaenge, const Zone& zone) {
   const MatNode inhalt = getArtikelTabelleSetsVerteiler(katalog, getVerteilersetId());
   aktualisiereAbgeleiteteDaten();
   const Formteilstroeme stroeme = ermittleStroeme();
-  if (getZuleitungsKanalsetId() == 0 && zone.hatDezentraleVerteiler(istZuluft())) {
+  if (getZuleitungsKanalsetId() == 0 && zone.hatDezentraleVerteiler(getSeite())) {
     ermittleZuleitungsKanalset(stroeme.gesamt);
   }
   const Kalkulationsgroessen groessen = getKalkulationswerte(inhalt, kanallaenge);
   Setauswertung auswertung{.inhalt = inhalt,
-                           .pflichtFlags = artikelFlagDerSeite(istZuluft()),
+                           .pflichtFlags = artikelFlagDerSeite(getSeite()),
                            .anpassungsfaktor = zone.getAnpassungsfaktor(),
                            .klasse = Klasse::Verteiler,
                            .mengenUeberschreiben = true,

@@ -158,7 +158,7 @@ void CLVerteiler::pruefeFolgeVerteiler() {
 }
 
 bool CLVerteiler::stehtInKette(const Zone& zone) const {
-  return getParent()->getType() == Typ::Ausgang && zone.istSetVerfuegbarFuer(istZuluft());
+  return getParent()->getType() == Typ::Ausgang && zone.istSetVerfuegbarFuer(getSeite());
 }
 
 Anschlussart CLVerteiler::getAnschlussartFuer(ArtikelHandle anschluss, const Zone& zone) const {

@@ -36,8 +36,8 @@ void CLZentralgeraet::Check(CalcMode mode) {
     if (istPlanVersion2()) sortiereVerteilerDerAusgaenge();
     aktualisiereVerteiler();
   }
-  for (const bool zuluft : {true, false}) {
-    const CLAusgang* ausgang = getAusgang(zuluft);
+  for (const Seite seite : kBeideSeiten) {
+    const CLAusgang* ausgang = getAusgang(seite);
     if (!ausgang) continue;
     for (CLVerteiler* verteiler : ausgang->sammleVerteiler()) verteiler->Check(mode);
   }
@@ -62,8 +62,8 @@ bool CLZentralgeraet::hatFehler() const {
 }
 
 void CLZentralgeraet::sortiereVerteilerDerAusgaenge() {
-  for (const bool zuluft : {true, false}) {
-    if (CLAusgang* ausgang = getAusgang(zuluft)) ausgang->sortiereVerteiler();
+  for (const Seite seite : kBeideSeiten) {
+    if (CLAusgang* ausgang = getAusgang(seite)) ausgang->sortiereVerteiler();
   }
 }
 
@@ -105,7 +105,7 @@ void CLZentralgeraet::pruefeVolumenstroeme() {
     meldeFehler(tr("Der maximale Volumenstrom des Zentralgeräts wurde überschritten!"));
   }
   const double zuluft = getZuluftVolumenstrom();
-  if (!istGleich(getVolumenstrom(false), zuluft, kBilanztoleranz)) {
+  if (!istGleich(getVolumenstrom(Seite::Abluft), zuluft, kBilanztoleranz)) {
     meldeWarnung(
         tr("Der Zuluftvolumenstrom der Durchlässe entspricht nicht dem Abluftvolumenstrom der Durchlässe!"));
   }

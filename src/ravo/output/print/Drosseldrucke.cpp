@@ -132,7 +132,7 @@ void fuelleVerteiler(const CLVerteiler& verteiler, CDataTree& zeilen, std::strin
 
 void fuelleDrosselzeilenVerteiler(const CProElement& zone, CDataTree& seite, bool zuluft) {
   const CLZentralgeraet* geraet = getZentralgeraetDerZone(&zone);
-  const CLAusgang* ausgang = geraet ? geraet->getAusgang(zuluft) : nullptr;
+  const CLAusgang* ausgang = geraet ? geraet->getAusgang(seiteAusFlag(zuluft)) : nullptr;
   if (!ausgang) return;
 
   std::string letztePosition;

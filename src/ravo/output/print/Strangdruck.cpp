@@ -68,7 +68,7 @@ void fuelleStrangDezentral(const CLAusgang& ausgang, CDataTree& seite, int ebene
 }
 
 void fuelleStrangSeite(CDataTree& zonenknoten, const CLZentralgeraet& geraet, bool zuluft) {
-  const CLAusgang* ausgang = geraet.getAusgang(zuluft);
+  const CLAusgang* ausgang = geraet.getAusgang(seiteAusFlag(zuluft));
   if (!ausgang) return;
   CDataTree& seite = neueSeite(zonenknoten, zuluft);
   neueZeile(seite, 0, geraet.getDisplayName()).AddValue("NUMMER", "-");

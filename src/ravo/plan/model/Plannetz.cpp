@@ -19,7 +19,7 @@ bool hatDurchlass(const CLVerteiler& verteiler) {
 }  // namespace
 
 CLAusgang* getGezeichnetenAusgang(const CLZentralgeraet& geraet, bool zuluft) {
-  CLAusgang* ausgang = geraet.getAusgang(zuluft);
+  CLAusgang* ausgang = geraet.getAusgang(seiteAusFlag(zuluft));
   return ausgang && !ausgang->hasFlag(ElementFlag::Unused) ? ausgang : nullptr;
 }
 

@@ -85,11 +85,13 @@ class Geraetestrang : public Kanalstrang {
     return std::move(aussenluft_ ? listen.aussenluft : listen.fortluft);
   }
   ArtikelHandle getKanalArtikel(int port) override {
-    return port == 1 ? getEchterArtikel(geraet_.getKanalArtikel(aussenluft_)) : 0;
+    return port == 1 ? getEchterArtikel(geraet_.getKanalArtikel(seiteAusFlag(aussenluft_))) : 0;
   }
-  double getLaenge(int port) override { return port == 1 ? zone_.getKanalMenge(aussenluft_) : 0.0; }
+  double getLaenge(int port) override {
+    return port == 1 ? zone_.getKanalMenge(seiteAusFlag(aussenluft_)) : 0.0;
+  }
   void schreibeLaenge(int port, double laenge) override {
-    if (port == 1) zone_.setzeKanalMenge(aussenluft_, laenge);
+    if (port == 1) zone_.setzeKanalMenge(seiteAusFlag(aussenluft_), laenge);
   }
   MengenMap* getMengen() override {
     return &zone_.mengen(aussenluft_ ? Geraeteteil::Aussenluft : Geraeteteil::Fortluft);

@@ -25,8 +25,8 @@ namespace {
 using Zone = CRAVOZentralgeraetSettingsElex;
 
 /// What the fan of one side must overcome outside the device.
-double externerDruck(const Zone& zone, const CLZentralgeraet& geraet, bool zuluft) {
-  return geraet.getDruckverlustAussenFortluft(zuluft) + zone.getMaxStrangdruckverlust(zuluft);
+double externerDruck(const Zone& zone, const CLZentralgeraet& geraet, Seite seite) {
+  return geraet.getDruckverlustAussenFortluft(seite) + zone.getMaxStrangdruckverlust(seite);
 }
 
 }  // namespace
@@ -59,21 +59,21 @@ void Zone::berechneStrangdruckverluste(Drosselzustand zustand) {
                   [&](CLDurchlass& durchlass) { durchlass.aktualisiereStrangdruckverlust(zustand); });
 }
 
-void Zone::aktualisiereDruckdifferenzen(bool zuluft) {
+void Zone::aktualisiereDruckdifferenzen(Seite seite) {
   const CLZentralgeraet* geraet = getZentralgeraet();
-  if (!geraet || getMaxStrangdruckverlust(zuluft) <= 0.0) return;
-  fuerJedenStrang(geraet->getAusgang(zuluft),
+  if (!geraet || getMaxStrangdruckverlust(seite) <= 0.0) return;
+  fuerJedenStrang(geraet->getAusgang(seite),
                   [](CLDurchlass& durchlass) { durchlass.aktualisiereDruckdifferenz(); });
 }
 
-bool Zone::pruefeExternenDruck(bool zuluft) {
-  const std::optional<double> verfuegbar = getMaxExternerDruck(zuluft);
+bool Zone::pruefeExternenDruck(Seite seite) {
+  const std::optional<double> verfuegbar = getMaxExternerDruck(seite);
   if (!verfuegbar) return true;
-  ergebnis(zuluft).verfuegbarerExternerDruck = *verfuegbar;
-  return !istGroesserMitToleranz(externerDruck(*this, *getZentralgeraet(), zuluft), *verfuegbar);
+  ergebnis(seite).verfuegbarerExternerDruck = *verfuegbar;
+  return !istGroesserMitToleranz(externerDruck(*this, *getZentralgeraet(), seite), *verfuegbar);
 }
 
-std::optional<double> Zone::getMaxExternerDruck(bool zuluft) {
+std::optional<double> Zone::getMaxExternerDruck(Seite seite) {
   CLZentralgeraet* geraet = getZentralgeraet();
   if (!geraet || !hatGeraet()) return std::nullopt;
   const Geraetelisten listen = geraet->ermittleArtikel();
@@ -82,7 +82,7 @@ std::optional<double> Zone::getMaxExternerDruck(bool zuluft) {
 
   const double volumenstrom = summeRaumdaten();
   const MatNode kurven =
-      getTabelleDruckverlustEmpfohlenSeite(projektKatalog(), getArtikelsetId(Abschnitt::Geraet), zuluft);
+      getTabelleDruckverlustEmpfohlenSeite(projektKatalog(), getArtikelsetId(Abschnitt::Geraet), seite);
   for (const Zeile kurve : Zeilen(kurven)) {
     if (!equalsIgnoreCase(kurve.schluessel(), artikel->getNummer())) continue;
     const double druck = interpoliereKurve(kurven, kurve.handle(), volumenstrom);
@@ -93,11 +93,13 @@ std::optional<double> Zone::getMaxExternerDruck(bool zuluft) {
 
 double Zone::getErforderlicherExternerDruck() {
   const CLZentralgeraet* geraet = getZentralgeraet();
-  return geraet ? std::max(externerDruck(*this, *geraet, true), externerDruck(*this, *geraet, false)) : 0.0;
+  return geraet ? std::max(externerDruck(*this, *geraet, Seite::Zuluft),
+                           externerDruck(*this, *geraet, Seite::Abluft))
+                : 0.0;
 }
 
-bool Zone::hatDezentraleVerteiler(bool zuluft) const {
-  const CLAusgang* ausgang = ausgangDerZone(*this, zuluft);
+bool Zone::hatDezentraleVerteiler(Seite seite) const {
+  const CLAusgang* ausgang = ausgangDerZone(*this, seite);
   return ausgang && ausgang->children<CLVerteiler>().count() > 1;
 }
 

@@ -87,8 +87,8 @@ void CRAVODruckverlustrechner::fuelleStellungen() {
   if (!artikel_) return;
   stellungen_.ResetContent();
   if (art_ == Verlustart::Mehrfach) {
-    const Zeile zeile(getTabelleDruckverlusteSeite(projektKatalog(), art_, zuluft_), artikel_);
-    const int anzahl = getAnzahlDruckverlustwerte(artikel_, zuluft_);
+    const Zeile zeile(getTabelleDruckverlusteSeite(projektKatalog(), art_, seiteAusFlag(zuluft_)), artikel_);
+    const int anzahl = getAnzahlDruckverlustwerte(artikel_, seiteAusFlag(zuluft_));
     for (int linie = 0; linie < anzahl; ++linie) {
       stellungen_.AddString(zeile.linie(linie).text(DruckverlustSpalte::Bezeichnung), linie);
     }
@@ -100,10 +100,11 @@ void CRAVODruckverlustrechner::fuelleStellungen() {
 }
 
 void CRAVODruckverlustrechner::berechne() {
-  const double verlust = getDruckverlustArtikel(artikel_, stellung_, volumenstrom_, zuluft_, art_);
+  const double verlust =
+      getDruckverlustArtikel(artikel_, stellung_, volumenstrom_, seiteAusFlag(zuluft_), art_);
   setzeControlText(*this, kDruckverlust, formatText("%.2f", verlust * menge_));
   if (const MatNode katalog = projektKatalog()) {
-    const double maximum = getMaxDruckverlust(katalog, artikel_, volumenstrom_, art_, zuluft_);
+    const double maximum = getMaxDruckverlust(katalog, artikel_, volumenstrom_, art_, seiteAusFlag(zuluft_));
     setzeControlText(*this, kMaxDruckverlust, formatText("%.2f", maximum));
   }
 }

@@ -44,7 +44,7 @@ Artikelset kopiereLeitung(const Zone& zone, bool aussenluft, double volumenstrom
                            getTabelleSetsLuftkanaele(projektKatalog()),
                            {.abschnitt = aussenluft ? Abschnitt::Aussenluft : Abschnitt::Fortluft,
                             .klasse = Klasse::Kanal,
-                            .pflichtFlags = zone.getPflichtFlags(aussenluft),
+                            .pflichtFlags = zone.getPflichtFlags(seiteAusFlag(aussenluft)),
                             .volumenstrom = volumenstrom});
   set.name = formatText(aussenluft ? tr("Außenluft: %s") : tr("Fortluft: %s"), set.name);
   return set;

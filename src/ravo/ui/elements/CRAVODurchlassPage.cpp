@@ -39,8 +39,9 @@ bool istVolumenstromAenderbar(const CLDurchlass& durchlass) {
 std::string getStrangText(const CLDurchlass& durchlass) {
   const auto* zone = getZentralgeraetSettings(&durchlass, Uebernahme::Ausfuehren);
   const bool zuluft = durchlass.istZuluft();
-  if (!zone || durchlass.getStrangdruckverlust() != zone->getMaxStrangdruckverlust(zuluft)) return {};
-  if (zone->istExternerDruckOk(zuluft)) return tr("Strang mit maximalem Strangdruckverlust.");
+  if (!zone || durchlass.getStrangdruckverlust() != zone->getMaxStrangdruckverlust(seiteAusFlag(zuluft)))
+    return {};
+  if (zone->istExternerDruckOk(seiteAusFlag(zuluft))) return tr("Strang mit maximalem Strangdruckverlust.");
   return tr(
       "Strang mit maximalem Strangdruckverlust. Der empfohlene max. externer Druckverlust wurde mit diesem "
       "Strang überschritten!");
@@ -121,7 +122,7 @@ void CRAVODurchlassPage::waehleRaumverteilungsset(CLDurchlass& durchlass) {
 
 void CRAVODurchlassPage::fuelleDurchlasssetListe(const CLDurchlass& durchlass) {
   fuelleSetliste(durchlasssets_, getTabelleSetsDurchlaesse(projektKatalog()),
-                 mitEingang(setFlagDerSeite(durchlass.istZuluft()),
+                 mitEingang(setFlagDerSeite(durchlass.getSeite()),
                             kanalanschluss(durchlass.getSet(), SetSpalte::Ausgang1)),
                  durchlass.getDurchlassset() == 0 ? tr("Kein Durchlassset ausgewählt.") : "");
 }
@@ -151,7 +152,7 @@ void CRAVODurchlassPage::ermittleArtikellisten(CLDurchlass& durchlass) {
   durchlass.aktualisiereAnschlussanzahl();
   werteAus(Teil::Eigen,
            {.inhalt = eigenInhalt,
-            .pflichtFlags = artikelFlagDerSeite(durchlass.istZuluft()),
+            .pflichtFlags = artikelFlagDerSeite(durchlass.getSeite()),
             .anpassungsfaktor = zone->getAnpassungsfaktor(),
             .klasse = Klasse::Durchlass,
             .volumenstrom = volumenstrom,

@@ -45,7 +45,7 @@ void CRAVOTStueckPage::ermittleArtikellisten(CLTStueck& tstueck) {
       .anschluesseAusgang1 = 1.0, .anschluesseAusgang2 = 1.0, .kanallaenge = tstueck.getKanalMenge()};
   werteAus(Teil::Eigen,
            {.inhalt = eigenInhalt,
-            .pflichtFlags = artikelFlagDerSeite(tstueck.istZuluft()),
+            .pflichtFlags = artikelFlagDerSeite(tstueck.getSeite()),
             .anpassungsfaktor = zone->getAnpassungsfaktor(),
             .klasse = Klasse::TStueck,
             .volumenstrom = tstueck.getVolumenstrom(),

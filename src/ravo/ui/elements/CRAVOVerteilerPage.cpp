@@ -168,7 +168,7 @@ void CRAVOVerteilerPage::ermittleArtikellisten(CLVerteiler& verteiler) {
       verteiler.getKalkulationswerte(eigenInhalt, verteiler.getKanalMenge());
   werteAus(Teil::Eigen,
            {.inhalt = eigenInhalt,
-            .pflichtFlags = artikelFlagDerSeite(verteiler.istZuluft()),
+            .pflichtFlags = artikelFlagDerSeite(verteiler.getSeite()),
             .anpassungsfaktor = zone->getAnpassungsfaktor(),
             .klasse = Klasse::Verteiler,
             .volumenstrom = volumenstrom,

@@ -101,11 +101,11 @@ void CRAVOZentralgeraetPage::zeigeErgebnisse(const CLZentralgeraet& geraet,
   const auto zeige = [this](int feld, double druck) {
     setzeControlText(*this, feld, formatText("%.1f", druck));
   };
-  zeige(kStrangZuluft, zone.getMaxStrangdruckverlust(/*zuluft=*/true));
-  zeige(kStrangAbluft, zone.getMaxStrangdruckverlust(/*zuluft=*/false));
-  zeige(kStrangAussenluft, geraet.getDruckverlustAussenFortluft(/*aussenluft=*/true));
-  zeige(kStrangFortluft, geraet.getDruckverlustAussenFortluft(/*aussenluft=*/false));
-  zeige(kMaxExternerDruck, zone.getMaxExternerDruck(/*zuluft=*/true).value_or(0.0));
+  zeige(kStrangZuluft, zone.getMaxStrangdruckverlust(/*zuluft=*/Seite::Zuluft));
+  zeige(kStrangAbluft, zone.getMaxStrangdruckverlust(/*zuluft=*/Seite::Abluft));
+  zeige(kStrangAussenluft, geraet.getDruckverlustAussenFortluft(/*aussenluft=*/Seite::Zuluft));
+  zeige(kStrangFortluft, geraet.getDruckverlustAussenFortluft(/*aussenluft=*/Seite::Abluft));
+  zeige(kMaxExternerDruck, zone.getMaxExternerDruck(/*zuluft=*/Seite::Zuluft).value_or(0.0));
   zeige(kErforderlicherDruck, zone.getErforderlicherExternerDruck());
 }
 
@@ -150,9 +150,10 @@ void CRAVOZentralgeraetPage::zeigeDruckverluste() {
   const CLZentralgeraet* geraet = getZentralgeraet();
   if (!geraet) return;
   const bool aussenluft = istGecheckt(*this, kZeigeAussenluft);
-  CRAVODialogDruckverlustAnzeige dialog(
-      geraet->getName(), {geraet->geraeteTeil().bauteile, geraet->geraeteTeil().druckverlust},
-      {geraet->kanalTeil(aussenluft).bauteile, geraet->getDruckverlustAussenFortluft(aussenluft)});
+  CRAVODialogDruckverlustAnzeige dialog(geraet->getName(),
+                                        {geraet->geraeteTeil().bauteile, geraet->geraeteTeil().druckverlust},
+                                        {geraet->kanalTeil(seiteAusFlag(aussenluft)).bauteile,
+                                         geraet->getDruckverlustAussenFortluft(seiteAusFlag(aussenluft))});
   dialog.DoModal();
 }
 

@@ -76,8 +76,8 @@ void setzeDurchlassKanallaenge(CLDurchlass& durchlass, double laenge) {
 }
 
 ArtikelHandle findeDurchlasstyp(const CLDurchlass& durchlass, std::string_view text) {
-  const DurchlassArtikelAuswahl auswahl = fuelleDurchlassArtikelAuswahl(
-      durchlass.getDurchlassset(), durchlass.getAnzahl(), durchlass.istZuluft());
+  const DurchlassArtikelAuswahl auswahl =
+      fuelleDurchlassArtikelAuswahl(durchlass.getDurchlassset(), durchlass.getAnzahl(), durchlass.getSeite());
   const auto gewaehlt = auswahl.artikelZuText.find(text);
   return gewaehlt != auswahl.artikelZuText.end() ? gewaehlt->second : 0;
 }

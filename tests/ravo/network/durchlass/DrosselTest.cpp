@@ -17,7 +17,8 @@ class Drossel : public Pruefstand {
     durchlass->setzeDruckverlusteZurueck(true);
     durchlass->erzeugeDrosseln(durchlass->ermittleArtikel());
     durchlass->aktualisiereStrangdruckverlust(kVorAbgleich);
-    zoneSettings().ergebnis(true).maxStrangdruckverlust = durchlass->getStrangdruckverlust() + differenz;
+    zoneSettings().ergebnis(Seite::Zuluft).maxStrangdruckverlust =
+        durchlass->getStrangdruckverlust() + differenz;
     durchlass->aktualisiereDruckdifferenz();
   }
 

@@ -64,7 +64,7 @@ TEST_F(Durchlass, TheChoiceGivesUpSizeThenKitchenValveThenPlace) {
       {RoomUse::Bath, false, true, 30, "ABLUFT/AB"},
       {RoomUse::Kitchen, false, false, 50, "KUECHE/FETT"},  // Too small, but a kitchen valve.
   };
-  CLVerteiler& abluft = baueVerteiler(*geraet->getAusgang(false));
+  CLVerteiler& abluft = baueVerteiler(*geraet->getAusgang(Seite::Abluft));
   for (const Fall& fall : faelle) {
     zoneSettings().setZuluftFussbodenWanddurchlass(fall.boden);
     CLVerteiler& eltern = fall.zuluft ? *verteiler : abluft;
@@ -84,7 +84,7 @@ TEST_F(Durchlass, OnlySupplyAirFallsBackToTheOtherPlace) {
   CLDurchlass abluft;
   const Raum& bad = addRoom("Bad", RoomUse::Bath, 30);
   abluft.setRaumId(bad.getId());
-  abluft.setZuluft(false);
+  abluft.setSeite(Seite::Abluft);
   EXPECT_FALSE(abluft.waehleArtikel(bad));
   EXPECT_EQ(abluft.getDurchlassset(), 0U);
 }
@@ -154,7 +154,7 @@ TEST_F(Durchlass, TheAdaptationFactorRaisesTheLimitThatCountsTheConnections) {
 
 TEST_F(Durchlass, ASetWithoutSideFlagsIsFoundForEitherSideButNotOffered) {
   setzeZelle("WoLuft/Sets_Durchlaesse", "ABLUFT", SetSpalte::Flags, 0);
-  CLVerteiler& abluft = baueVerteiler(*geraet->getAusgang(false));
+  CLVerteiler& abluft = baueVerteiler(*geraet->getAusgang(Seite::Abluft));
   CLDurchlass& durchlass = baueDurchlass(abluft, addRoom("Bad", RoomUse::Bath, 30));
   EXPECT_EQ(gewaehlt(durchlass), "ABLUFT/AB");
   EXPECT_EQ(durchlass.ermittleErlaubteDurchlasssets(), std::vector{handleVon("KUECHE")});
@@ -272,7 +272,7 @@ TEST_F(Durchlass, AStrandForgetsWhatWasDeleted) {
 }
 
 TEST_F(Durchlass, ThePathFollowsTheMainDuctBackToTheUnit) {
-  CLAusgang& ausgang = *geraet->getAusgang(true);
+  CLAusgang& ausgang = *geraet->getAusgang(Seite::Zuluft);
   const auto haengeAn = [](CProElement& eltern, auto element, std::string name) -> CProElement& {
     element->setName(std::move(name));
     return *eltern.linkChild(std::move(element));
@@ -305,7 +305,7 @@ TEST_F(Durchlass, OnlyAFreeTPieceOfTheSameRoomTakesASecondTerminal) {
   CLDurchlass& dritter = baueDurchlass(*verteiler, raum);
   EXPECT_FALSE(zweiter.CanConnectTo(erster));
   EXPECT_TRUE(zweiter.CanConnectTo(*verteiler));
-  EXPECT_FALSE(zweiter.CanConnectTo(baueVerteiler(*geraet->getAusgang(false))));
+  EXPECT_FALSE(zweiter.CanConnectTo(baueVerteiler(*geraet->getAusgang(Seite::Abluft))));
 
   erster.waehleArtikel(raum, 0.0, handleVon("ABZWEIG"));
   dritter.waehleArtikel(raum, 0.0, handleVon("ABZWEIG"));
@@ -393,7 +393,7 @@ TEST_F(Durchlass, ABlankingCoverOrdersNeitherValveNorDuct) {
 
 TEST_F(Durchlass, ReportsARoomOfTheWrongKind) {
   const std::string bitte = "\r\n  Bitte alle Räume neuauslegen!";
-  CLVerteiler& abluft = baueVerteiler(*geraet->getAusgang(false));
+  CLVerteiler& abluft = baueVerteiler(*geraet->getAusgang(Seite::Abluft));
   const std::tuple<CLVerteiler*, int, std::string> faelle[] = {
       {verteiler, RoomUse::Hall, "befindet sich in einem Überströmraum."},
       {&abluft, RoomUse::None, "befindet sich in einem nicht belüfteten Raum."},
@@ -427,8 +427,8 @@ TEST_F(Durchlass, ReportsTooMuchAirAndTheWorstStrandOfAnOverloadedUnit) {
 }
 
 TEST_F(Durchlass, AnOrdinaryValveInAKitchenIsOnlyAWarning) {
-  CLDurchlass& durchlass =
-      baueDurchlass(baueVerteiler(*geraet->getAusgang(false)), addRoom("Küche", RoomUse::Kitchen, 40));
+  CLDurchlass& durchlass = baueDurchlass(baueVerteiler(*geraet->getAusgang(Seite::Abluft)),
+                                         addRoom("Küche", RoomUse::Kitchen, 40));
   durchlass.Check(CalcMode::Check);
   EXPECT_FALSE(durchlass.hatMeldungen());
 

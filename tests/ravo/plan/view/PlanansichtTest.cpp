@@ -255,8 +255,8 @@ TEST_P(Planversion, EnterWalksThroughEveryRunOnceAndWrapsRound) {
   host.expectWindow([](Driver dialog) { EXPECT_EQ(dialog.text(kLaenge1), "20"); });
   klicke(finde(strang(geraet()) + "@Fortluft"));
 
-  EXPECT_EQ(zoneSettings().getKanalMenge(false), 20.0);
-  EXPECT_EQ(zoneSettings().getKanalMenge(true), 21.0);
+  EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Abluft), 20.0);
+  EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Zuluft), 21.0);
   for (const double laenge : laengen)
     EXPECT_THAT(ansicht().getPlan()->getSVG(), HasSubstr(getLaengentext(laenge)));
 }

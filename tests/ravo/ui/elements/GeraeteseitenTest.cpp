@@ -30,7 +30,7 @@ enum Spalte { Menge, Einheit, Bezeichnung, Nummer };
 
 CLZentralgeraet& geraet() { return *plant().firstChild<CLZentralgeraet>(); }
 CLAULFOLBauteil& bauteil(bool aussenluft) {
-  return *geraet().getAusgang(aussenluft, false)->firstChild<CLAULFOLBauteil>();
+  return *geraet().getAusgang(seiteAusFlag(aussenluft), false)->firstChild<CLAULFOLBauteil>();
 }
 
 /// Enters a quantity and gives what the cell then shows.
@@ -65,11 +65,11 @@ TEST_F(Geraeteseiten, TheUnitShowsTheResultsOfItsZoneAndItsErrors) {
   seite.screenshot("zentralgeraet");
   EXPECT_FALSE(rkGetAktProjekt()->isModified());
   EXPECT_EQ(seite.text(1142), formatText("%.0f", zoneSettings().summeRaumdaten()));
-  const std::pair<int, double> druecke[] = {{1143, zone.getMaxStrangdruckverlust(true)},
-                                            {1160, zone.getMaxStrangdruckverlust(false)},
-                                            {1145, geraet().getDruckverlustAussenFortluft(true)},
-                                            {1161, geraet().getDruckverlustAussenFortluft(false)},
-                                            {1144, zone.getVerfuegbarerExternerDruck(true)},
+  const std::pair<int, double> druecke[] = {{1143, zone.getMaxStrangdruckverlust(Seite::Zuluft)},
+                                            {1160, zone.getMaxStrangdruckverlust(Seite::Abluft)},
+                                            {1145, geraet().getDruckverlustAussenFortluft(Seite::Zuluft)},
+                                            {1161, geraet().getDruckverlustAussenFortluft(Seite::Abluft)},
+                                            {1144, zone.getVerfuegbarerExternerDruck(Seite::Zuluft)},
                                             {1146, zoneSettings().getErforderlicherExternerDruck()}};
   for (const auto& [feld, druck] : druecke) EXPECT_EQ(seite.text(feld), formatText("%.1f", druck)) << feld;
   EXPECT_THAT(seite.picture(kBild), EndsWith("Geraet.png"));
@@ -102,7 +102,7 @@ TEST_F(Geraeteseiten, AnEditAtTheUnitReachesLossesAndPartsListAndIsSaved) {
   saveAndReload();
   EXPECT_EQ(ordered("ML-FILTER-F"), 10);
   EXPECT_GT(ordered("ML-R160"), rohr);
-  EXPECT_EQ(zoneSettings().getKanalMenge(true), 22);
+  EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Zuluft), 22);
 }
 
 TEST_F(Geraeteseiten, TheLossDisplayShowsTheTickedLegAndIsUpToDateInAPageWindow) {
@@ -112,7 +112,7 @@ TEST_F(Geraeteseiten, TheLossDisplayShowsTheTickedLegAndIsUpToDateInAPageWindow)
       EXPECT_FALSE(dialog.isEnabled(kSummeZuleitung));
       const std::string summe = dialog.text(kSummeZuleitung);
       rkRecalculate();
-      EXPECT_EQ(summe, numberText(geraet().getDruckverlustAussenFortluft(aussenluft)));
+      EXPECT_EQ(summe, numberText(geraet().getDruckverlustAussenFortluft(seiteAusFlag(aussenluft))));
       dialog.screenshot("druckverluste");
     });
     seite.click(kDruckverluste);

@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 7> kMuster = {
 }  // namespace
 
 void Strichmustertabelle::nummeriereKanalartikel(CLZentralgeraet& geraet) {
-  for (const bool aussenluft : {true, false}) trageEin(geraet.getKanalArtikel(aussenluft));
+  for (const bool aussenluft : {true, false}) trageEin(geraet.getKanalArtikel(seiteAusFlag(aussenluft)));
   for (auto& bauteil : geraet.descendants<CLAULFOLBauteil>()) trageEin(bauteil.getKanalArtikel());
   for (auto& tstueck : geraet.descendants<CLTStueck>()) trageEin(tstueck.getKanalArtikel());
   for (auto& verteiler : geraet.descendants<CLVerteiler>()) trageEin(verteiler.getErsterZuleitungskanal());
@@ -47,7 +47,7 @@ ArtikelHandle getStrangartikel(CProElement& element, bool zuluft) {
   if (auto* tstueck = elementCast<CLTStueck>(&element)) return tstueck->getKanalArtikel();
   if (auto* bauteil = elementCast<CLAULFOLBauteil>(&element)) return bauteil->getKanalArtikel();
   auto* geraet = elementCast<CLZentralgeraet>(&element);
-  return geraet ? geraet->getKanalArtikel(zuluft) : 0;
+  return geraet ? geraet->getKanalArtikel(seiteAusFlag(zuluft)) : 0;
 }
 
 }  // namespace ravo

@@ -46,7 +46,7 @@ CRAVODrawAussenFortluft_V2::CRAVODrawAussenFortluft_V2(Zeichenmittel& mittel, CL
   if (zone && hatSchalldaempfer(geraet, *zone, aussenluft)) {
     schalldaempfer_.emplace(mittel, Symbolart::Schalldaempfer, geraet, aussenluft, kAussen);
   }
-  const double laenge = zone ? zone->getKanalMenge(aussenluft) : 0.0;
+  const double laenge = zone ? zone->getKanalMenge(seiteAusFlag(aussenluft)) : 0.0;
   positioniere(anschluss, getBeschriftungsbreite(laenge));
   zeichneKanal(geraet, anschluss, laenge);
 }
@@ -75,7 +75,7 @@ void CRAVODrawAussenFortluft_V2::zeichneKanal(CLZentralgeraet& geraet, Planpunkt
   const Planpunkt wand{durchfuehrung_.getFlaeche().innenkante(aussenluft_), anschluss.y};
   const Kanalzug zug{.element = geraet,
                      .laenge = laenge,
-                     .strichmuster = {getKanalText(geraet.getKanalArtikel(aussenluft_))},
+                     .strichmuster = {getKanalText(geraet.getKanalArtikel(seiteAusFlag(aussenluft_)))},
                      .laengs = aussenluft_ ? Laengslage::Anfang : Laengslage::Ende};
   kanal_.zeichneKanallaenge(zug, aussenluft_ ? wand : anschluss, aussenluft_ ? anschluss : wand);
 }

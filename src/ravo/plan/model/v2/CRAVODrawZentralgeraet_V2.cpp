@@ -17,10 +17,10 @@ CRAVODrawZentralgeraet_V2::CRAVODrawZentralgeraet_V2(Zeichenmittel& mittel, CLZe
   positioniereSymbole(wurzel.getHoeheMitRahmen());
   for (const bool zuluft : {true, false}) {
     Seite& seite = zuluft ? zuluft_ : abluft_;
-    if (geraet.getAusgang(zuluft)) {
+    if (geraet.getAusgang(seiteAusFlag(zuluft))) {
       seite.netz.emplace(mittel, geraet, zuluft, wurzel, getAnschlusspunkt(zuluft, Strangseite::Innen));
     }
-    if (geraet.getAusgang(zuluft, /*innen=*/false)) {
+    if (geraet.getAusgang(seiteAusFlag(zuluft), /*innen=*/false)) {
       seite.aussen.emplace(mittel, geraet, zuluft, getAnschlusspunkt(zuluft, Strangseite::Aussen));
     }
   }

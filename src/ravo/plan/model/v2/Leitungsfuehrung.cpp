@@ -129,7 +129,7 @@ void CRAVODrawZuluftAbluft_V2::zeichneUnterverteilerStraenge(const Ziel& unterve
 }
 
 void CRAVODrawZuluftAbluft_V2::zeichneDurchlassAnDurchlass() {
-  const CLAusgang* ausgang = geraet_.getAusgang(zuluft_);
+  const CLAusgang* ausgang = geraet_.getAusgang(seiteAusFlag(zuluft_));
   if (!ausgang) return;
   for (CLDurchlass& durchlass : ausgang->descendants<CLDurchlass>()) {
     if (!durchlass.istUntergeordnet()) continue;

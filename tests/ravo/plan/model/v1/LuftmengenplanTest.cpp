@@ -42,7 +42,7 @@ class PlanV1 : public PlanTest<CRAVOLuftmengenplanSVG> {
       addRoom("Bad " + geschoss, RoomUse::Bath, 30.0);
     }
     waehleGeraet(preset, "GERAET_350");
-    return *baueZentralgeraet().getAusgang(true);
+    return *baueZentralgeraet().getAusgang(Seite::Zuluft);
   }
 
   static CLVerteiler& versorge(CProElement& eltern, std::string_view raum) {

@@ -38,7 +38,7 @@ double CRAVODrawZentralgeraet::getLaenge(CProElement& element) const {
   if (auto* bauteil = elementCast<CLAULFOLBauteil>(&element)) return bauteil->getKanalMenge();
   if (&element != &umgebung_.geraet) return getStranglaenge(element);
   const auto* zone = getZentralgeraetSettings(&umgebung_.wurzel.getElement(), Uebernahme::Ausfuehren);
-  return zone ? zone->getKanalMenge(zuluft_) : 0.0;
+  return zone ? zone->getKanalMenge(seiteAusFlag(zuluft_)) : 0.0;
 }
 
 Kanalzeichner_V1::Strang CRAVODrawZentralgeraet::getStrang(CProElement& element) const {
@@ -114,7 +114,7 @@ void CRAVODrawZentralgeraet::zeichneTStueckNachfolger() {
 }
 
 void CRAVODrawZentralgeraet::zeichneDurchlassFolgeleitungen() {
-  const CLAusgang* ausgang = umgebung_.geraet.getAusgang(zuluft_);
+  const CLAusgang* ausgang = umgebung_.geraet.getAusgang(seiteAusFlag(zuluft_));
   if (!ausgang) return;
   const Plankasten& wurzel = umgebung_.wurzel;
   ElementId voriger = 0;
