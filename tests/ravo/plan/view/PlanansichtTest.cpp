@@ -61,7 +61,7 @@ class Planseite : public AuslegungTest {
   /// A point of a terminal's length label, by what the plan says of its position.
   CPoint aufSchild(const CLDurchlass& durchlass) const {
     const Planpunkt schild =
-        ansicht().getPlan()->getStrang(durchlass.getId(), durchlass.istZuluft()).value().beschriftung;
+        ansicht().getPlan()->getStrang(durchlass.getId(), durchlass.getSeite()).value().beschriftung;
     return {truncateToInt(schild.x + 60.0 * ansicht().getZoom()), truncateToInt(schild.y)};
   }
 

@@ -36,10 +36,11 @@ class Stranglaengen : public AuslegungTest {
 
   static CLDurchlass& durchlassIn(std::string_view raum) { return *durchlaesse(elementNamed(raum)).at(0); }
 
-  void bearbeite(const CProElement& element, std::function<void(Driver)> skript, bool zuluft = true) {
+  void bearbeite(const CProElement& element, std::function<void(Driver)> skript,
+                 Seite seite = Seite::Zuluft) {
     rkGetAktProjekt()->setModified(false);
     host.expectWindow(std::move(skript));
-    CRAVOLMPStranglaengenDialog({element.getId(), zuluft}, {50, 50}, 700).DoModal();
+    CRAVOLMPStranglaengenDialog({element.getId(), seite}, {50, 50}, 700).DoModal();
     rkFlushUpdates();
   }
 
@@ -134,7 +135,7 @@ TEST_F(Stranglaengen, OnlyEnterSkipsTheMinimumAndNoPathTakesABadLength) {
   bearbeite(geraet(), verlassen);
   EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Zuluft), 2.125);
   for (const double laenge : {-1.0, std::nan(""), HUGE_VAL})
-    erzeugeKanalstrang({geraet().getId(), true})->setzeLaenge(1, laenge);
+    erzeugeKanalstrang({geraet().getId(), Seite::Zuluft})->setzeLaenge(1, laenge);
   EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Zuluft), 2.125);
 }
 

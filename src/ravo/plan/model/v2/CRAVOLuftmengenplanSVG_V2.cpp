@@ -49,8 +49,8 @@ Plandokument::Zeichnung CRAVOLuftmengenplanSVG_V2::zeichne(CProElement& element)
   const CRAVODrawZentralgeraet_V2 geraet(mittel, *zentralgeraet, *wurzel);
 
   Zeichnung zeichnung = schreibeSeite(*wurzel, &geraet);
-  zeichnung.zuluft = geraet.sammleKanallaengen(/*zuluft=*/true);
-  zeichnung.abluft = geraet.sammleKanallaengen(/*zuluft=*/false);
+  zeichnung.zuluft = geraet.sammleKanallaengen(Seite::Zuluft);
+  zeichnung.abluft = geraet.sammleKanallaengen(Seite::Abluft);
   zeichnung.elemente = geraet.sammleElemente();
   zeichnung.zentralgeraet = zentralgeraet->getId();
   return zeichnung;
