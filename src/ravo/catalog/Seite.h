@@ -12,7 +12,7 @@ enum class Seite { Zuluft, Abluft };
 /// Both sides, supply first, in the order in which the design treats them.
 inline constexpr std::array kBeideSeiten{Seite::Zuluft, Seite::Abluft};
 
-/// For records and lists that keep the side as a flag, true for the supply side.
+/// The side of a flag that is true for the supply side, as records and check boxes keep it.
 constexpr Seite seiteAusFlag(bool zuluft) { return zuluft ? Seite::Zuluft : Seite::Abluft; }
 
 }  // namespace ravo

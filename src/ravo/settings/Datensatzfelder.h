@@ -12,7 +12,7 @@
 // The fields of the module's records. Writer and reader have the same member names, so a class lists its
 // fields once, in a function template that takes either:
 //
-//   void felder(auto& daten, auto& satz) { satz.feld(daten.zuluft); satz.artikel(daten.set); }
+//   void felder(auto& daten, auto& satz) { satz.feld(daten.anzahl); satz.artikel(daten.set); }
 
 namespace ravo {
 
@@ -69,6 +69,7 @@ class DatensatzLeser {
   }
   void feld(Seite&) = delete;
   void seite(Seite& seite) {
+    // The record's own form of the side.
     bool zuluft = seite == Seite::Zuluft;
     feld(zuluft);
     seite = seiteAusFlag(zuluft);

@@ -190,19 +190,19 @@ TEST_F(Katalog, LossComesFromTheOwnFormulaElseTheRealArticlesElseZeta) {
   setzeZeilen("Druckverluste/einfach/Zuluft", R"({"ROHR": ["0.01*V^2"], "ROHR_2": ["V-20"]})");
   setzeZeilen("Druckverluste/einfach/Abluft", "{}");
   setzeZeilen("Zeta/Formteile", R"({"ROHR": [1, 2, 100], "ROHR_2": [9, 9, 100], "FLACH": [1, 1, 0]})");
-  const auto verlust = [](const char* artikel, double volumenstrom, bool zuluft) {
-    return getDruckverlustArtikel(h(artikel), 0, volumenstrom, seiteAusFlag(zuluft), Verlustart::Einfach);
+  const auto verlust = [](const char* artikel, double volumenstrom, Seite seite) {
+    return getDruckverlustArtikel(h(artikel), 0, volumenstrom, seite, Verlustart::Einfach);
   };
-  EXPECT_DOUBLE_EQ(verlust("ROHR_1", 30.004, true), 9.0);
-  EXPECT_DOUBLE_EQ(verlust("ROHR_2", 30, true), 10.0);
-  EXPECT_EQ(verlust("ROHR_2", 10, true), 0.0);
+  EXPECT_DOUBLE_EQ(verlust("ROHR_1", 30.004, Seite::Zuluft), 9.0);
+  EXPECT_DOUBLE_EQ(verlust("ROHR_2", 30, Seite::Zuluft), 10.0);
+  EXPECT_EQ(verlust("ROHR_2", 10, Seite::Zuluft), 0.0);
   // 36 m³/h through 100 cm² are 1 m/s; among zeta values the real article's goes first.
-  EXPECT_DOUBLE_EQ(verlust("ROHR_2", 36, false), 1.2041);
-  EXPECT_EQ(verlust("FLACH", 36, true), 0.0);
-  EXPECT_EQ(verlust("DN75", 36, true), kKeineDaten);
+  EXPECT_DOUBLE_EQ(verlust("ROHR_2", 36, Seite::Abluft), 1.2041);
+  EXPECT_EQ(verlust("FLACH", 36, Seite::Zuluft), 0.0);
+  EXPECT_EQ(verlust("DN75", 36, Seite::Zuluft), kKeineDaten);
 
   setzeZelle("Druckverluste/einfach/Zuluft", "ROHR_2", 0, "2*V");
-  EXPECT_DOUBLE_EQ(verlust("ROHR_2", 30, true), 60.0);
+  EXPECT_DOUBLE_EQ(verlust("ROHR_2", 30, Seite::Zuluft), 60.0);
 }
 
 TEST_F(Katalog, LinesHoldTheLossPerPartnerAndTheLimitPerBand) {
@@ -239,12 +239,13 @@ TEST_F(Katalog, MethodCodeSelectsAFittingsFlow) {
   setzeZeilen("Zeta", R"({"C": [1, 2]})");
   setzeZeilen("Zeta/Formteile", "{}");
   setzeZeilen("Zeta/Abzweige", R"({"D": []})");
-  const auto strom = [](const char* artikel, bool zuluft) {
-    return getFormteilWert(h(artikel), {.gesamt = 100, .durchgang = 70, .anschluss = 30},
-                           seiteAusFlag(zuluft), Verlustart::Einfach);
+  const auto strom = [](const char* artikel, Seite seite) {
+    return getFormteilWert(h(artikel), {.gesamt = 100, .durchgang = 70, .anschluss = 30}, seite,
+                           Verlustart::Einfach);
   };
-  EXPECT_THAT((std::array{strom("A", true), strom("A", false), strom("B", true), strom("B", false),
-                          strom("C", false), strom("D", true), strom("ROHR", true)}),
+  EXPECT_THAT((std::array{strom("A", Seite::Zuluft), strom("A", Seite::Abluft), strom("B", Seite::Zuluft),
+                          strom("B", Seite::Abluft), strom("C", Seite::Abluft), strom("D", Seite::Zuluft),
+                          strom("ROHR", Seite::Zuluft)}),
               ElementsAre(100, 70, 30, 0, 30, 100, kKeineDaten));
 }
 

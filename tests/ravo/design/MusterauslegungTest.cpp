@@ -141,8 +141,8 @@ TEST_F(Musterluft, EveryWayThroughTheEnvelopeHasItsLossAndItsArticles) {
 
     erwarteAbgeglichen();
     EXPECT_THAT(bestellung(), IsSupersetOf(fall.bestellt));
-    for (const bool aussenluft : {true, false}) {
-      const double verlust = zone.getZentralgeraet()->getDruckverlustAussenFortluft(seiteAusFlag(aussenluft));
+    for (const Seite seite : kBeideSeiten) {
+      const double verlust = zone.getZentralgeraet()->getDruckverlustAussenFortluft(seite);
       EXPECT_GT(verlust, 5.0);
       EXPECT_LT(verlust, 35.0);
     }

@@ -390,16 +390,16 @@ TEST_F(ZonenSettings, EachSideOverItsExternalPressureIsAnErrorWithItsOwnFigures)
   setzeZeilen(kurven + "Abluft", R"({"ML-G200": [[0, 500, -1], [2, 2, 0]]})");
   rkRecalculate();
 
-  const auto meldung = [&](bool zuluft, const std::string& anfang) {
-    const double benoetigt = geraet.getDruckverlustAussenFortluft(seiteAusFlag(zuluft)) +
-                             zoneSettings().getMaxStrangdruckverlust(seiteAusFlag(zuluft));
+  const auto meldung = [&](Seite seite, const std::string& anfang) {
+    const double benoetigt =
+        geraet.getDruckverlustAussenFortluft(seite) + zoneSettings().getMaxStrangdruckverlust(seite);
     return AllOf(HasSubstr(anfang),
                  EndsWith(formatText("(max. Strangdruckverlust: %.1f)!\r\nBitte wählen Sie ein anderes "
                                      "Lüftungsgerät aus!\r\n",
                                      benoetigt)));
   };
-  const auto zuluft = meldung(true, "(1.0 Pa) für das Lüftungsgerät wurde auf der Zuluftseite");
-  const auto abluft = meldung(false, "(2.0 Pa) für das Lüftungsgerät wurde auf der Abluftseite");
+  const auto zuluft = meldung(Seite::Zuluft, "(1.0 Pa) für das Lüftungsgerät wurde auf der Zuluftseite");
+  const auto abluft = meldung(Seite::Abluft, "(2.0 Pa) für das Lüftungsgerät wurde auf der Abluftseite");
   EXPECT_THAT(geraet.getMeldungen(), ElementsAre(AllOf(StartsWith("Fehler: Der max."), zuluft), abluft));
   EXPECT_EQ(geraet.getErrorCount(), 2);
   EXPECT_THAT(hostMessages(), Contains(AllOf(HasSubstr("Gerät 100%s %n"), zuluft)));

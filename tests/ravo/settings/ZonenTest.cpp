@@ -101,8 +101,8 @@ TEST_F(Zonen, TerminalsOfARoomAreThoseAWalkFindsWhateverIsEdited) {
   const std::vector<const CProElement*> raeume{&wohnen, &bad, &kind};
   for (const CProElement* zone : {&unten, &oben}) {
     CLZentralgeraet& geraet = haengeGeraet(*zone);
-    for (const bool zuluft : {true, false})
-      haenge<CLVerteiler>(haenge<CLVerteiler>(*geraet.getAusgang(seiteAusFlag(zuluft))));
+    for (const Seite seite : kBeideSeiten)
+      haenge<CLVerteiler>(haenge<CLVerteiler>(*geraet.getAusgang(seite)));
   }
   std::mt19937 zufall(1);
   const auto eines = [&](const auto& liste) { return liste[zufall() % liste.size()]; };

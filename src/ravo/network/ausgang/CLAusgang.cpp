@@ -28,7 +28,7 @@ Ausgangsart CLAusgang::getArt() const {
 }
 
 void CLAusgang::setArt(Ausgangsart art) {
-  seite_ = seiteAusFlag(art == Ausgangsart::Aussenluft || art == Ausgangsart::Zuluft);
+  seite_ = art == Ausgangsart::Aussenluft || art == Ausgangsart::Zuluft ? Seite::Zuluft : Seite::Abluft;
   innen_ = art == Ausgangsart::Zuluft || art == Ausgangsart::Abluft;
   setName(getArtName(art));
   setzeFlags();

@@ -11,6 +11,7 @@ namespace {
 constexpr double kWohnungsbreiteMm = 50.5;
 constexpr double kUeberstroembreiteMm = 13.5;
 
+/// Which columns of rooms a dwelling fills; these flags are no side.
 struct Spalten {
   bool zuluft = false;
   bool abluft = false;

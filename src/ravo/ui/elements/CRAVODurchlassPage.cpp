@@ -38,10 +38,9 @@ bool istVolumenstromAenderbar(const CLDurchlass& durchlass) {
 
 std::string getStrangText(const CLDurchlass& durchlass) {
   const auto* zone = getZentralgeraetSettings(&durchlass, Uebernahme::Ausfuehren);
-  const bool zuluft = durchlass.istZuluft();
-  if (!zone || durchlass.getStrangdruckverlust() != zone->getMaxStrangdruckverlust(seiteAusFlag(zuluft)))
-    return {};
-  if (zone->istExternerDruckOk(seiteAusFlag(zuluft))) return tr("Strang mit maximalem Strangdruckverlust.");
+  const Seite seite = durchlass.getSeite();
+  if (!zone || durchlass.getStrangdruckverlust() != zone->getMaxStrangdruckverlust(seite)) return {};
+  if (zone->istExternerDruckOk(seite)) return tr("Strang mit maximalem Strangdruckverlust.");
   return tr(
       "Strang mit maximalem Strangdruckverlust. Der empfohlene max. externer Druckverlust wurde mit diesem "
       "Strang überschritten!");
@@ -82,7 +81,7 @@ void CRAVODurchlassPage::fuelle() {
   EnableDlgItem(kVolumenstrom, istVolumenstromAenderbar(*durchlass));
   setzeControlText(*this, kAdresse, durchlass->getTypBezeichnung());
   setzeControlText(*this, kName, durchlass->getName());
-  setzeControlText(*this, kSeite, seitentext(durchlass->istZuluft()));
+  setzeControlText(*this, kSeite, seitentext(durchlass->getSeite()));
   setzeControlText(*this, kNachOben, durchlass->istUntergeordnet() ? tr("Durchlass") : tr("Verteiler"));
   setzeControlText(*this, kStrangtext, getStrangText(*durchlass));
 }

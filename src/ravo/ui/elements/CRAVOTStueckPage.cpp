@@ -28,7 +28,7 @@ void CRAVOTStueckPage::fuelle() {
   zeigeVolumenstrom(tstueck ? tstueck->getVolumenstrom() : 0.0);
   setzeControlText(*this, kAdresse, tstueck ? tstueck->getTypBezeichnung() : "");
   setzeControlText(*this, kName, tstueck ? tstueck->getName() : "");
-  setzeControlText(*this, kSeite, tstueck ? seitentext(tstueck->istZuluft()) : "");
+  setzeControlText(*this, kSeite, tstueck ? seitentext(tstueck->getSeite()) : "");
   if (!tstueck) return leereListen();
   ermittleArtikellisten(*tstueck);
 }

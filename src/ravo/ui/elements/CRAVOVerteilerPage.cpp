@@ -65,7 +65,7 @@ void CRAVOVerteilerPage::fuelle() {
   setzeControlText(*this, kAnzahlDurchlaesse, std::to_string(verteiler->summeDurchlassAnschluesse()));
   setzeControlText(*this, kAdresse, verteiler->getTypBezeichnung());
   setzeControlText(*this, kName, verteiler->getDisplayName());
-  setzeControlText(*this, kSeite, seitentext(verteiler->istZuluft()));
+  setzeControlText(*this, kSeite, seitentext(verteiler->getSeite()));
   setzeControlText(*this, kNachOben, verteiler->istUnterverteiler() ? tr("Verteiler") : tr("Zentralgerät"));
 }
 

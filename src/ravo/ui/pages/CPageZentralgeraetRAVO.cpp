@@ -108,7 +108,7 @@ void CPageZentralgeraetRAVO::aktualisiereSeite(Zone& zone) {
   waehleBedienelementSetAus(zone);
   // Until the zone has a network, only the catalog can tell.
   auswahl_.zeigeMaxDruckverlust(
-      zone.getMaxExternerDruck(/*zuluft=*/Seite::Zuluft)
+      zone.getMaxExternerDruck(Seite::Zuluft)
           .value_or(getZentralgeraetKennwert(auswahl_.geraet(), auswahl_.volumenstrom())));
   EnableWindows(zone.hatGeraet(), {kEinstellungen, kGeraeteArtikel, kAussenluftArtikel, kFortluftArtikel});
   setzeControlText(*this, kPreset, getPresetName(projektPreset()));

@@ -48,26 +48,26 @@ TEST_F(Durchlass, ARunCarriesTheWholeFlowOfItsChainedTerminal) {
 TEST_F(Durchlass, TheChoiceGivesUpSizeThenKitchenValveThenPlace) {
   struct Fall {
     int nutzung;
-    bool zuluft;
+    Seite seite;
     bool boden;
     double volumenstrom;
     std::string erwartet;
     int anschluesse = 1;
   };
   const Fall faelle[] = {
-      {RoomUse::Living, true, false, 15, "KLEIN/MINI"},
-      {RoomUse::Living, true, false, 40, "DECKE/ZU_1"},
-      {RoomUse::Living, true, false, 41, "DECKE/ZU_2", 2},
-      {RoomUse::Living, true, false, 65, "KLEIN/MINI"},  // No set suffices, but this valve does.
-      {RoomUse::Living, true, true, 65, "BODEN/GITTER"},
-      {RoomUse::Kitchen, true, false, 30, "DECKE/ZU_1"},
-      {RoomUse::Bath, false, true, 30, "ABLUFT/AB"},
-      {RoomUse::Kitchen, false, false, 50, "KUECHE/FETT"},  // Too small, but a kitchen valve.
+      {RoomUse::Living, Seite::Zuluft, false, 15, "KLEIN/MINI"},
+      {RoomUse::Living, Seite::Zuluft, false, 40, "DECKE/ZU_1"},
+      {RoomUse::Living, Seite::Zuluft, false, 41, "DECKE/ZU_2", 2},
+      {RoomUse::Living, Seite::Zuluft, false, 65, "KLEIN/MINI"},  // No set suffices, but this valve does.
+      {RoomUse::Living, Seite::Zuluft, true, 65, "BODEN/GITTER"},
+      {RoomUse::Kitchen, Seite::Zuluft, false, 30, "DECKE/ZU_1"},
+      {RoomUse::Bath, Seite::Abluft, true, 30, "ABLUFT/AB"},
+      {RoomUse::Kitchen, Seite::Abluft, false, 50, "KUECHE/FETT"},  // Too small, but a kitchen valve.
   };
   CLVerteiler& abluft = baueVerteiler(*geraet->getAusgang(Seite::Abluft));
   for (const Fall& fall : faelle) {
     zoneSettings().setZuluftFussbodenWanddurchlass(fall.boden);
-    CLVerteiler& eltern = fall.zuluft ? *verteiler : abluft;
+    CLVerteiler& eltern = fall.seite == Seite::Zuluft ? *verteiler : abluft;
     CLDurchlass& durchlass = baueDurchlass(eltern, addRoom("Raum", fall.nutzung), fall.volumenstrom);
     EXPECT_EQ(gewaehlt(durchlass), fall.erwartet) << fall.volumenstrom;
     EXPECT_EQ(durchlass.getAnzahl(), fall.anschluesse) << fall.erwartet;

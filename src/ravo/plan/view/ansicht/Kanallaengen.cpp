@@ -77,7 +77,9 @@ std::optional<Strangkennung> Planansicht::getNaechstenStrang(Strangkennung stran
   for (const ElementId id : plan_->getElemente()) {
     // The central unit opens the order with its outdoor-air leg and closes it with its exhaust-air leg.
     const auto* leitung = dynamic_cast<const Leitungselement*>(rkGetElementById(id));
-    const Strangkennung kandidat{id, leitung ? leitung->getSeite() : seiteAusFlag(amAnfang)};
+    const Strangkennung kandidat{id, leitung    ? leitung->getSeite()
+                                     : amAnfang ? Seite::Zuluft
+                                                : Seite::Abluft};
     if (document().hasElement(getTextId(kandidat))) folge.push_back(kandidat);
     amAnfang = false;
   }
