@@ -123,9 +123,10 @@ double CLDrosselelement::getDruckverlust(Drosselzustand zustand) const {
   return getDruckverlustBei(zustand.offen ? 0 : stellung);
 }
 
-double CLDrosselelement::getDruckToleranz(bool oben) const {
+double CLDrosselelement::getDruckToleranz(Toleranzrichtung richtung) const {
   const CRAVOGlobalSettingsElex* global = getGlobalSettings();
   if (!element || !global || !global->getKatalog()) return 0.0;
+  const bool oben = richtung == Toleranzrichtung::Oben;
   if (oben ? global->istDruckverlustToleranzAktiv2() : global->istDruckverlustToleranzAktiv1()) {
     return oben ? global->getDruckverlustToleranzAbsolut2() : global->getDruckverlustToleranzAbsolut1();
   }
@@ -178,8 +179,8 @@ bool CLDrosselelement::sucheStellung(double dp, const Suchbeginn& beginn) {
   if (!stellungstabelle(seite)) return false;
 
   const double ziel = beginn.grundverlust + dp;
-  const double untergrenze = ziel - getDruckToleranz(false);
-  const double obergrenze = ziel + getDruckToleranz(true);
+  const double untergrenze = ziel - getDruckToleranz(Toleranzrichtung::Unten);
+  const double obergrenze = ziel + getDruckToleranz(Toleranzrichtung::Oben);
   const int ende = getDrosselWertA(artikel, seite);
   const auto davor = [&](int zeile) { return zeile > 0 ? zeile - 1 : beginn.rueckfall; };
 

@@ -23,6 +23,9 @@ inline constexpr Drosselzustand kNachAbgleich{};
 inline constexpr Drosselzustand kVorAbgleich{.offen = true, .nurGelistete = true};
 inline constexpr Drosselzustand kDrosselnOffen{.offen = true};
 
+/// Whether a setting's loss lies below or above its target.
+enum class Toleranzrichtung { Unten, Oben };
+
 /// One adjustable loss on a strand: the valve of a terminal, or a throttle of a terminal, duct or
 /// distributor. A setting is a line of the article's row in the loss table; setting number n is line n - 1.
 /// Throttles are results of the calculation and are not saved.
@@ -57,8 +60,8 @@ class CLDrosselelement {
 
   /// Pa; 0 when the throttle is out of use or the catalog has no figures for it.
   double getDruckverlust(Drosselzustand zustand = kNachAbgleich) const;
-  /// Pa by which a setting may miss its target, upwards or downwards.
-  double getDruckToleranz(bool oben) const;
+  /// Pa by which a setting may miss its target in that direction.
+  double getDruckToleranz(Toleranzrichtung richtung) const;
   /// Whether the loss at that line stays within the noise limit of the catalog.
   bool pruefeMaxDruckverlust(int zeile) const;
   /// The loss at the highest setting within the noise limit: of all settings, or of the normal range.

@@ -33,8 +33,9 @@ bool behaeltVentilDieDifferenz(CLDrosselelement& ventil, double differenz, bool 
                                Verfahren verfahren) {
   const double hoechsterVerlust = ventil.ermittleMaxZulaessigenDruckverlust();
   if (!ventil.erweiterterBereich || ventil.stellung >= ventil.anzahlStellungen) {
-    const double toleranz =
-        verfahren == Verfahren::EinstellenMitToleranz ? ventil.getDruckToleranz(false) : 0.0;
+    const double toleranz = verfahren == Verfahren::EinstellenMitToleranz
+                                ? ventil.getDruckToleranz(Toleranzrichtung::Unten)
+                                : 0.0;
     ventil.erweiterterBereich =
         differenz <= hoechsterVerlust - ventil.getDruckverlust(kDrosselnOffen) + toleranz;
     if (ventil.erweiterterBereich) ventil.stelleAufHoechsteStellung();

@@ -237,8 +237,8 @@ CLVerteiler::Setwahl CLVerteiler::waehleVerteilerset(const Setanfrage& anfrage) 
     const int frei = ermittleBelegung(art, *zone).frei() - zusatz;
     if (frei < (anfrage.vollErlaubt ? 0 : 1)) continue;
     if (!istVolumenstromAusserhalb(set, Tabelle::kSetsVerteiler, volumenstrom))
-      return {set, true, true, frei};
-    if (!ersteMitPlatz) ersteMitPlatz = Setwahl{set, true, false, frei};
+      return {.set = set, .platz = true, .passt = true, .frei = frei};
+    if (!ersteMitPlatz) ersteMitPlatz = Setwahl{.set = set, .platz = true, .passt = false, .frei = frei};
   }
   return ersteMitPlatz.value_or(Setwahl{.set = zone->getArtikelsetId(abschnittVon(*this))});
 }
