@@ -73,15 +73,13 @@ void Planansicht::faerbeKanal(Strangkennung strang, std::string_view farbe) {
 std::optional<Strangkennung> Planansicht::getNaechstenStrang(Strangkennung strang) const {
   if (!plan_) return std::nullopt;
   std::vector<Strangkennung> folge;
-  bool amAnfang = true;
+  // The central unit opens the order with its outdoor-air leg and closes it with its exhaust-air leg.
+  Seite geraeteseite = Seite::Zuluft;
   for (const ElementId id : plan_->getElemente()) {
-    // The central unit opens the order with its outdoor-air leg and closes it with its exhaust-air leg.
     const auto* leitung = dynamic_cast<const Leitungselement*>(rkGetElementById(id));
-    const Strangkennung kandidat{id, leitung    ? leitung->getSeite()
-                                     : amAnfang ? Seite::Zuluft
-                                                : Seite::Abluft};
+    const Strangkennung kandidat{id, leitung ? leitung->getSeite() : geraeteseite};
     if (document().hasElement(getTextId(kandidat))) folge.push_back(kandidat);
-    amAnfang = false;
+    geraeteseite = Seite::Abluft;
   }
   const auto aktuell = std::ranges::find(folge, strang);
   if (aktuell == folge.end()) return std::nullopt;
