@@ -164,8 +164,11 @@ Status writeWhole(const std::string& target, std::string_view content, Placement
                   std::string_view shown = {}) {
   if (shown.empty()) shown = target;
   struct stat former {};
-  const bool replacing =
-      placement == Placement::Replace && ::lstat(target.c_str(), &former) == 0 && S_ISREG(former.st_mode);
+  const bool exists = placement == Placement::Replace && ::lstat(target.c_str(), &former) == 0;
+  if (exists && !S_ISREG(former.st_mode) && !S_ISLNK(former.st_mode)) {
+    return cannotWrite(shown, S_ISDIR(former.st_mode) ? EISDIR : EINVAL);
+  }
+  const bool replacing = exists && S_ISREG(former.st_mode);
   if (replacing && ::access(target.c_str(), W_OK) != 0) return cannotWrite(shown);
 
   const fs::path folder = fs::path(target).parent_path();
