@@ -101,6 +101,12 @@ TEST(CommandLine, TheInputIsNeverReplaced) {
   ASSERT_TRUE(writeFile(folder + "project.json", text));
   EXPECT_EQ(runCli({"design", folder + "project.json", "-o", folder}).status, 2);
   EXPECT_EQ(fileContent(folder + "project.json"), text);
+
+  // Nor where a link in the folder names it.
+  const std::string linked = scratchFolder();
+  ASSERT_EQ(::symlink((folder + "project.json").c_str(), (linked + "project.json").c_str()), 0);
+  EXPECT_EQ(runCli({"design", folder + "project.json", "-o", linked}).status, 2);
+  EXPECT_EQ(fileContent(folder + "project.json"), text);
 }
 
 TEST(CommandLine, PrintsTheHouseWithoutADisplayAndWithTheCalculatedSettings) {
