@@ -224,7 +224,9 @@ TEST(CommandLine, AKilledDesignLeavesNoFileCutOffAndTheNextRunNoDraft) {
                                                                                     : true;
       EXPECT_TRUE(whole) << entry;
     }
-    ASSERT_TRUE(writeFile(folder + ".ravo-abcd1234", "a draft"));
+    ASSERT_TRUE(createFolders(folder + "zone-001"));
+    for (const char* draft : {".ravo-abcd1234", "zone-001/.ravo-0123wxyz"})
+      ASSERT_TRUE(writeFile(folder + draft, ""));
     ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", folder}).status, 0);
     for (const std::string& entry : allFiles(folder))
       EXPECT_THAT(fileNameOf(entry), Not(::testing::StartsWith(".")));

@@ -136,12 +136,14 @@ Status ResultWriter::write() {
     return Status::failure(
         formatText(tr("%s würde überschrieben; bitte einen anderen Ordner wählen."), input_));
   }
+  // Drafts that a killed run left are RAVO's own, but only in its folders, not behind a link.
+  removeLeftDrafts(folder_);
   for (const fs::path& zone : zoneFolders(folder_)) {
+    std::error_code ignored;
+    if (fs::symlink_status(zone, ignored).type() == fs::file_type::directory) removeLeftDrafts(zone.string());
     if (Status status = checkEarlierZoneFolder(zone); !status) return status;
   }
   if (Status status = createFolders(folder_); !status) return status;
-  removeLeftDrafts(folder_);
-  for (const fs::path& zone : zoneFolders(folder_)) removeLeftDrafts(zone.string());
 
   put("messages.txt", messagesText());
   int number = 0;
