@@ -116,16 +116,22 @@ std::vector<fs::path> zoneFolders(const std::string& folder) {
 
 /// An earlier run's zone folder is RAVO's to empty only when it is a real folder that holds nothing but
 /// files of a run.
-Status checkEarlierZoneFolder(const fs::path& zone) {
-  const Status foreign = Status::failure(formatText(
-      tr("%s enthält, was RAVO nicht geschrieben hat; bitte einen anderen Ordner wählen."), zone.string()));
+bool holdsOnlyResults(const fs::path& zone) {
   std::error_code error;
-  if (fs::symlink_status(zone, error).type() != fs::file_type::directory) return foreign;
+  if (fs::symlink_status(zone, error).type() != fs::file_type::directory) return false;
   for (fs::directory_iterator entry(zone, error), end; !error && entry != end; entry.increment(error)) {
     if (!entry->is_regular_file() || entry->is_symlink() || !isZoneResult(entry->path().filename().string()))
-      return foreign;
+      return false;
   }
-  return error ? foreign : Status();
+  return !error;
+}
+
+Status checkEarlierZoneFolder(const fs::path& zone) {
+  if (holdsOnlyResults(zone)) return {};
+  return Status::failure(formatText(
+      tr("%s ist kein Ordner oder enthält Dateien, die nicht von RAVO stammen; bitte einen anderen "
+         "Ordner wählen."),
+      zone.string()));
 }
 
 }  // namespace
