@@ -199,6 +199,7 @@ void ResultWriter::removeEarlierResults() const {
   for (const fs::path& zone : zoneFolders(folder_)) {
     std::vector<fs::path> earlier;
     std::error_code error;
+    if (fs::symlink_status(zone, error).type() != fs::file_type::directory) continue;
     for (fs::directory_iterator entry(zone, error), end; !error && entry != end; entry.increment(error)) {
       const std::string name = entry->path().filename().string();
       if (isZoneResult(name) && !written_.contains((zone.filename() / name).string())) {
