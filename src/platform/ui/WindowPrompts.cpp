@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QProcess>
 
-#include "platform/common/Files.h"
 #include "platform/ui/QtBridge.h"
 #include "platform/ui/UserAction.h"
 
@@ -47,7 +46,7 @@ ModifierKeys WindowPrompts::modifierKeys() const {
 
 void WindowPrompts::openFile(std::string_view path) {
   // An absolute path cannot be mistaken for an option or an address.
-  const QString file = QFileInfo(toQt(nativePath(path))).absoluteFilePath();
+  const QString file = QFileInfo(toQt(path)).absoluteFilePath();
 
   // The opener may run as long as the viewer does. It has no parent, because destroying it would end both.
   auto* opener = makeChild<QProcess>();

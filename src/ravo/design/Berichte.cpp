@@ -149,15 +149,23 @@ int zaehleMarkierte(const Drosselliste& drosseln) {
       std::ranges::count_if(drosseln, [](const auto& drossel) { return drossel->aktiv; }));
 }
 
+std::string getLueftungsgeraetText(const CProElement* element) {
+  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, true);
+  CLZentralgeraet* geraet = zone ? zone->getZentralgeraet() : nullptr;
+  if (!geraet) return {};
+  const Geraetelisten listen = geraet->ermittleArtikel();
+  const CRAVOArtikel* artikel = listen.geraet.findeArtikelDerGruppe(Klasse::Zentralgeraet);
+  return artikel ? getArtikelText(artikel->handle) : std::string();
+}
+
 std::string getDruckverlustZusammenfassung(const CProElement* element) {
   CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, true);
   CLZentralgeraet* geraet = zone ? zone->getZentralgeraet() : nullptr;
   if (!geraet) return {};
 
   std::string text;
-  const Geraetelisten listen = geraet->ermittleArtikel();
-  if (const CRAVOArtikel* artikel = listen.geraet.findeArtikelDerGruppe(Klasse::Zentralgeraet)) {
-    text += formatText(tr("Lüftungsgerät: %s\r\n"), getArtikelText(artikel->handle));
+  if (const std::string name = getLueftungsgeraetText(element); !name.empty()) {
+    text += formatText(tr("Lüftungsgerät: %s\r\n"), name);
   }
   text += formatText(tr("Volumenstrom: %.1f m³/h\r\n"), geraet->getZuluftVolumenstrom());
   text += formatText(tr("max. externer Druckverlust: %.1f Pa\r\n"), zone->getVerfuegbarerExternerDruck(true));
