@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QTableView>
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "platform/common/Prompts.h"
@@ -14,6 +15,17 @@
 #include "platform/ui/grid/GridParts.h"
 
 namespace ravo {
+namespace {
+
+/// Shift, AltGr and their kind only change what the next key types. The editor lets them pass to the table.
+bool isModifier(int key) {
+  static constexpr std::array others{Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_Hyper_L,
+                                     Qt::Key_Hyper_R, Qt::Key_AltGr,   Qt::Key_Mode_switch};
+  return (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) ||
+         std::ranges::find(others, key) != others.end();
+}
+
+}  // namespace
 
 /// Turns the view's input into notifications.
 class CListenGrid::Impl : public QObject {
@@ -140,6 +152,7 @@ class CListenGrid::Impl : public QObject {
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
+    if (isModifier(key)) return false;
     // A key that the editor has no use for comes here next, and from here goes on to the page.
     delegate->finishEditing();
     const QModelIndex current = view.currentIndex();
