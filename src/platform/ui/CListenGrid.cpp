@@ -114,10 +114,12 @@ class CListenGrid::Impl : public QObject {
   void onEdited(int columnIndex, int row, const std::string& text) {
     if (!column(columnIndex) || row >= cells.rowCount()) return;
     GridNotification edit{.column = columnIndex, .row = row, .text = text};
-    if (column(columnIndex)->kind == ColumnKind::Number) {
+    if (column(columnIndex)->holdsNumbers()) {
       const std::optional<double> number = parseEnteredNumber(text);
       if (!number) return showNotice(ravo::tr("Bitte geben Sie eine Zahl ein."));
-      if (*number == cells.row(row).cells[columnIndex].value.number) return;
+      // "2,50" for 2.5 changes nothing.
+      const CellValue& old = cells.row(row).cells[columnIndex].value;
+      if (old.kind == CellValue::Kind::Number && *number == old.number) return;
       edit.number = *number;
     }
     notify(GridEvent::EditEnd, edit);

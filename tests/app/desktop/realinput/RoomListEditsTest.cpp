@@ -36,6 +36,9 @@ Step type(std::string text) {
 Step press(std::string keys) {
   return [=](RealInput&) { Person::press(keys); };
 }
+Step flowBasis(std::string basis) {
+  return [=](RealInput& test) { test.chooseFlowBasis(basis); };
+}
 
 class RoomListEdits : public RealInput, public testing::WithParamInterface<Edit> {};
 
@@ -55,34 +58,40 @@ TEST_P(RoomListEdits, ArriveWholeAndAreSaved) {
   EXPECT_FALSE(savedRoom(edit.room).is_null()) << edit.room << " is not in the saved file";
 }
 
-INSTANTIATE_TEST_SUITE_P(RealInput, RoomListEdits,
-                         testing::Values(Edit{"NameWithASpaceAndEnter",
-                                              {doubleClick("WC", "Ort"), type("Eltern Bad"), press("Return")},
-                                              "Eltern Bad",
-                                              "Ort",
-                                              "Eltern Bad"},
-                                         Edit{"NameHandedOverByTab",
-                                              {doubleClick("WC", "Ort"), type("Eltern Bad"), press("Tab")},
-                                              "Eltern Bad",
-                                              "Ort",
-                                              "Eltern Bad"},
-                                         Edit{"NameHandedOverByAClickElsewhere",
-                                              {doubleClick("WC", "Ort"), type("Eltern Bad"),
-                                               click("Küche", "Lüftungsart")},
-                                              "Eltern Bad",
-                                              "Ort",
-                                              "Eltern Bad"},
-                                         Edit{"NameTypedOverTheSelectedCell",
-                                              {click("WC", "Ort"), type("Eltern Bad"), press("Return")},
-                                              "Eltern Bad",
-                                              "Ort",
-                                              "Eltern Bad"},
-                                         Edit{"EscapeKeepsTheOldName",
-                                              {doubleClick("WC", "Ort"), type("Eltern Bad"), press("Escape")},
-                                              "WC",
-                                              "Ort",
-                                              "WC"}),
-                         [](const testing::TestParamInfo<Edit>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    RealInput, RoomListEdits,
+    testing::Values(Edit{"NameWithASpaceAndEnter",
+                         {doubleClick("WC", "Ort"), type("Eltern Bad"), press("Return")},
+                         "Eltern Bad",
+                         "Ort",
+                         "Eltern Bad"},
+                    Edit{"NameHandedOverByTab",
+                         {doubleClick("WC", "Ort"), type("Eltern Bad"), press("Tab")},
+                         "Eltern Bad",
+                         "Ort",
+                         "Eltern Bad"},
+                    Edit{"NameHandedOverByAClickElsewhere",
+                         {doubleClick("WC", "Ort"), type("Eltern Bad"), click("Küche", "Lüftungsart")},
+                         "Eltern Bad",
+                         "Ort",
+                         "Eltern Bad"},
+                    Edit{"NameTypedOverTheSelectedCell",
+                         {click("WC", "Ort"), type("Eltern Bad"), press("Return")},
+                         "Eltern Bad",
+                         "Ort",
+                         "Eltern Bad"},
+                    Edit{"EscapeKeepsTheOldName",
+                         {doubleClick("WC", "Ort"), type("Eltern Bad"), press("Escape")},
+                         "WC",
+                         "Ort",
+                         "WC"},
+                    Edit{"LettersInAFlowAreRefused",
+                         {flowBasis("manuell"), doubleClick("WC", "V gesamt"), type("abc"), press("Return")},
+                         "WC",
+                         "V gesamt",
+                         "25",
+                         "Bitte geben Sie eine Zahl ein."}),
+    [](const testing::TestParamInfo<Edit>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace ravo
