@@ -47,7 +47,15 @@ bool Person::waitUntil(std::string_view what, const std::function<bool()>& condi
     if (look(condition)) return true;
     std::this_thread::sleep_for(kPollInterval);
   }
-  ADD_FAILURE() << "Waited in vain until " << what;
+  const std::string shown = look([] {
+    std::string titles;
+    for (const QWidget* each : QApplication::topLevelWidgets()) {
+      if (each->isVisible())
+        titles += " \"" + fromQt(each->windowTitle()) + "\" (" + each->metaObject()->className() + ")";
+    }
+    return titles;
+  });
+  ADD_FAILURE() << "Waited in vain until " << what << ". Shown:" << shown;
   return false;
 }
 
