@@ -90,7 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                          "WC",
                          "V gesamt",
                          "25",
-                         "Bitte geben Sie eine Zahl ein."}),
+                         "Bitte geben Sie eine Zahl ein."},
+                    // The next cell, V Ventil, is locked for a room without terminals.
+                    Edit{"TabGoesOnToTheNextCellThatTakesInput",
+                         {flowBasis("manuell"), doubleClick("WC", "V gesamt"), type("30"), press("Tab"),
+                          type("7"), press("Return")},
+                         "WC",
+                         "Abstand",
+                         "7"}),
     [](const testing::TestParamInfo<Edit>& info) { return info.param.name; });
 
 }  // namespace
