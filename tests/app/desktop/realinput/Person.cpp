@@ -78,11 +78,6 @@ void Person::click(QPoint onScreen, int count) {
   std::this_thread::sleep_for(kGlance);
 }
 
-void Person::rightClick(QPoint onScreen) {
-  xdotool({"mousemove", std::to_string(onScreen.x()), std::to_string(onScreen.y()), "click", "3"});
-  std::this_thread::sleep_for(kGlance);
-}
-
 void Person::focusWindow(std::string_view title) {
   const QString prefix = toQt(title);
   WId window = 0;

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
-class QApplication;
 class QTableView;
 
 namespace ravo {
@@ -48,7 +48,6 @@ class Person {
   static void press(std::string_view keys);
   static void click(QPoint onScreen, int count = 1);
   static void doubleClick(QPoint onScreen) { click(onScreen, 2); }
-  static void rightClick(QPoint onScreen);
 
   /// Waits for a visible window whose title starts with `title`, and gives it the keyboard, as a window
   /// manager would. Without one the X server leaves the keyboard where it was, also when that window closes.
