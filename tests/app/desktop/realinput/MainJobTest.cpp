@@ -10,7 +10,7 @@
 namespace ravo {
 namespace {
 
-class MainJob : public RealInput {
+class RealInputMainJob : public RealInput {
  protected:
   /// The insert row below the rooms.
   QPoint insertRow() {
@@ -26,7 +26,7 @@ class MainJob : public RealInput {
 };
 
 // The way from an empty project to a designed one, saved and opened again.
-TEST_F(MainJob, APlannerDesignsANewHouse) {
+TEST_F(RealInputMainJob, APlannerDesignsANewHouse) {
   Person::press("ctrl+n");
   ASSERT_TRUE(Person::waitUntil("a new project is shown", [this] { return title() == "Unbenannt[*]"; }));
 
