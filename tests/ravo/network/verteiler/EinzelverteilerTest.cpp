@@ -241,6 +241,25 @@ TEST_F(Verteiler, ADoubleRunGetsAThrottleInEachDuct) {
   EXPECT_EQ(stueckliste(a).at("DROSSEL"), 2);
 }
 
+TEST_F(Verteiler, TheWorstStrandKeepsOpenAThrottleThatItSharesWithAnother) {
+  setzeZeilen("WoLuft/Sets_Luftkanaele/RAUM", R"({"DROSSEL": [0, "", 0, 1, 0, 0, 0, 0, 0, "0x11002c"]})");
+  CLVerteiler& a = baueVerteiler(zuluft());
+  CLDurchlass& vorn = durchlass(a, 20, 1);
+  // Chained behind, its air passes the duct of the first terminal and that duct's throttle.
+  CLDurchlass& hinten = baueDurchlass(vorn, addRoom("Raum", RoomUse::Living, 20), 20);
+  hinten.ermittleArtikel();
+  hinten.setKanallaenge(3);
+  rechne();
+
+  // Shared at 40 m³/h: 1 m of duct 4 Pa, box 4, outlet fitting 2, feed 1.6 and bends 1.6. Its own 3 m at
+  // 20 m³/h: 6 Pa.
+  EXPECT_NEAR(zoneSettings().getMaxStrangdruckverlust(true), 13.2 + 6, 1e-9);
+  EXPECT_NEAR(hinten.getStrangdruckverlust(), 13.2 + 6, 1e-9);
+  ASSERT_EQ(vorn.kanalTeil().drosseln.size(), 1U);
+  EXPECT_FALSE(vorn.kanalTeil().drosseln[0]->aktiv);
+  EXPECT_NEAR(vorn.getDruckdifferenz(), 6, 1e-9) << "left to a throttle of its own";
+}
+
 TEST_F(Verteiler, BalancesAgainstItsOwnWorstStrand) {
   waehleSets({{Abschnitt::Zentralverteiler, "VTD"}});
   ohneAbgleich();

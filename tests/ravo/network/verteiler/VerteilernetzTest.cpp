@@ -3,6 +3,10 @@
 namespace ravo {
 namespace {
 
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Matches;
+
 using Unterverteiler = VerteilerTest;
 using TStueck = VerteilerTest;
 
@@ -38,7 +42,7 @@ TEST_F(Unterverteiler, TheCheckCountsThemAtTheSetInForceEvenIfTheZoneChangedItSi
   a.Check(CalcMode::Check);
   EXPECT_THAT(
       a.getMeldungen(),
-      ::testing::Contains("Fehler: Die maximale Anzahl an Anschlüssen wurde am Verteiler A überschritten!"));
+      Contains("Fehler: Die maximale Anzahl an Anschlüssen wurde am Verteiler A überschritten!"));
 }
 
 TEST_F(Unterverteiler, OnlyTheFirstAtAThroughOutletCountsAndNoneThatDoesNotFit) {
@@ -229,6 +233,21 @@ TEST_F(Verteilerkette, TheDecentralStepLeavesTheFeedThrottleToTheLaterOne) {
   EXPECT_FALSE(drossel.aktiv);
   c->verteileDruckverlustRekursiv({});
   EXPECT_NEAR(drossel.getDruckverlust(), 6, 1e-9);
+}
+
+TEST_F(Verteilerkette, WarnsWhenALaterDistributorHasTheWorstStrandByAnyMargin) {
+  // Without throttles the worst strand after A is B's with 24.8 Pa: 8 in its box at 80 m³/h, 4.8 in its feed,
+  // 2.4 passing through A and 9.6 in the main duct. The strand at A has 12 Pa in the box, which carries all
+  // 120 m³/h, 9.6 in the main duct, and 4 Pa for each metre of its own duct at 40 m³/h.
+  for (const auto& [laenge, gewarnt] : {std::pair{0.675, true}, {1.0, false}}) {
+    SCOPED_TRACE(laenge);
+    a->firstChild<CLDurchlass>()->setKanallaenge(laenge);
+    rechne();
+    ASSERT_NEAR(a->firstChild<CLDurchlass>()->getStrangdruckverlustOhneDrosseln(), 21.6 + 4 * laenge, 1e-9);
+    rkClearMessages();
+    zoneSettings().pruefeAbgleich();
+    EXPECT_EQ(Matches(Contains(HasSubstr("zuluftseitig")))(hostMessages()), gewarnt);
+  }
 }
 
 TEST_F(Verteilerkette, AWiderFeedKeepsItsLengthAndReplacesAStoredSet) {
