@@ -40,9 +40,8 @@ TEST_F(Unterverteiler, TheCheckCountsThemAtTheSetInForceEvenIfTheZoneChangedItSi
   zoneSettings().setArtikelsetId(handleVon("VT4"), Abschnitt::Zentralverteiler);
   rkClearMessages();
   a.Check(CalcMode::Check);
-  EXPECT_THAT(
-      a.getMeldungen(),
-      Contains("Fehler: Die maximale Anzahl an Anschlüssen wurde am Verteiler A überschritten!"));
+  EXPECT_THAT(a.getMeldungen(),
+              Contains("Fehler: Die maximale Anzahl an Anschlüssen wurde am Verteiler A überschritten!"));
 }
 
 TEST_F(Unterverteiler, OnlyTheFirstAtAThroughOutletCountsAndNoneThatDoesNotFit) {

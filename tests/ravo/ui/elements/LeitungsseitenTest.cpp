@@ -39,8 +39,9 @@ double bestellt(std::string_view artikel) {
   return menge;
 }
 
+/// The room's first terminal. Throws when it has none.
 CLDurchlass& durchlassIn(std::string_view raum) {
-  return *sammleDurchlaesseDesRaums(&elementNamed(raum)).front();
+  return *sammleDurchlaesseDesRaums(&elementNamed(raum)).at(0);
 }
 CLVerteiler& verteilerVon(std::string_view raum) { return *durchlassIn(raum).ancestor<CLVerteiler>(); }
 CLAusgang& zuluftausgang() { return *durchlassIn("Wohnen").ancestor<CLAusgang>(); }
@@ -97,8 +98,10 @@ TEST_F(Leitungsseiten, LookingAtEveryPageChangesNeitherTheProjectNorTheOrder) {
 
 TEST_F(Leitungsseiten, HandedOverPagesNestAndReturnToTheirOwnElement) {
   legeAus();
-  CLDurchlass& erster = durchlassIn("Wohnen");
-  CLDurchlass& zweiter = *sammleDurchlaesseDesRaums(erster.getRaum()).back();
+  const std::vector<CLDurchlass*> wohnen = sammleDurchlaesseDesRaums(&elementNamed("Wohnen"));
+  ASSERT_EQ(wohnen.size(), 2U);
+  CLDurchlass& erster = *wohnen[0];
+  CLDurchlass& zweiter = *wohnen[1];
   ASSERT_TRUE(erster.MoveChild(zweiter));
   Driver baum = zeige(durchlassIn("Bad"));
   EXPECT_FALSE(baum.isVisible(kNachOben));
@@ -192,6 +195,7 @@ TEST_F(Leitungsseiten, TerminalEditsReachLossesOrderAndFile) {
 TEST_F(Leitungsseiten, TerminalFlowIsEnteredOnlyForOwnRoomData) {
   legeAus();
   const std::vector<CLDurchlass*> beide = sammleDurchlaesseDesRaums(&elementNamed("Wohnen"));
+  ASSERT_EQ(beide.size(), 2U);
   EXPECT_FALSE(zeige(*beide[0]).isEnabled(kVolumenstrom));
   globalSettings().setDinUebernahme(false);
   getRaumdaten(&elementNamed("Wohnen"))->setEigenerVolumenstrom(59.2);
