@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/host/PartsList.h"
 #include "platform/ui/DataExchange.h"
 #include "ravo/design/Projektauslegung.h"
+#include "ravo/ui/elements/Artikeltabelle.h"
 #include "ravo/ui/elements/CRAVODurchlassPage.h"
 #include "ravo/ui/elements/Elementseiten.h"
 #include "support/Netzbau.h"
@@ -53,6 +55,26 @@ void gibEin(GridDriver grid, std::string_view nummer, std::string_view menge) {
   grid.edit(kMenge, grid.findRow(kNummer, nummer), menge);
 }
 
+/// "NUMBER quantity" for each row of an article grid.
+using Zeilen = std::vector<std::string>;
+
+Zeilen zeilenDesGitters(const GridDriver& grid) {
+  Zeilen zeilen;
+  for (int zeile = 0; zeile < grid.rowCount(); ++zeile)
+    zeilen.push_back(grid.text(kNummer, zeile) + ' ' + grid.text(kMenge, zeile));
+  return zeilen;
+}
+
+/// The rows that a grid makes of a list that an element has evaluated, with the part's quantities.
+Zeilen zeilenDerListe(CRAVOArtikelliste liste, SetTeil& teil,
+                      std::function<double(const CRAVOArtikel&)> kanallaenge) {
+  Zeilen zeilen;
+  const Artikeltabelle tabelle({.kanallaenge = std::move(kanallaenge)}, teil.mengen, teil.auswahl);
+  for (const Artikelzeile& zeile : tabelle.fasseZusammen(liste))
+    zeilen.push_back(zeile.nummer + ' ' + numberText(zeile.menge));
+  return zeilen;
+}
+
 class Leitungsseiten : public EngineTest {
  protected:
   static void legeAus(const std::string& preset = "ZENTRAL") {
@@ -93,6 +115,35 @@ TEST_F(Leitungsseiten, LookingAtEveryPageChangesNeitherTheProjectNorTheOrder) {
     EXPECT_FALSE(rkGetAktProjekt()->isModified());
     rkRecalculate();
     EXPECT_EQ(partsListCsv(rkBuildPartsList()), vorher);
+  }
+}
+
+TEST_F(Leitungsseiten, PagesShowWhatTheirElementsEvaluate) {
+  for (const char* preset : {"ZENTRAL", "UNTERVERTEILT", "DEZENTRAL"}) {
+    legeAus(preset);
+    for (CLDurchlass& durchlass : plant().descendants<CLDurchlass>()) {
+      if (!durchlass.hatRaum()) continue;
+      SCOPED_TRACE(std::string(preset) + ' ' + durchlass.getName());
+      const Driver seite = zeige(durchlass);
+      const auto laenge = std::bind_front(&CLDurchlass::getArtikelMenge, &durchlass);
+      const Artikellisten listen = durchlass.ermittleArtikel();
+      EXPECT_EQ(zeilenDesGitters(seite.grid(kEigen)),
+                zeilenDerListe(listen.eigen, durchlass.eigenTeil(), laenge));
+      EXPECT_EQ(zeilenDesGitters(seite.grid(kKanal)),
+                zeilenDerListe(listen.kanal, durchlass.kanalTeil(), laenge));
+    }
+    for (CLVerteiler& verteiler : plant().descendants<CLVerteiler>()) {
+      SCOPED_TRACE(std::string(preset) + ' ' + verteiler.getDisplayName());
+      const Driver seite = zeige(verteiler);
+      const auto laenge = [&](const CRAVOArtikel& kanal) {
+        return verteiler.getZuleitungslaenge(kanal.handle);
+      };
+      const Artikellisten listen = verteiler.ermittleArtikel();
+      EXPECT_EQ(zeilenDesGitters(seite.grid(kEigen)),
+                zeilenDerListe(listen.eigen, verteiler.eigenTeil(), laenge));
+      EXPECT_EQ(zeilenDesGitters(seite.grid(kKanal)),
+                zeilenDerListe(listen.kanal, verteiler.kanalTeil(), laenge));
+    }
   }
 }
 
