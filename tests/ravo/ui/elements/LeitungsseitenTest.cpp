@@ -126,11 +126,14 @@ TEST_F(Leitungsseiten, PagesShowWhatTheirElementsEvaluate) {
       SCOPED_TRACE(std::string(preset) + ' ' + durchlass.getName());
       const Driver seite = zeige(durchlass);
       const auto laenge = std::bind_front(&CLDurchlass::getArtikelMenge, &durchlass);
-      const Artikellisten listen = durchlass.ermittleArtikel();
-      EXPECT_EQ(zeilenDesGitters(seite.grid(kEigen)),
-                zeilenDerListe(listen.eigen, durchlass.eigenTeil(), laenge));
-      EXPECT_EQ(zeilenDesGitters(seite.grid(kKanal)),
-                zeilenDerListe(listen.kanal, durchlass.kanalTeil(), laenge));
+      // The calculation's lists, and those of the parts list before the rows that it never shows go.
+      for (const auto zweck : {CLDurchlass::Auswertung::Rechnung, CLDurchlass::Auswertung::Stueckliste}) {
+        const Artikellisten listen = durchlass.werteSetsAus(zweck, durchlass.getKanallaenge());
+        EXPECT_EQ(zeilenDesGitters(seite.grid(kEigen)),
+                  zeilenDerListe(listen.eigen, durchlass.eigenTeil(), laenge));
+        EXPECT_EQ(zeilenDesGitters(seite.grid(kKanal)),
+                  zeilenDerListe(listen.kanal, durchlass.kanalTeil(), laenge));
+      }
     }
     for (CLVerteiler& verteiler : plant().descendants<CLVerteiler>()) {
       SCOPED_TRACE(std::string(preset) + ' ' + verteiler.getDisplayName());
