@@ -242,7 +242,7 @@ TEST_F(Verteiler, ADoubleRunGetsAThrottleInEachDuct) {
 }
 
 TEST_F(Verteiler, TheWorstStrandKeepsOpenAThrottleThatItSharesWithAnother) {
-  setzeZeilen("WoLuft/Sets_Luftkanaele/RAUM", R"({"DROSSEL": [0, "", 0, 1, 0, 0, 0, 0, 0, "0x11002c"]})");
+  setzeSetartikel("WoLuft/Sets_Luftkanaele/RAUM", "DROSSEL", kDrossel);
   CLVerteiler& a = baueVerteiler(zuluft());
   CLDurchlass& vorn = durchlass(a, 20, 1);
   // Chained behind, its air passes the duct of the first terminal and that duct's throttle.

@@ -209,7 +209,7 @@ TEST_F(Verteilerkette, AChainedTerminalTakesTheLossOfItsDistributorNotThatOfPass
 }
 
 TEST_F(Verteilerkette, TerminalsAreMatchedToTheWorstStrandOfTheirOwnDistributor) {
-  setzeZeilen("WoLuft/Sets_Durchlaesse/EINZEL", R"({"DROSSEL": [0, "", 0, 1, 0, 0, 0, 0, 0, "0x11002c"]})");
+  setzeSetartikel("WoLuft/Sets_Durchlaesse/EINZEL", "DROSSEL", kDrossel);
   ohneAbgleich();
   b->firstChild<CLDurchlass>()->setKanallaenge(1);
   const CLDurchlass& kurz = durchlass(*b, 10, 2);
@@ -221,7 +221,7 @@ TEST_F(Verteilerkette, TerminalsAreMatchedToTheWorstStrandOfTheirOwnDistributor)
 }
 
 TEST_F(Verteilerkette, TheDecentralStepLeavesTheFeedThrottleToTheLaterOne) {
-  setzeZeilen("WoLuft/Sets_Luftkanaele/K100", R"({"DROSSEL": [0, "", 0, 1, 0, 0, 0, 0, 0, "0x11002c"]})");
+  setzeSetartikel("WoLuft/Sets_Luftkanaele/K100", "DROSSEL", kDrossel);
   ohneAbgleich();
   a->firstChild<CLDurchlass>()->setKanallaenge(2.025);
   rechne();

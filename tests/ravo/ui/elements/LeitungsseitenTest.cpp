@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "platform/host/PartsList.h"
 #include "platform/ui/DataExchange.h"
@@ -31,6 +32,10 @@ constexpr int kKanal = 1094;
 constexpr int kVolumenstrom = 1142;
 constexpr int kBild = 1147;
 constexpr int kMenge = 0;
+/// A distributor module: its loss depends on a setting, its computed quantity on the connections at outlet 2.
+constexpr ArtikelFlags kModulFlags = ArtikelFlag::EinstellungsabhaengigerDruckverlust |
+                                     ArtikelFlag::AnschluesseAusgang2 | ArtikelFlag::Druckverlustrelevant |
+                                     ArtikelFlag::AnzahlBerechnen | ArtikelFlag::Zuluft | ArtikelFlag::Abluft;
 constexpr int kBezeichnung = 2;
 constexpr int kNummer = 3;
 
@@ -274,8 +279,18 @@ TEST_F(Leitungsseiten, TerminalFlowIsEnteredOnlyForOwnRoomData) {
 
 TEST_F(Leitungsseiten, TerminalTakesOtherSetsAndAnotherValve) {
   legeAus();
-  setzeZeilen("WoLuft/Sets_Durchlaesse/ZULUFT_BODEN",
-              R"({"RAVO_ZUV125_1": [1, null, 1, 1, 1, 0, 30, 1, 2, "0x112024"]})");
+  // Another valve for the set, up to 30 m³/h, that throttles too.
+  setzeSetartikel(
+      "WoLuft/Sets_Durchlaesse/ZULUFT_BODEN", "RAVO_ZUV125_1",
+      {.gruppe = 1,
+       .minMenge = 1,
+       .maxMenge = 1,
+       .standardmenge = 1,
+       .maxVolumenstrom = 30,
+       .anschluesse = 1,
+       .ordnung = 2,
+       .flags = ArtikelFlag::Drossel | ArtikelFlag::EinstellungsabhaengigerDruckverlust |
+                ArtikelFlag::Deckendurchlass | ArtikelFlag::Druckverlustrelevant | ArtikelFlag::Zuluft});
   CLDurchlass& durchlass = durchlassIn("Arbeiten");
   Driver seite = zeige(durchlass);
 
@@ -352,9 +367,17 @@ TEST_F(Leitungsseiten, DistributorEditsReachLossesOrderAndFile) {
 TEST_F(Leitungsseiten, DistributorKeepsAModuleChosenByHand) {
   for (const int spalte : {kBezeichnung, kNummer}) {
     legeAus();
-    setzeZeilen("WoLuft/Sets_Verteiler/VERTEILER_160",
-                R"({"ML-ZV160": [1, null, 1, 2, 1, 0, 400, 1, 0, "0x100BC"],
-                                                           "ML-ZV200": [1, null, 1, 2, 1, 0, 600, 2, 0, "0x100BC"]})");
+    // Two modules of one group: the larger takes 600 m³/h on two feeds.
+    for (const auto& [modul, bis, zuleitungen] : {std::tuple{"ML-ZV160", 400, 1}, {"ML-ZV200", 600, 2}}) {
+      setzeSetartikel("WoLuft/Sets_Verteiler/VERTEILER_160", modul,
+                      {.gruppe = 1,
+                       .minMenge = 1,
+                       .maxMenge = 2,
+                       .standardmenge = 1,
+                       .maxVolumenstrom = static_cast<double>(bis),
+                       .anschluesse = zuleitungen,
+                       .flags = kModulFlags});
+    }
     GridDriver eigen = zeige(verteilerVon("Wohnen")).grid(kEigen);
     const int zeile = eigen.findRow(kNummer, "ML-ZV160");
     spalte == kNummer ? eigen.edit(spalte, zeile, "ML-ZV200") : eigen.choose(spalte, zeile, "DN 200");
@@ -390,11 +413,16 @@ TEST_F(Leitungsseiten, SubDistributorTakesAnotherFeedAndASetThatFitsIt) {
   legeAus("UNTERVERTEILT");
   setzeZeilen("WoLuft/Sets_Luftkanaele",
               R"({"UNTER_160": {"0": "Weit", "1": "DN125", "4": "DN160", "8": "0x4"}})");
-  setzeZeilen("WoLuft/Sets_Luftkanaele/UNTER_160",
-              R"({"ML-R160": [0, null, 0, 30, 2, 0, 0, 1, 0, "0x802D"]})");
+  setzeSetartikel("WoLuft/Sets_Luftkanaele/UNTER_160", "ML-R160",
+                  {.maxMenge = 30,
+                   .standardmenge = 2,
+                   .anschluesse = 1,
+                   .flags = ArtikelFlag::EinfacherDruckverlust | ArtikelFlag::Druckverlustrelevant |
+                            ArtikelFlag::Zuluft | ArtikelFlag::Abluft | ArtikelFlag::AnzahlAenderbar});
   setzeZeilen("WoLuft/Sets_Verteiler",
               R"({"GROSS": {"0": "Groß", "1": "DN160", "2": "DN125", "4": "DN75", "5": 6, "8": "0x20"}})");
-  setzeZeilen("WoLuft/Sets_Verteiler/GROSS", R"({"ML-ZV160": [0, null, 1, 2, 1, 0, 0, 1, 0, "0x100BC"]})");
+  setzeSetartikel("WoLuft/Sets_Verteiler/GROSS", "ML-ZV160",
+                  {.minMenge = 1, .maxMenge = 2, .standardmenge = 1, .anschluesse = 1, .flags = kModulFlags});
   CLVerteiler& verteiler = verteilerVon("Wohnen");
   Driver seite = zeige(verteiler);
   seite.screenshot("unterverteiler");
