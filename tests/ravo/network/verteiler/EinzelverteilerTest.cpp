@@ -29,7 +29,7 @@ TEST_F(Verteiler, DoubleRunsComeFirstAndHalveOrShareAnOutletFitting) {
 
   setzeZelle("WoLuft/Sets_Verteiler/VT4", "STUTZEN", SetArtikelSpalte::Flags, "0x8c80bc");
   rechne();
-  EXPECT_EQ(bauteile(a.eigenTeil()), (Texte{"BOX4 10@100", "STUTZEN 3@60", "STUTZEN 2@40"}));
+  ASSERT_EQ(bauteile(a.eigenTeil()), (Texte{"BOX4 10@100", "STUTZEN 3@60", "STUTZEN 2@40"}));
   EXPECT_EQ(a.eigenTeil().bauteile.back().elemente.size(), 2U);
 }
 
@@ -39,11 +39,11 @@ TEST_F(Verteiler, ModuleLossPrefersTheRowForTheWayItIsFed) {
   setzeZeilen("Druckverluste/mehrfach/Zuluft", R"({"BOX4P": ["", "0.2*V"], "BOX4S": ["", "0.3*V"]})");
   CLVerteiler& a = verteiler(zuluft(), "A", {50});
   rechne();
-  EXPECT_EQ(bauteile(a.eigenTeil()).front(), "BOX4 10@50");
+  EXPECT_EQ(bauteile(a.eigenTeil()).at(0), "BOX4 10@50");
 
   verteiler(zuluft(), "B", {20});
   rechne();
-  EXPECT_EQ(bauteile(a.eigenTeil()).front(), "BOX4 0@0") << "below a T-piece";
+  EXPECT_EQ(bauteile(a.eigenTeil()).at(0), "BOX4 0@0") << "below a T-piece";
 }
 
 TEST_F(Verteiler, PartsListCountsOutletsAndBlankingCoversUnderBothHeadings) {

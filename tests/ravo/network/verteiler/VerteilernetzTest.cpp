@@ -152,9 +152,9 @@ TEST_F(Unterverteiler, RecordKeepsSetsChoicesAndLengths) {
   u.aktualisiereZuleitungsartikel();
   u.setZuleitungslaengeAnPosition(1, 7.25);
   const ElementId id = u.getId();
-  const std::vector<std::string> felder = u.getNode().front().fields;
+  const std::vector<std::string> felder = u.getNode().at(0).fields;
   EXPECT_EQ(Texte(felder.begin() + 4, felder.begin() + 8), (Texte{"U", "1", "Test\\UVT", "0"}));
-  EXPECT_EQ(u.ancestor<CLVerteiler>()->getNode().front().fields[6], "0");
+  EXPECT_EQ(u.ancestor<CLVerteiler>()->getNode().at(0).fields[6], "0");
 
   saveAndReload();
   CLVerteiler* geladen = rkGetElementById<CLVerteiler>(id);
