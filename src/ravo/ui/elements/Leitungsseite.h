@@ -41,7 +41,8 @@ class Leitungsseite : public Elementseite {
   CRAVOArtikelliste& werteAus(Teil teil, Setauswertung auswertung, const Kalkulationsgroessen& groessen);
   /// Applies the dependencies of the own articles on the duct's.
   void setzeAbhaengigkeiten(MatNode eigenInhalt, MatNode kanalInhalt);
-  /// Takes both lists from the element's own evaluation for its page, in place of the three steps above.
+  /// Takes both lists from the element's own evaluation for its page, in place of werteAus() and
+  /// setzeAbhaengigkeiten().
   void uebernimmListen(Artikellisten listen, Anzeigetexte texte);
   /// Shows both lists as they will be ordered.
   void zeigeListen();
