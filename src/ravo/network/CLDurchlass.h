@@ -131,7 +131,8 @@ class CLDurchlass : public Leitungselement {
   /// What the sets are evaluated for: the purposes differ only in a few named steps, listed with the
   /// evaluation.
   enum class Auswertung { Rechnung, Stueckliste, Seite };
-  /// Empty without a room. With `texte` the descriptions on offer in both lists are recorded there.
+  /// Empty without a room, except for a page. With `texte` the descriptions on offer in both lists are
+  /// recorded there.
   Artikellisten werteSetsAus(Auswertung zweck, double kanallaenge, Anzeigetexte* texte = nullptr);
 
   /// Empty without a terminal set or a room.

@@ -18,6 +18,8 @@ namespace {
 
 /// What the evaluations for the calculation, the parts list and the terminal's page do differently.
 struct Zweckdaten {
+  /// Without a room there is nothing to calculate or order; a page shows the sets all the same.
+  bool brauchtRaum = true;
   /// Chained terminals and the throttle quantities are brought up to date first; else only the own valve's
   /// connections.
   bool aktualisiertKette = true;
@@ -41,7 +43,8 @@ Zweckdaten zweckdaten(CLDurchlass::Auswertung zweck) {
       return {.ohneVerteilerdrosseln = true, .speichertKanalartikel = true};
     case CLDurchlass::Auswertung::Stueckliste: return {.zaehltAnschluesse = true};
     case CLDurchlass::Auswertung::Seite:
-      return {.aktualisiertKette = false,
+      return {.brauchtRaum = false,
+              .aktualisiertKette = false,
               .zaehltAnschluesse = true,
               .mengenUeberschreiben = true,
               .zaehltModule = false,
@@ -62,7 +65,7 @@ Artikellisten CLDurchlass::werteSetsAus(Auswertung zweck, double kanallaenge, An
   const Zweckdaten daten = zweckdaten(zweck);
   const MatNode katalog = projektKatalog();
   const auto* zone = getZentralgeraetSettings(this, true);
-  if (!hatRaum() || !katalog || !zone) return {};
+  if ((daten.brauchtRaum && !hatRaum()) || !katalog || !zone) return {};
 
   const MatNode eigenInhalt = getArtikelTabelleSetsDurchlaesse(katalog, getDurchlassset());
   const MatNode kanalInhalt = getArtikelTabelleSetsLuftkanaele(katalog, getSet());
