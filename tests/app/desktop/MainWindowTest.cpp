@@ -317,6 +317,7 @@ TEST_F(Desktop, NetworkIsEditedThroughTheModulesRules) {
   Driver(window).screenshot("main-window");
 
   const std::vector<CProElement*> distributors = plant().getElementList(kDistributor);
+  ASSERT_GE(distributors.size(), 2U);
   CProElement& home = *distributors.front();
   CProElement& otherSide = *distributors.back();
   const auto terminals = [] { return plant().descendants(kTerminal).count(); };

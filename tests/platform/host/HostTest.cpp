@@ -9,6 +9,7 @@
 #include "platform/host/ProjectFile.h"
 #include "platform/host/Registry.h"
 #include "support/ProjectTest.h"
+#include "support/ScopedHostShell.h"
 
 namespace ravo {
 namespace {
@@ -195,11 +196,10 @@ TEST_F(Host, ARoomsKindFollowsItsUseUntilTheUserChoosesAnother) {
   EXPECT_EQ(kindOf(kitchen), ConceptRoomKind::Transfer);
 
   KindChooser chooser;
-  setHostShell(&chooser);
+  const ScopedHostShell installed(chooser);
   rkGetAktProjekt()->setModified(false);
   EXPECT_EQ(kindOf(kitchen, ConceptRequest::EditRoom), ConceptRoomKind::Extract);
   EXPECT_TRUE(rkGetAktProjekt()->isModified());
-  setHostShell(nullptr);
 }
 
 TEST_F(Host, ThePartsListSumsUnderHeadingsThatAreOpenedAgain) {

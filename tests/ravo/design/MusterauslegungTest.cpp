@@ -171,7 +171,7 @@ TEST_F(Musterluft, FloorOutletsAndFlatDuctsReplaceValvesAndHalfOfEachRun) {
 
 TEST_F(Musterluft, TheOrderFollowsWhatTheUserEnters) {
   legeHausAus();
-  CLDurchlass& arbeiten = *sammleDurchlaesseDesRaums(&elementNamed("Arbeiten")).front();
+  CLDurchlass& arbeiten = *sammleDurchlaesseDesRaums(&elementNamed("Arbeiten")).at(0);
   CLVerteiler& verteiler = *arbeiten.ancestor<CLVerteiler>();
 
   arbeiten.setKanallaenge(6.0);

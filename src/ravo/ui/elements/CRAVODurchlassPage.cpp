@@ -143,37 +143,10 @@ void CRAVODurchlassPage::ermittleArtikellisten(CLDurchlass& durchlass) {
   const MatNode kanalInhalt = getArtikelTabelleSetsLuftkanaele(projektKatalog(), durchlass.getSet());
   if (!zone || !eigenInhalt || !kanalInhalt) return leereListen();
 
-  const int kinder = durchlass.hatKinder() ? 1 : 0;
-  const double volumenstrom = durchlass.getVolumenstrom(true);
-  const Kalkulationsgroessen groessen{.anschluesseAusgang1 = static_cast<double>(kinder),
-                                      .anschluesseAusgang2 = static_cast<double>(kinder),
-                                      .kanallaenge = durchlass.getKanallaenge()};
-  durchlass.aktualisiereAnschlussanzahl();
-  werteAus(Teil::Eigen,
-           {.inhalt = eigenInhalt,
-            .pflichtFlags = artikelFlagDerSeite(durchlass.istZuluft()),
-            .anpassungsfaktor = zone->getAnpassungsfaktor(),
-            .klasse = Klasse::Durchlass,
-            .volumenstrom = volumenstrom,
-            .volumenstromAusgang1 = durchlass.getVolumenstromUntergeordnet(),
-            .anschluesseEingang = durchlass.getAnzahl(),
-            .anschluesseAusgang = kinder},
-           groessen);
-
-  // The evaluation may have replaced the valve.
-  durchlass.aktualisiereAnschlussanzahl();
-  CRAVOArtikelliste& kanalliste = werteAus(Teil::Kanal,
-                                           {.inhalt = kanalInhalt,
-                                            .anpassungsfaktor = zone->getAnpassungsfaktor(),
-                                            .klasse = Klasse::Kanal,
-                                            .volumenstrom = volumenstrom,
-                                            .anschluesseEingang = durchlass.getAnzahl()},
-                                           groessen);
-  durchlass.verteileKanallaenge(kanalliste);
-  durchlass.entferneDrosselArtikel(kanalliste);
-
-  setzeAbhaengigkeiten(eigenInhalt, kanalInhalt);
-  durchlass.aktualisiereDrosselMengen();
+  Anzeigetexte texte;
+  Artikellisten listen =
+      durchlass.werteSetsAus(CLDurchlass::Auswertung::Seite, durchlass.getKanallaenge(), &texte);
+  uebernimmListen(std::move(listen), std::move(texte));
   zeigeListen();
 }
 

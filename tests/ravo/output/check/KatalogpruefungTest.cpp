@@ -61,6 +61,7 @@ TEST_F(Katalogpruefung, TheShippedCatalogsPassEverySection) {
   const std::string log = join(protokoll.eintraege, "\n");
   EXPECT_FALSE(protokoll.beanstandet) << log;
   EXPECT_EQ(zaehleInOrdnung(protokoll), 2 * kAbschnitte);
+  ASSERT_GE(protokoll.eintraege.size(), 2U);
   EXPECT_THAT(protokoll.eintraege[0], StartsWith("Prüfung der geladenen MMDs"));
   EXPECT_EQ(protokoll.eintraege[1], "Hersteller: Musterluft\r\n");
   EXPECT_THAT(log, HasSubstr("Hersteller: Musterwerk\r\n"));
@@ -160,6 +161,7 @@ TEST_F(Katalogpruefung, AnArticleInSeveralSetsIsListedOnceWhateverItsKeyLooksLik
   const auto gefuellt = [](std::string text, std::size_t breite) {
     return text.append(breite - text.size(), ' ');
   };
+  ASSERT_GE(protokoll.eintraege.size(), 5U);
   EXPECT_EQ(protokoll.eintraege[2],
             rand + schluessel + gefuellt("WERK_180", 30) + gefuellt("Kondensatsiphon", 100));
   EXPECT_EQ(protokoll.eintraege[3], rand + gefuellt("", 30) + gefuellt("WERK_320", 30));

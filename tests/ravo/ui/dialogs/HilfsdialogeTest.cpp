@@ -68,7 +68,7 @@ TEST_F(Hilfsdialoge, MessagesAreShownForOneElementAtATime) {
   constexpr int kText = 1023;
   designExample();
   CLZentralgeraet& geraet = *plant().firstChild<CLZentralgeraet>();
-  CLDurchlass& durchlass = *sammleDurchlaesseDesRaums(&elementNamed("Wohnen")).front();
+  CLDurchlass& durchlass = *sammleDurchlaesseDesRaums(&elementNamed("Wohnen")).at(0);
   CLVerteiler& verteiler = *durchlass.ancestor<CLVerteiler>();
   zeige(CRAVODialogMeldungen(geraet), [](Driver dialog) {
     EXPECT_THAT(dialog.entries(kBauteil), IsEmpty());

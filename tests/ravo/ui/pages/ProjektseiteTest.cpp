@@ -1,10 +1,9 @@
-#include <cstdlib>
-
 #include "platform/common/Files.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/ui/pages/CPageProjektRAVO.h"
 #include "ravo/ui/pages/Seiten.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ui/ModuleWindowTest.h"
 
 namespace ravo {
@@ -125,10 +124,10 @@ TEST_F(Projektseite, ThePlaceholderOfACatalogWithoutPresetsIsNeverStored) {
 }
 
 TEST_F(Projektseite, WithoutAnyCatalogTheUserIsTold) {
-  const std::string daten = dataFolder();
-  setenv("RAVO_DATA", scratchFolder().c_str(), 1);
-  const Driver seite = zeige();
-  setenv("RAVO_DATA", daten.c_str(), 1);
+  const Driver seite = [&] {
+    const ScopedEnvironment ohneKataloge("RAVO_DATA", scratchFolder());
+    return zeige();
+  }();
 
   EXPECT_THAT(user.messages, ElementsAre(StartsWith("Da keine Lüftungsdaten vorhanden sind")));
   EXPECT_THAT(seite.entries(kHersteller), IsEmpty());
