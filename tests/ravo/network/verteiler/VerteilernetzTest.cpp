@@ -1,4 +1,5 @@
 #include "VerteilerTest.h"
+#include "ravo/settings/Auslegungsschritte.h"
 
 namespace ravo {
 namespace {
@@ -244,7 +245,7 @@ TEST_F(Verteilerkette, WarnsWhenALaterDistributorHasTheWorstStrandByAnyMargin) {
     rechne();
     ASSERT_NEAR(a->firstChild<CLDurchlass>()->getStrangdruckverlustOhneDrosseln(), 21.6 + 4 * laenge, 1e-9);
     rkClearMessages();
-    zoneSettings().pruefeAbgleich();
+    pruefeAbgleich(zoneSettings());
     EXPECT_EQ(Matches(Contains(HasSubstr("zuluftseitig")))(hostMessages()), gewarnt);
   }
 }
