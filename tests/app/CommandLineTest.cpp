@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -90,6 +91,25 @@ TEST(CommandLine, BadInputAndFailedWritesGiveStatusTwo) {
 
   EXPECT_EQ(runCli({"design", examplePath(kHouse), "-o", "/dev/null/out"}).status, 2);
   EXPECT_EQ(runCli({"design"}).status, 2);
+}
+
+TEST(CommandLine, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
+  const std::string folder = scratchFolder();
+  const std::string cli = programFolder() + "ravo-cli";
+  ASSERT_EQ(::mkfifo((folder + "project.json").c_str(), 0600), 0);
+  const ProcessResult project =
+      runProgram({"timeout", "20", cli, "design", folder + "project.json", "-o", folder + "out"});
+  EXPECT_EQ(project.status, 2);
+  EXPECT_THAT(project.errors, HasSubstr(folder + "project.json kann nicht gelesen werden"));
+
+  const std::string catalog = folder + "Lueftung/Kataloge/Musterwerk/";
+  ASSERT_TRUE(createFolders(catalog));
+  ASSERT_EQ(::mkfifo((catalog + "catalog.json").c_str(), 0600), 0);
+  const ProcessResult check =
+      runProgram({"env", "RAVO_DATA=" + folder, "timeout", "20", cli, "check-catalogs"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_THAT(check.output,
+              HasSubstr(catalog + "catalog.json kann nicht gelesen werden: keine gewöhnliche Datei"));
 }
 
 TEST(CommandLine, TheInputIsNeverReplaced) {

@@ -1,6 +1,7 @@
 #include "app/desktop/MainWindow.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QPrintDialog>
@@ -222,11 +223,17 @@ TEST_F(Desktop, BadFileAndFailedSaveAreReportedAndChangeNothing) {
   EXPECT_THAT(user.failures, ElementsAre(HasSubstr("kaputt.json")));
   EXPECT_EQ(captions("building"), before);
   EXPECT_EQ(window.windowTitle(), "haus.json[*]");
+  const std::string pipe = scratchFolder() + "pipe.json";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  window.openProject(pipe);
+  EXPECT_THAT(user.failures.back(),
+              HasSubstr("pipe.json kann nicht gelesen werden: keine gewöhnliche Datei"));
+  EXPECT_EQ(captions("building"), before);
 
   renameProject("Neubau");
   ASSERT_TRUE(removeFile(path) && createFolders(path));
   run("Speichern");
-  EXPECT_EQ(user.failures.size(), 2U);
+  EXPECT_EQ(user.failures.size(), 3U);
   EXPECT_TRUE(window.isWindowModified());
 }
 
