@@ -112,6 +112,31 @@ TEST(CommandLine, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
               HasSubstr(catalog + "catalog.json kann nicht gelesen werden: keine gewöhnliche Datei"));
 }
 
+TEST(CommandLine, ADesignWhoseCatalogCannotBeReadIsBadInput) {
+  const std::string designed = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", designed}).status, 0);
+  const std::string catalogs = "Lueftung/Kataloge/";
+  const auto content = [&](const char* catalog) {
+    return fileContent(dataFolder() + catalogs + catalog + "/catalog.json");
+  };
+  // The project's catalog cut short, or missing beside another.
+  const std::pair<std::string, std::string> cases[] = {
+      {"Musterluft", content("Musterluft").substr(0, 30'000)}, {"Musterwerk", content("Musterwerk")}};
+  for (const auto& [catalog, content] : cases) {
+    const std::string data = scratchFolder();
+    ASSERT_TRUE(createFolders(data + catalogs + catalog));
+    ASSERT_TRUE(writeFile(data + catalogs + catalog + "/catalog.json", content));
+    for (const char* command : {"calculate", "print"}) {
+      const std::string folder = scratchFolder();
+      const ProcessResult result = runProgram({"env", "RAVO_DATA=" + data, programFolder() + "ravo-cli",
+                                               command, designed + "project.json", "-o", folder});
+      EXPECT_EQ(result.status, 2) << catalog << ' ' << command;
+      EXPECT_THAT(result.errors, HasSubstr("rückgängig gemacht"));
+      EXPECT_TRUE(listFiles(folder).empty()) << catalog << ' ' << command;
+    }
+  }
+}
+
 TEST(CommandLine, TheInputIsNeverReplaced) {
   const std::string folder = scratchFolder();
   const std::string text = fileContent(examplePath(kHouse));

@@ -231,7 +231,7 @@ Status rkLoadProjectText(std::string_view text) {
   CProjekt& project = *rkGetAktProjekt();
   notifyLoaded(project);
   rkRecalculate();
-  project.setModified(false);
+  project.setModified(project.hasDroppedContent());
   return {};
 }
 

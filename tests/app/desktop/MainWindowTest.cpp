@@ -15,6 +15,7 @@
 #include "app/desktop/DataDialogs.h"
 #include "app/desktop/ModuleLoader.h"
 #include "platform/common/Files.h"
+#include "platform/common/Text.h"
 #include "platform/host/Concept.h"
 #include "platform/ui/CDialogExt.h"
 #include "platform/ui/QtBridge.h"
@@ -31,6 +32,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Texts = std::vector<std::string>;
 
 Texts pageLog;
@@ -235,6 +237,32 @@ TEST_F(Desktop, BadFileAndFailedSaveAreReportedAndChangeNothing) {
   run("Speichern");
   EXPECT_EQ(user.failures.size(), 3U);
   EXPECT_TRUE(window.isWindowModified());
+}
+
+TEST_F(Desktop, ADesignLostOnOpeningIsNotSavedOverUnasked) {
+  // A designed project whose catalog is gone: opening it undoes the design.
+  const std::string folder = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath("einfamilienhaus.json"), "-o", folder}).status, 0);
+  const std::string path = folder + "project.json";
+  const std::string designed = replaceAll(fileContent(path), "Musterluft", "Verschollen");
+  ASSERT_TRUE(writeFile(path, designed));
+  ASSERT_TRUE(loadModule(installedModulePath()));
+  window.start();
+  window.openProject(path);
+  EXPECT_THAT(user.failures, ElementsAre(HasSubstr("rückgängig gemacht")));
+  EXPECT_TRUE(window.isWindowModified());
+
+  user.answers = {false};
+  run("Speichern");
+  EXPECT_THAT(user.questions,
+              ElementsAre(HasSubstr("project.json enthält noch, was beim Öffnen verloren ging")));
+  EXPECT_EQ(fileContent(path), designed);
+  EXPECT_TRUE(window.isWindowModified());
+
+  run("Speichern");
+  EXPECT_EQ(user.questions.size(), 2U);
+  EXPECT_THAT(fileContent(path), Not(HasSubstr("RAVODURCHLASS")));
+  EXPECT_FALSE(window.isWindowModified());
 }
 
 TEST_F(Desktop, RoomDialogRefusesATakenNumberAndUntouchedDialogsChangeNothing) {

@@ -15,7 +15,11 @@ namespace {
 constexpr std::string_view kVeralteterDatensatz = "Dornwerth";
 
 void entferne(CLZentralgeraet* geraet) {
-  if (geraet) geraet->getParent()->RemoveChild(*geraet);
+  if (!geraet) return;
+  geraet->getParent()->RemoveChild(*geraet);
+  // The file still holds the design; it must not be saved over unasked.
+  rkGetAktProjekt()->setDroppedContent(true);
+  rkSetModified();
 }
 
 }  // namespace
