@@ -25,6 +25,7 @@ void entferne(CLZentralgeraet* geraet) {
 }  // namespace
 
 void CRAVOGlobalSettingsElex::OnChanged() {
+  entferneVerwaisteElementeDerDatei();
   if (datensatzName_.empty() || (getKatalog() != 0 && datensatzName_ != kVeralteterDatensatz)) return;
 
   const std::string meldung = formatText(
