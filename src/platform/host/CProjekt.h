@@ -55,7 +55,10 @@ class CProjekt {
   /// Part of what the project's file holds was dropped since it was opened, such as a design whose catalog
   /// cannot be read. The project then counts as modified, and saving over that file asks first.
   bool hasDroppedContent() const { return droppedContent_; }
-  void setDroppedContent(bool dropped) { droppedContent_ = dropped; }
+  void setDroppedContent(bool dropped) {
+    droppedContent_ = dropped;
+    modified_ = modified_ || dropped;
+  }
 
   /// Marks the results and the views as out of date; see rkFlushUpdates().
   void UpdateViews() { outOfDate_ = true; }

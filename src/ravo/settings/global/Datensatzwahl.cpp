@@ -19,7 +19,6 @@ void entferne(CLZentralgeraet* geraet) {
   geraet->getParent()->RemoveChild(*geraet);
   // The file still holds the design; it must not be saved over unasked.
   rkGetAktProjekt()->setDroppedContent(true);
-  rkSetModified();
 }
 
 }  // namespace

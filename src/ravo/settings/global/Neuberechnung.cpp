@@ -84,7 +84,6 @@ void CRAVOGlobalSettingsElex::entferneVerwaisteElementeDerDatei() {
   entferne(verwaiste);
   // The file still holds them; it must not be saved over unasked.
   rkGetAktProjekt()->setDroppedContent(true);
-  rkSetModified();
   showFailure(meldung);
 }
 
