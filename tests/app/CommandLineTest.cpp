@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -93,6 +94,50 @@ TEST(CommandLine, BadInputAndFailedWritesGiveStatusTwo) {
 
   EXPECT_EQ(runCli({"design", examplePath(kHouse), "-o", "/dev/null/out"}).status, 2);
   EXPECT_EQ(runCli({"design"}).status, 2);
+}
+
+TEST(CommandLine, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
+  const std::string folder = scratchFolder();
+  const std::string cli = programFolder() + "ravo-cli";
+  ASSERT_EQ(::mkfifo((folder + "project.json").c_str(), 0600), 0);
+  const ProcessResult project =
+      runProgram({"timeout", "20", cli, "design", folder + "project.json", "-o", folder + "out"});
+  EXPECT_EQ(project.status, 2);
+  EXPECT_THAT(project.errors, HasSubstr(folder + "project.json kann nicht gelesen werden"));
+
+  const std::string catalog = folder + "Lueftung/Kataloge/Musterwerk/";
+  ASSERT_TRUE(createFolders(catalog));
+  ASSERT_EQ(::mkfifo((catalog + "catalog.json").c_str(), 0600), 0);
+  const ProcessResult check =
+      runProgram({"env", "RAVO_DATA=" + folder, "timeout", "20", cli, "check-catalogs"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_THAT(check.output,
+              HasSubstr(catalog + "catalog.json kann nicht gelesen werden: keine gewöhnliche Datei"));
+}
+
+TEST(CommandLine, ADesignWhoseCatalogCannotBeReadIsBadInput) {
+  const std::string designed = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", designed}).status, 0);
+  const std::string catalogs = "Lueftung/Kataloge/";
+  const auto content = [&](const char* catalog) {
+    return fileContent(dataFolder() + catalogs + catalog + "/catalog.json");
+  };
+  // The project's catalog cut short, or missing beside another.
+  const std::pair<std::string, std::string> cases[] = {
+      {"Musterluft", content("Musterluft").substr(0, 30'000)}, {"Musterwerk", content("Musterwerk")}};
+  for (const auto& [catalog, content] : cases) {
+    const std::string data = scratchFolder();
+    ASSERT_TRUE(createFolders(data + catalogs + catalog));
+    ASSERT_TRUE(writeFile(data + catalogs + catalog + "/catalog.json", content));
+    for (const char* command : {"calculate", "print"}) {
+      const std::string folder = scratchFolder();
+      const ProcessResult result = runProgram({"env", "RAVO_DATA=" + data, programFolder() + "ravo-cli",
+                                               command, designed + "project.json", "-o", folder});
+      EXPECT_EQ(result.status, 2) << catalog << ' ' << command;
+      EXPECT_THAT(result.errors, HasSubstr("rückgängig gemacht"));
+      EXPECT_TRUE(listFiles(folder).empty()) << catalog << ' ' << command;
+    }
+  }
 }
 
 TEST(CommandLine, TheInputIsNeverReplaced) {

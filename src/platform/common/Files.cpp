@@ -227,6 +227,11 @@ std::string safeFileName(std::string_view text) {
 
 bool fileExists(std::string_view path) { return typeOf(path) == fs::file_type::regular; }
 
+bool pathExists(std::string_view path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
 bool isSameFile(std::string_view a, std::string_view b) {
   std::error_code ignored;
   return fs::equivalent(a, b, ignored);
@@ -241,8 +246,15 @@ std::vector<std::string> listFolders(std::string_view folder) {
 }
 
 Status readFile(std::string_view path, std::string& content) {
-  const FileDescriptor file(std::string(path), O_RDONLY);
+  // Without O_NONBLOCK, opening a FIFO waits for a writer; reading a device may never end.
+  const FileDescriptor file(std::string(path), O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (!file) return cannotRead(path);
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) return cannotRead(path);
+  if (S_ISDIR(status.st_mode)) return cannotRead(path, EISDIR);
+  if (!S_ISREG(status.st_mode)) {
+    return Status::failure(formatText(tr("%s kann nicht gelesen werden: keine gewöhnliche Datei"), path));
+  }
   std::string whole;
   std::array<char, 1 << 16> block;
   while (const ssize_t count = ::read(file.get(), block.data(), block.size())) {

@@ -24,6 +24,8 @@ bool isPlainFileName(std::string_view name);
 std::string safeFileName(std::string_view text);
 
 bool fileExists(std::string_view path);
+/// Whether there is anything at the path, of whatever kind.
+bool pathExists(std::string_view path);
 bool isSameFile(std::string_view a, std::string_view b);
 
 // Full paths, sorted by name.

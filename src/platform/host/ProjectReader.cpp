@@ -17,7 +17,8 @@ namespace {
 
 using namespace ProjectFormat;
 
-/// Leaves room for all ids that are still to be given.
+/// Leaves room for all ids that are still to be given. Loading itself gives ids and numbers to the elements
+/// that have none; a file for which these would pass the limit is refused, as saving would write them.
 constexpr int kHighestId = 1'000'000'000;
 
 template <class Value, std::size_t Size>
@@ -125,7 +126,11 @@ class ProjectReader {
     readRecords(json, *project_.getRootElement());
     readChildren(json.find("sections"), *project_.getRootElement());
     readChildren(json.find("templates"), project_.getRaumvorlagenordner());
-    if (!json.find("templates")) addStandardTemplates(project_.getRaumvorlagenordner());
+    if (!json.find("templates")) {
+      addStandardTemplates(project_.getRaumvorlagenordner());
+      if (project_.lastId_ > kHighestId)
+        json.fail(formatText(tr("bis %d ist keine Id für die Raumvorlagen mehr frei"), kHighestId));
+    }
     readChildren(json.find("networks"), *project_.getAnlagenElement());
     readShownLevels(json);
   }
@@ -177,13 +182,18 @@ class ProjectReader {
       if (project_.getElementById(created->id_)) id->fail(tr("diese Id ist schon vergeben"));
     }
     CProElement& element = *parent.linkChild(std::move(created));
+    if (element.getId() > kHighestId) json.fail(formatText(tr("bis %d ist keine Id mehr frei"), kHighestId));
     const std::string_view childList = isNetwork ? "children" : nameOf(kChildLists, element.getType());
 
     element.setNummer(defaultNumber);
     if (auto* room = dynamic_cast<Raum*>(&element)) {
       readRoomData(json, *room);
     } else {
-      if (const Json* number = json.find("number")) element.setNummer(readCount(*number));
+      if (const Json* number = json.find("number")) {
+        element.setNummer(readCount(*number));
+      } else if (defaultNumber > kHighestId) {
+        json.fail(formatText(tr("bis %d ist keine Nummer mehr frei"), kHighestId));
+      }
       if (auto* floor = elementCast<Geschoss>(&element)) {
         readFloorData(json, *floor);
       } else if (!isNetwork) {
@@ -221,7 +231,7 @@ Status rkLoadProjectText(std::string_view text) {
   CProjekt& project = *rkGetAktProjekt();
   notifyLoaded(project);
   rkRecalculate();
-  project.setModified(false);
+  project.setModified(project.hasDroppedContent());
   return {};
 }
 

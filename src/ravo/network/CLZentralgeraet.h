@@ -95,6 +95,7 @@ class CLZentralgeraet : public Netzelement {
   void sortiereVerteilerDerAusgaenge();
   bool weichtVomLueftungskonzeptAb() const;
   void pruefeLueftungskonzept();
+  void pruefeZone();
   bool pruefeMaxVolumenstrom() const;
   void pruefeVolumenstroeme();
 

@@ -1,6 +1,7 @@
 #include "app/desktop/MainWindow.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QPrintDialog>
@@ -14,6 +15,7 @@
 #include "app/desktop/DataDialogs.h"
 #include "app/desktop/ModuleLoader.h"
 #include "platform/common/Files.h"
+#include "platform/common/Text.h"
 #include "platform/host/Concept.h"
 #include "platform/ui/CDialogExt.h"
 #include "platform/ui/QtBridge.h"
@@ -30,6 +32,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Texts = std::vector<std::string>;
 
 Texts pageLog;
@@ -222,12 +225,44 @@ TEST_F(Desktop, BadFileAndFailedSaveAreReportedAndChangeNothing) {
   EXPECT_THAT(user.failures, ElementsAre(HasSubstr("kaputt.json")));
   EXPECT_EQ(captions("building"), before);
   EXPECT_EQ(window.windowTitle(), "haus.json[*]");
+  const std::string pipe = scratchFolder() + "pipe.json";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  window.openProject(pipe);
+  EXPECT_THAT(user.failures.back(),
+              HasSubstr("pipe.json kann nicht gelesen werden: keine gewöhnliche Datei"));
+  EXPECT_EQ(captions("building"), before);
 
   renameProject("Neubau");
   ASSERT_TRUE(removeFile(path) && createFolders(path));
   run("Speichern");
-  EXPECT_EQ(user.failures.size(), 2U);
+  EXPECT_EQ(user.failures.size(), 3U);
   EXPECT_TRUE(window.isWindowModified());
+}
+
+TEST_F(Desktop, ADesignLostOnOpeningIsNotSavedOverUnasked) {
+  // A designed project whose catalog is gone: opening it undoes the design.
+  const std::string folder = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath("einfamilienhaus.json"), "-o", folder}).status, 0);
+  const std::string path = folder + "project.json";
+  const std::string designed = replaceAll(fileContent(path), "Musterluft", "Verschollen");
+  ASSERT_TRUE(writeFile(path, designed));
+  ASSERT_TRUE(loadModule(installedModulePath()));
+  window.start();
+  window.openProject(path);
+  EXPECT_THAT(user.failures, ElementsAre(HasSubstr("rückgängig gemacht")));
+  EXPECT_TRUE(window.isWindowModified());
+
+  user.answers = {false};
+  run("Speichern");
+  EXPECT_THAT(user.questions,
+              ElementsAre(HasSubstr("project.json enthält noch, was beim Öffnen verloren ging")));
+  EXPECT_EQ(fileContent(path), designed);
+  EXPECT_TRUE(window.isWindowModified());
+
+  run("Speichern");
+  EXPECT_EQ(user.questions.size(), 2U);
+  EXPECT_THAT(fileContent(path), Not(HasSubstr("RAVODURCHLASS")));
+  EXPECT_FALSE(window.isWindowModified());
 }
 
 TEST_F(Desktop, RoomDialogRefusesATakenNumberAndUntouchedDialogsChangeNothing) {

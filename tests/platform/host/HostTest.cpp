@@ -272,6 +272,10 @@ TEST_F(Host, ABadFileIsRefusedWithPlaceAndReason) {
       {project(R"("networks": [{"class": "PUMP", "children": [{"class": "PUMP"}]}])"),
        "kann hier nicht stehen"},
       {project(R"("records": {"NOTES": ["inf"]})"), "\"NOTES\": Feld 1: eine endliche Zahl"},
+      // Saving would write ids and numbers past what is read.
+      {rooms(R"({"id": 1000000000})"), "Zeile 2: bis 1000000000 ist keine Id mehr frei"},
+      {project(R"("lastId": 1000000000)"), "keine Id für die Raumvorlagen"},
+      {project("\"sections\": [{\"number\": 1000000000},\n{}]"), "Zeile 3: bis 1000000000 ist keine Nummer"},
   };
   const std::string path = scratchFolder() + "bad.json";
   for (const auto& [text, reason] : cases) {
@@ -281,6 +285,16 @@ TEST_F(Host, ABadFileIsRefusedWithPlaceAndReason) {
     EXPECT_THAT(status.reason(), HasSubstr(reason));
     EXPECT_EQ(rkProjectText(), before);
   }
+}
+
+TEST_F(Host, AProjectAtTheLimitOfIdsAndNumbersIsReadAgainOnceSaved) {
+  ASSERT_TRUE(rkLoadProjectText(R"({"format": "ravo-project", "version": 1, "templates": [],
+    "sections": [{"id": 999999997, "number": 999999999, "floors": [{"id": 999999998, "dwellings": [
+      {"id": 999999999, "number": 1000000000, "rooms": [{"id": 1000000000, "name": "Bad"}]}]}]},
+    {"id": 5, "number": 1000000000}]})"));
+  const std::string saved = rkProjectText();
+  ASSERT_TRUE(rkLoadProjectText(saved));
+  EXPECT_EQ(rkProjectText(), saved);
 }
 
 }  // namespace
