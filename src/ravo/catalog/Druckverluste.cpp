@@ -8,6 +8,7 @@
 #include "platform/common/CNumString.h"
 #include "platform/common/Format.h"
 #include "platform/common/Text.h"
+#include "platform/host/Limits.h"
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Merker.h"
@@ -156,7 +157,19 @@ double getMaxDruckverlust(MatNode katalog, ArtikelHandle artikel, double volumen
   return kKeineDaten;
 }
 
+bool istKurveBrauchbar(MatNode tabelle, ArtikelHandle zeile) {
+  const Zeile xWerte(tabelle, zeile);
+  const Zeile yWerte = xWerte.linie(1);
+  for (int i = 0; i < kMaxKurvenpunkte; ++i) {
+    const std::optional<double> xPunkt = xWerte.leseZahl(i);
+    if (!xPunkt || *xPunkt == kKurvenende) break;
+    if (std::abs(*xPunkt) > Limits::kFlowM3h || std::abs(yWerte.zahl(i)) > Limits::kPressurePa) return false;
+  }
+  return true;
+}
+
 double interpoliereKurve(MatNode tabelle, ArtikelHandle zeile, double x) {
+  if (!istKurveBrauchbar(tabelle, zeile)) return 0.0;
   const Zeile xWerte(tabelle, zeile);
   const Zeile yWerte = xWerte.linie(1);
   double xVorher = 0.0;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/common/Files.h"
+#include "platform/common/Format.h"
 #include "platform/host/CProElement.h"
 #include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/Druckverluste.h"
@@ -255,6 +256,21 @@ TEST_F(Katalog, DeviceCurveHasItsLastValueOutsideItsPoints) {
   }
   setzeZelle(kurve, "GERAET", 2, Json());
   EXPECT_EQ(getZentralgeraetKennwert(h("DN160"), 25), 0.0);
+}
+
+TEST_F(Katalog, ADeviceCurveBeyondWhatADeviceReachesIsNone) {
+  setzeZeilen("Klassifizierung/Zentralgeraet", R"({"GERAET": []})");
+  setzeZeilen("WoLuft/Sets_Zentralgeraete/DN160", R"({"ROHR": [], "GERAET": []})");
+  const std::string kurve = "WoLuft/Sets_Zentralgeraete/DN160/DruckverlustEmpfohlen/Zuluft";
+  const auto kennwert = [&](const char* punkte) {
+    setzeZeilen(kurve, formatText(R"({"GERAET": %s})", punkte));
+    return getZentralgeraetKennwert(h("DN160"), 50);
+  };
+  EXPECT_EQ(kennwert("[[0, 100, -1], [10000, 10000]]"), 10000.0);
+  for (const char* punkte : {"[[0, 100, -1], [1e308, 50]]", "[[0, 100, -1], [-1e308, 50]]",
+                             "[[0, 1e308, -1], [150, 50]]", "[[0, 100, -1], [150, 10001]]"}) {
+    EXPECT_EQ(kennwert(punkte), 0.0) << punkte;
+  }
 }
 
 TEST_F(Katalog, QuantityRules) {
