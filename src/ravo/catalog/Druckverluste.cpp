@@ -49,8 +49,15 @@ int methodeIn(const Zeile& zeile, bool zuluft) {
   return zeile.ganzzahl(zuluft ? MethodeSpalte::Zuluft : MethodeSpalte::Abluft);
 }
 
+/// No article of a ventilation system loses more either way. A catalog value beyond it, met by the
+/// calculation, would grow the sums of losses past any finite figure.
+double begrenzterVerlust(double verlust) {
+  return std::isnan(verlust) ? 0.0 : std::clamp(verlust, -Limits::kPressurePa, Limits::kPressurePa);
+}
+
 double werteFormelAus(std::string_view formel, double volumenstrom) {
-  return std::max(0.0, CNumString(replaceAll(formel, "V", formatText("%.2f", volumenstrom))).Value());
+  const double wert = CNumString(replaceAll(formel, "V", formatText("%.2f", volumenstrom))).Value();
+  return begrenzterVerlust(std::max(0.0, wert));
 }
 
 /// Balancing asks for the same few losses over and over, and parsing a formula is slow.
@@ -95,7 +102,7 @@ double getZetaDruckverlust(ArtikelHandle artikel, double volumenstrom, bool zulu
   if (querschnittM2 <= 0.0) return 0.0;
   const double zeta = formteil.zahl(zuluft ? FormteilSpalte::ZetaZuluft : FormteilSpalte::ZetaAbluft);
   const double geschwindigkeit = volumenstrom / kSekundenProStunde / querschnittM2;
-  return 0.5 * kLuftdichte * zeta * geschwindigkeit * geschwindigkeit;
+  return begrenzterVerlust(0.5 * kLuftdichte * zeta * geschwindigkeit * geschwindigkeit);
 }
 
 int getDruckverlustMethode(ArtikelHandle artikel, bool zuluft, Verlustart art) {

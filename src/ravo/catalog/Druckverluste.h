@@ -10,7 +10,7 @@ namespace ravo {
 inline constexpr double kKeineDaten = -1.0;
 
 /// By the formula in a line of the article's row, else of its real article's, else by its zeta value.
-/// kKeineDaten when it has none of these.
+/// kKeineDaten when it has none of these. Each loss lies within what an article can have.
 double getDruckverlustArtikel(ArtikelHandle artikel, int linie, double volumenstrom, bool zuluft,
                               Verlustart art);
 /// By the formula of exactly this row and line. Never negative.

@@ -205,6 +205,19 @@ TEST_F(Katalog, LossComesFromTheOwnFormulaElseTheRealArticlesElseZeta) {
   EXPECT_DOUBLE_EQ(verlust("ROHR_2", 30, true), 60.0);
 }
 
+TEST_F(Katalog, NoArticleLosesMoreThanAnyArticleCan) {
+  setzeZeilen("Druckverluste/einfach/Zuluft", R"({"ROHR": ["1e306*V"], "ROHR_2": ["9999*V^0"]})");
+  setzeZeilen("Druckverluste/einfach/Abluft", "{}");
+  setzeZeilen("Zeta/Formteile", R"({"ROHR": [1e308, -1e308, 1], "FLACH": [1, 1, 1e-300]})");
+  const auto verlust = [](const char* artikel, bool zuluft) {
+    return getDruckverlustArtikel(h(artikel), 0, 36, zuluft, Verlustart::Einfach);
+  };
+  EXPECT_EQ(verlust("ROHR", true), 10000.0);
+  EXPECT_EQ(verlust("ROHR_2", true), 9999.0);
+  EXPECT_EQ(verlust("ROHR", false), -10000.0);
+  EXPECT_EQ(verlust("FLACH", true), 10000.0);
+}
+
 TEST_F(Katalog, LinesHoldTheLossPerPartnerAndTheLimitPerBand) {
   setzeZeilen("Druckverluste/mehrfach/Abluft", R"({"ROHR": [["DN160", "V"], ["dn75", "3*V"]]})");
   EXPECT_EQ(findeDruckverlustSpalte(h("ROHR"), h("DN75"), false), 1);
