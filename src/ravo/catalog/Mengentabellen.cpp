@@ -133,17 +133,17 @@ double berechneKalkulationsformel(ArtikelHandle artikel, std::span<const double>
   std::string formel = regel.text(anzahl + 1);
   for (int i = 0; i < anzahl; ++i)
     formel = replaceAll(formel, regel.text(i + 1), formatText("%.2f", werte[i]));
-  return std::max(0.0, CNumString(formel).Value());
+  return alsMenge(std::max(0.0, CNumString(formel).Value()));
 }
 
 void berechneKalkulation(MatNode inhalt, MengenMap& mengen, const Kalkulationsgroessen& groessen) {
   for (const Zeile zeile : Zeilen(inhalt)) {
     const ArtikelHandle artikel = zeile.handle();
     if (istArtikelInKlasse(artikel, Klasse::Verteiler)) {
-      mengen[artikel] = groessen.module;
+      mengen[artikel] = alsMenge(groessen.module);
     } else if (const ArtikelFlags flags = zeile.artikelFlags(); flags.hat(ArtikelFlag::AnzahlBerechnen)) {
       if (const std::optional<double> menge = berechneMenge(artikel, flags, groessen))
-        mengen[artikel] = *menge;
+        mengen[artikel] = alsMenge(*menge);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/common/Text.h"
 #include "platform/common/Translation.h"
 #include "platform/host/CProjekt.h"
+#include "platform/host/Limits.h"
 #include "platform/ui/Controls.h"
 #include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/Bilder.h"
@@ -66,7 +67,7 @@ void CRAVOLMPStranglaengenDialog::DoDataExchange(CDataExchange& dx) {
     leseBoegen(*aktuell, liste);
     leseLaengen(*aktuell, liste);
   }
-  for (Laenge& laenge : laengen_) DDX_BFText(dx, laenge.id, laenge.wert);
+  for (Laenge& laenge : laengen_) DDX_BFText(dx, laenge.id, laenge.wert, Limits::kLengthM);
   for (Bogen& bogen : boegen_) DDX_BFText(dx, bogen.id, bogen.wert);
 }
 
