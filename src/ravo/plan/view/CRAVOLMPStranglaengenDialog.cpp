@@ -1,6 +1,7 @@
 #include "ravo/plan/view/CRAVOLMPStranglaengenDialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/common/Files.h"
 #include "platform/common/Prompts.h"
@@ -68,7 +69,7 @@ void CRAVOLMPStranglaengenDialog::DoDataExchange(CDataExchange& dx) {
     leseLaengen(*aktuell, liste);
   }
   for (Laenge& laenge : laengen_) DDX_BFText(dx, laenge.id, laenge.wert, Limits::kLengthM);
-  for (Bogen& bogen : boegen_) DDX_BFText(dx, bogen.id, bogen.wert);
+  for (Bogen& bogen : boegen_) DDX_BFText(dx, bogen.id, bogen.wert, Limits::kQuantity);
 }
 
 void CRAVOLMPStranglaengenDialog::leseLaengen(Kanalstrang& strang, const CRAVOArtikelliste& liste) {
@@ -107,7 +108,7 @@ void CRAVOLMPStranglaengenDialog::uebernehmeLaengen() {
   for (Laenge& laenge : laengen_) {
     const std::optional<double> eingabe = leseEingabe(laenge);
     const std::optional<double> minimum = aktuell->getMindestlaenge(laenge.port);
-    if (!eingabe || *eingabe < 0.0 || !minimum) continue;
+    if (!eingabe || *eingabe < 0.0 || *eingabe > Limits::kLengthM || !minimum) continue;
     laenge.wert = std::max(*eingabe, *minimum);
     if (laenge.istGeaendert()) aktuell->setzeLaenge(laenge.port, laenge.wert);
   }
@@ -165,7 +166,10 @@ void CRAVOLMPStranglaengenDialog::OnOK() {
 void CRAVOLMPStranglaengenDialog::OnClickOutside(CPoint at) {
   klickAusserhalb_ = at;
   uebernehmeLaengen();
-  for (Bogen& bogen : boegen_) bogen.wert = leseEingabe(bogen).value_or(bogen.gespeichert);
+  for (Bogen& bogen : boegen_) {
+    const std::optional<double> menge = leseEingabe(bogen);
+    bogen.wert = menge && std::abs(*menge) <= Limits::kQuantity ? *menge : bogen.gespeichert;
+  }
   schreibeBoegen();
   EndDialog(DialogResult::Cancel);
 }
