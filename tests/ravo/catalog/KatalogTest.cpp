@@ -172,6 +172,13 @@ TEST_F(Katalog, SetAndClassRowsAnswerTheirCellOrTheirMissingValue) {
   EXPECT_EQ(getKanalText(h("ROHR_1")), "");
 }
 
+TEST_F(Katalog, AThrottleHasNoMoreSettingsThanAnyThrottleCouldHave) {
+  setzeZeilen("Klassifizierung/Drossel", R"({"KLAPPE": [-2147483647, 1, 2147483647, 12]})");
+  EXPECT_THAT((std::array{getDrosselWertB(h("KLAPPE"), true), getDrosselWertB(h("KLAPPE"), false),
+                          getDrosselWertA(h("KLAPPE"), true), getDrosselWertA(h("KLAPPE"), false)}),
+              ElementsAre(-1000, 1, 1000, 12));
+}
+
 TEST_F(Katalog, TablesBelowADeviceAndAtTheTopAreMatchedEachByTheirOwnRule) {
   setzeZeilen("DruckverlusteAlt", "{}");
   setzeZeilen("Druckverluste", "{}");
