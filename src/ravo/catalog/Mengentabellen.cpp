@@ -31,7 +31,7 @@ double schlageNach(const Zeile& regel, int spalte, Bedingung passt) {
   for (int i = 0; i < regel.anzahlLinien(); ++i) {
     const Zeile linie = regel.linie(i);
     const double schluessel = linie.zahl(Spalte::Schluessel);
-    if (passt(i, schluessel)) return linie.zahl(spalte);
+    if (passt(i, schluessel)) return alsMenge(linie.zahl(spalte));
     if (i > 0 && schluessel == 0.0) break;
   }
   return 0.0;
@@ -106,12 +106,12 @@ double getKalkulationswertB(ArtikelHandle artikel, double schluessel, int spalte
 }
 
 double getKalkulationswertC(ArtikelHandle artikel, double wert) {
-  if (const Zeile regel = regelVon(artikel)) return wert * regel.zahl(Spalte::Wert);
+  if (const Zeile regel = regelVon(artikel)) return alsMenge(wert * regel.zahl(Spalte::Wert));
   // An empty table does not hide a later one whose name differs only in case.
   for (const MatNode tabelle : MatGetChildren(getTabelleKalkulation(projektKatalog()))) {
     const Zeile regel = Zeile::erste(tabelle);
     if (regel && equalsIgnoreCase(MatGetNodeName(tabelle), MatGetArtikelKey(artikel)))
-      return wert * regel.zahl(Spalte::Wert);
+      return alsMenge(wert * regel.zahl(Spalte::Wert));
   }
   return 0.0;
 }
