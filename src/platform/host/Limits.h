@@ -1,8 +1,9 @@
 #pragma once
 
-// The largest numbers that a building and its ventilation can have. A file or an entry that holds more is
-// refused: such a number is a slip or a damaged file, and in a calculation it grows beyond any finite
-// result. Each limit lies well above what the largest home needs.
+// The largest numbers that a building and its ventilation can have. Such a number beyond them is a slip or a
+// damaged file, and in a calculation it grows past any finite result: a project file or an entry that holds
+// one is refused, and a catalog value beyond them is limited or, where it is a curve, not used. Each limit
+// lies well above what the largest home needs.
 
 namespace ravo::Limits {
 
