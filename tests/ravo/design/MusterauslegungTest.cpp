@@ -118,6 +118,7 @@ TEST_F(Musterluft, NoQuantityFromTheCatalogGrowsBeyondWhatAPartOfANetworkCanNeed
   legeHausAus();
   setzeZelle("WoLuft/Sets_Zentralgeraete/GERAET_350", "ML-SIPHON", SetArtikelSpalte::Standardmenge, 1e308);
   setzeZelle("WoLuft/Kalkulation/ML-ST75", "ML-ST75", KalkulationslinieSpalte::Wert, 1e308);
+  setzeZelle("WoLuft/Sets_Luftkanaele/WAND_160", "ML-R160", SetArtikelSpalte::Standardmenge, 1e308);
   // Counted from the rings, which lead it.
   setzeZelle("WoLuft/Kalkulation/ML-DR75", "ML-DR75", KalkulationslinieSpalte::Wert, 1e308);
   ASSERT_TRUE(legeProjektAus({"Musterluft", "ZENTRAL", ""}));
@@ -126,6 +127,7 @@ TEST_F(Musterluft, NoQuantityFromTheCatalogGrowsBeyondWhatAPartOfANetworkCanNeed
   // One for the supply and one for the extract distributor.
   EXPECT_EQ(mengen["ML-ST75"], 2 * Limits::kQuantity);
   EXPECT_LE(mengen["ML-DR75"], 100 * Limits::kQuantity);
+  EXPECT_EQ(zoneSettings().getKanalMenge(true), Limits::kQuantity);
 }
 
 TEST_F(Musterluft, EveryWayThroughTheEnvelopeHasItsLossAndItsArticles) {
