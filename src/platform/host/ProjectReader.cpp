@@ -8,6 +8,7 @@
 #include "platform/common/Translation.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/Concept.h"
+#include "platform/host/Limits.h"
 #include "platform/host/ProjectFile.h"
 #include "platform/host/ProjectFormat.h"
 #include "platform/host/Registry.h"
@@ -72,17 +73,19 @@ void readRoomData(const Json& json, Raum& room) {
   if (const Json* use = json.find("use")) {
     room.setNutzung(use->kind() == Json::Kind::Number ? readCount(*use) : readNamed(*use, kUses));
   }
-  if (const Json* area = json.find("area")) room.masse().flaeche = area->nonNegative();
+  if (const Json* area = json.find("area")) room.masse().flaeche = area->measure(Limits::kAreaM2);
   for (const auto& [key, measure] : kRoomMeasures) {
-    if (const Json* value = json.find(key)) room.masse().*measure = value->nonNegative();
+    if (const Json* value = json.find(key)) room.masse().*measure = value->measure(Limits::kLengthM);
   }
-  if (const Json* flow = json.find("flow")) room.getElex<ConceptRoom>()->setFlow(flow->nonNegative());
+  if (const Json* flow = json.find("flow")) {
+    room.getElex<ConceptRoom>()->setFlow(flow->measure(Limits::kFlowM3h));
+  }
 }
 
 void readFloorData(const Json& json, Geschoss& floor) {
   json.allowOnly({"id", "number", "name", "height", "slab", "records", "dwellings"});
-  if (const Json* height = json.find("height")) floor.setvHoehe(height->nonNegative());
-  if (const Json* slab = json.find("slab")) floor.setvDeDicke(slab->nonNegative());
+  if (const Json* height = json.find("height")) floor.setvHoehe(height->measure(Limits::kLengthM));
+  if (const Json* slab = json.find("slab")) floor.setvDeDicke(slab->measure(Limits::kLengthM));
 }
 
 ElementPtr createNetworkElement(const Json& json, const CProElement& parent) {

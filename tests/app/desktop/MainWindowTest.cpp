@@ -318,6 +318,20 @@ TEST_F(Desktop, ConceptDialogsSetKindFlowAndSystem) {
   EXPECT_EQ(elementNamed("OG").getElex<ConceptUnit>()->system(), ConceptSystem::Natural);
 }
 
+TEST_F(Desktop, AnEntryBeyondWhatABuildingHasIsRefused) {
+  openHouse();
+  select("building", "Diele");
+  host.expectWindow([](Driver dialog) {
+    dialog.enter(kFlow, "1e308");
+    dialog.click(kOkButton);
+    EXPECT_EQ(dialog.text(kFlow), "");
+    dialog.click(kCancelButton);
+  });
+  run("Raumart");
+  EXPECT_THAT(user.messages, ElementsAre("Bitte geben Sie eine Zahl von 0 bis 100000 ein."));
+  EXPECT_EQ(elementNamed("Diele").getElex<ConceptRoom>()->flow(), 0.0);
+}
+
 TEST_F(Desktop, MessageLeadsToItsElementOrToTheSettings) {
   rkAddPage({.type = ProType::Any, .title = "Liste", .pageClass = PageClass::of<LoggingPage<'A'>>("A")});
   openHouse();

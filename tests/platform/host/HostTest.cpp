@@ -297,5 +297,24 @@ TEST_F(Host, AProjectAtTheLimitOfIdsAndNumbersIsReadAgainOnceSaved) {
   EXPECT_EQ(rkProjectText(), saved);
 }
 
+TEST_F(Host, AMeasureThatNoBuildingHasIsRefused) {
+  const auto floor = [](const std::string& members, const std::string& room) {
+    return R"({"format": "ravo-project", "version": 1, "sections": [{"floors": [{)" + members +
+           R"("dwellings": [{"rooms": [{)" + room + "}]}]}]}]}";
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {floor("", R"("flow": 1e308)"), "\"flow\": die Zahl darf nicht größer als 100000 sein"},
+      {floor("", R"("area": 1e12)"), "\"area\": die Zahl darf nicht größer als 10000 sein"},
+      {floor("", R"("length": 1e308)"), "\"length\": die Zahl darf nicht größer als 1000 sein"},
+      {floor(R"("height": 1e308, )", ""), "\"height\": die Zahl darf nicht größer als 1000 sein"},
+  };
+  const std::string before = rkProjectText();
+  for (const auto& [text, reason] : cases) {
+    EXPECT_THAT(rkLoadProjectText(text).reason(), HasSubstr("Zeile 1, " + reason));
+    EXPECT_EQ(rkProjectText(), before);
+  }
+  EXPECT_TRUE(rkLoadProjectText(floor(R"("height": 1000, )", R"("flow": 100000, "area": 10000)")));
+}
+
 }  // namespace
 }  // namespace ravo

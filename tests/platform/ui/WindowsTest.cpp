@@ -68,7 +68,7 @@ class SampleDialog : public CDialogExt {
     DDX_Text(dx, kComment, comment);
     DDX_BFText(dx, kLength, length);
     DDX_Text(dx, kCount, count);
-    DDX_Einheit(dx, kArea, area, "m²");
+    DDX_Einheit(dx, kArea, area, "m²", 1000.0);
     DDX_Check(dx, kCheck, checked);
     DDX_Radio(dx, kFirstRadio, radio);
   }

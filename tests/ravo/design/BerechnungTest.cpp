@@ -214,6 +214,14 @@ TEST_F(ZweiStraenge, TheDeviceMustOvercomeTheWorstStrandAndItsOuterLeg) {
   EXPECT_DOUBLE_EQ(zone.getVerfuegbarerExternerDruck(true), 38.6) << "the last value found stays";
 }
 
+TEST_F(ZweiStraenge, ACurveBeyondWhatADeviceReachesIsNoCurve) {
+  setzeZeilen("WoLuft/Sets_Zentralgeraete/GERAET_200/DruckverlustEmpfohlen/Zuluft",
+              R"({"ML-G200": [[0, 200, -1], [1e308, 1e308]]})");
+  rkRecalculate();
+  EXPECT_TRUE(zoneSettings().istExternerDruckOk(true));
+  EXPECT_THAT(getDruckverlustZusammenfassung(&fern), HasSubstr("max. externer Druckverlust: 138.0 Pa\r\n"));
+}
+
 TEST_F(ZweiStraenge, AZoneWithoutTerminalsKeepsTheResultsOfItsLastCalculation) {
   CRAVOZentralgeraetSettingsElex& zone = zoneSettings();
   const double zuluft = zone.getMaxStrangdruckverlust(true);

@@ -8,6 +8,7 @@
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Spalten.h"
 #include "ravo/catalog/Tabellen.h"
+#include "ravo/catalog/Zahlen.h"
 #include "ravo/catalog/Zeile.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
@@ -62,7 +63,7 @@ double Zone::getKanalMenge(bool aussenluft) const {
   const MatNode inhalt = kanalinhalt(*this, aussenluft);
   const ArtikelHandle gewaehlt = findeArtikelDerKlasse(auswahl(teil), Klasse::Kanal);
   const Zeile kanal(inhalt, gewaehlt ? gewaehlt : findeArtikelDerKlasse(inhalt, Klasse::Kanal));
-  return kanal.zahl(SetArtikelSpalte::Standardmenge);
+  return alsMenge(kanal.zahl(SetArtikelSpalte::Standardmenge));
 }
 
 void Zone::setzeKanalMenge(bool aussenluft, double laenge) {

@@ -6,6 +6,7 @@
 #include "platform/common/Translation.h"
 #include "platform/host/Building.h"
 #include "platform/host/CProjekt.h"
+#include "platform/host/Limits.h"
 #include "platform/ui/Controls.h"
 #include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/KatalogWahl.h"
@@ -181,7 +182,7 @@ void CRAVODurchlassPage::uebernehmeVolumenstrom() {
   const double gezeigt = runden(durchlass->getVolumenstrom(), 0);
   double eingabe = gezeigt;
   CDataExchange dx(*this, Exchange::Save);
-  DDX_BFText(dx, kVolumenstrom, eingabe);
+  DDX_BFText(dx, kVolumenstrom, eingabe, Limits::kFlowM3h);
 
   if (std::abs(eingabe - gezeigt) > kVolumenstromToleranz) {
     durchlass->setVolumenstrom(eingabe > 0.0 ? eingabe : CLDurchlass::kAutomatisch);

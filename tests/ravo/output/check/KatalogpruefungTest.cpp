@@ -17,7 +17,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-constexpr int kAbschnitte = 20;
+constexpr int kAbschnitte = 22;
 
 int zaehleInOrdnung(const Pruefprotokoll& protokoll) {
   return static_cast<int>(std::ranges::count_if(
@@ -139,6 +139,11 @@ TEST_F(Katalogpruefung, EachPlantedFaultIsReportedInItsSection) {
        "da die Tabelle der Presets nicht gefunden"},
       {R"("Sets_Durchlaesse":)", R"("Ventile":)", "Es konnte nicht überprüft werden",
        "Durchlasssets Durchlässe"},
+      {R"("Zuluft": {"rows": {"MW1018": [[0, 90, 126, 180, -1], [140,)",
+       R"("Zuluft": {"rows": {"MW1018": [[0, 90, 126, 180, -1], [-1e308,)",
+       "Folgende Kennlinien haben Punkte, die kein Lüftungsgerät erreicht", "\n MW1018 WERK_180 Zuluft\n"},
+      {R"("Abluft": {"rows": {"MW1032": [[0, 160,)", R"("Abluft": {"rows": {"MW1032": [[0, 1e6,)",
+       "Folgende Kennlinien haben Punkte", "\n MW1032 WERK_320 Abluft\n"},
   };
   for (const auto& fall : fehler) {
     SCOPED_TRACE(fall.ueberschrift);
@@ -150,6 +155,25 @@ TEST_F(Katalogpruefung, EachPlantedFaultIsReportedInItsSection) {
     EXPECT_THAT(log, HasSubstr(std::string(fall.ueberschrift)));
     EXPECT_THAT(log, HasSubstr(std::string(fall.zeile)));
   }
+}
+
+TEST_F(Katalogpruefung, ASymbolThatNoPlanCanShowIsNamed) {
+  const std::string vorlage = dataFolder() + "Lueftung/Kataloge/Musterluft/";
+  const std::string ordner = scratchFolder() + "Kopie/";
+  std::filesystem::copy(vorlage, ordner, std::filesystem::copy_options::recursive);
+  const std::string symbol = ordner + "BMP/CustomSVG/ML-DV160_Zuluft.svg";
+  ASSERT_TRUE(writeFile(symbol, replaceAll(fileContent(symbol), R"(width="150")", R"(width="1e308mm")")));
+
+  ASSERT_TRUE(MatLoadCatalogFile(ordner + "catalog.json"));
+  MatSelectCatalog(MatGetCatalogRoot(ordner + "catalog.json"));
+  Pruefprotokoll protokoll;
+  pruefeKatalogdaten(protokoll);
+
+  const std::string log = join(protokoll.eintraege, "\n");
+  EXPECT_EQ(zaehleInOrdnung(protokoll), kAbschnitte - 1) << log;
+  EXPECT_THAT(
+      log,
+      HasSubstr("größer als jeder Luftmengenplan; der Plan verwendet sie nicht:\nML-DV160_Zuluft.svg\n"));
 }
 
 TEST_F(Katalogpruefung, AnArticleInSeveralSetsIsListedOnceWhateverItsKeyLooksLike) {

@@ -137,6 +137,9 @@ TEST_F(Hilfsdialoge, TheCalculatorFollowsArticleFlowSideSettingAndQuantity) {
     dialog.enter(kArtikel, "KLAPPE");
     EXPECT_EQ(dialog.text(kStellung), "offen");
     EXPECT_EQ(dialog.text(kVerlust), "87.50");
+    dialog.enter(kMenge, "1e308");
+    EXPECT_EQ(dialog.text(kVerlust), "0.00");
+    dialog.enter(kMenge, "1");
 
     dialog.enter(kVolumenstrom, "viel");
     EXPECT_EQ(dialog.text(kVerlust), "0.00");

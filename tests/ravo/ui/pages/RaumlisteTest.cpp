@@ -191,6 +191,19 @@ TEST_F(Raumliste, NamesAndMeasuresAreEditedInPlace) {
   EXPECT_EQ(durchlaesse("Wellness").at(0)->getName(), "Bad (1.4-1)");
 }
 
+TEST_F(Raumliste, AnEntryBeyondWhatABuildingHasChangesNothing) {
+  oeffne();
+  const auto werte = [&] {
+    return Texte{grid().text(Flaeche, 1), grid().text(Ventilvolumenstrom, 1), grid().text(Kanallaenge, 1)};
+  };
+  const Texte vorher = werte();
+  grid().edit(Flaeche, 1, "1e12");
+  grid().edit(Ventilvolumenstrom, 1, "1e308");
+  grid().edit(Kanallaenge, 1, "1e308");
+  EXPECT_EQ(werte(), vorher);
+  EXPECT_FALSE(durchlaesse("Wohnen")[1]->istVolumenstromFest());
+}
+
 TEST_F(Raumliste, RenamingThePageElementRenamesItsUnitAndDistributors) {
   oeffne("mehrfamilienhaus.json");
   seite().screenshot("raumliste-wohnungen");
