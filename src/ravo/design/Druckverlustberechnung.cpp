@@ -103,8 +103,9 @@ double externerDruck(const Zone& zone, const CLZentralgeraet& geraet, bool zuluf
 }  // namespace
 
 void Zone::berechneDruckverlusteUndAbgleich(bool csv) {
+  // A zone without terminals is calculated as well: its strands are gone, and its legs carry no air.
   CLZentralgeraet* geraet = getZentralgeraet();
-  if (!geraet || geraet->descendants<CLDurchlass>().empty()) return;
+  if (!geraet) return;
 
   setzeDruckverlusteZurueck(*geraet);
   berechneNetz(*this, *geraet, Netzdurchlauf::VorAbgleich);
