@@ -224,7 +224,7 @@ void MainWindow::showProject(std::string path) {
   commands_.clearClipboard();
   buildingTree_->forget();
   networkTree_->forget();
-  results_->showInfo({}, {});
+  rkShowInfoListe(nullptr);
   if (rkGetAktProjekt()->isOutOfDate()) {
     rkFlushUpdates();
   } else {

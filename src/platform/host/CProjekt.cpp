@@ -124,6 +124,7 @@ void rkFlushUpdates() {
   }
   // What the passes marked is done; what a page changes while it is refilled waits for the next flush.
   project.setUpToDate();
+  refreshInfoLists();
   hostShell().refreshViews();
 }
 
