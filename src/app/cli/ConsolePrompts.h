@@ -14,7 +14,7 @@ class ConsolePrompts : public Prompts {
     Prompts::showMessage(text, kind);
     if (kind == MessageKind::Failure) sawFailure_ = true;
   }
-  void openFile(std::string_view path) override {
+  void openFile(std::string_view path, WhenUnopened /*whenUnopened*/) override {
     if (onOpenFile) onOpenFile(path);
   }
 

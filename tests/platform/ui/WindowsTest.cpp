@@ -350,7 +350,7 @@ TEST_F(Windows, FileDialogGivesThePathOrNothing) {
   EXPECT_EQ(dialog.DoModal(), std::nullopt);
 }
 
-TEST_F(Windows, PromptsShowPlainTextAndReportAFileThatNothingOpens) {
+TEST_F(Windows, PromptsShowPlainTextAndReportAFileThatNothingOpensWhenAsked) {
   Log unopened;
   WindowPrompts windows([&](std::string_view path) { unopened.emplace_back(path); });
   host.expectWindow([](Driver box) {
@@ -364,7 +364,8 @@ TEST_F(Windows, PromptsShowPlainTextAndReportAFileThatNothingOpens) {
 
   const QByteArray searchPath = qgetenv("PATH");
   qputenv("PATH", scratchFolder().c_str());
-  windows.openFile("/tmp/a; b.csv");
+  windows.openFile("/tmp/protokoll.txt", WhenUnopened::Ignore);
+  windows.openFile("/tmp/a; b.csv", WhenUnopened::Report);
   qputenv("PATH", searchPath);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !unopened.empty(); }));
   EXPECT_THAT(unopened, ElementsAre("/tmp/a; b.csv"));
