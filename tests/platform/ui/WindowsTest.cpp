@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QToolTip>
 
 #include "platform/common/Files.h"
 #include "platform/ui/CComboBox.h"
@@ -25,6 +30,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Log = std::vector<std::string>;
 
@@ -237,6 +243,28 @@ TEST_F(Windows, ComboBoxComesSortedAndEditable) {
   setzeControlText(dialog, kEditable, "4");
   editable.AddString("1");
   EXPECT_EQ(getControlText(dialog, kEditable), "4");
+}
+
+TEST_F(Windows, ComboBoxTooNarrowForItsTextShowsItAsATip) {
+  SampleDialog dialog;
+  CComboBox box(dialog, kList);
+  const int kurz = box.AddString("DN 160", 1);
+  const int lang = box.AddString("Isolierrohr DN 160 zum Erdwärmeübertrager mit Kondensatablauf <Sole>", 2);
+  run(dialog, [&](Driver window) {
+    QWidget& feld = window.control(kList);
+    const auto tipp = [&](int eintrag) {
+      box.SetCurSel(eintrag);
+      QHelpEvent verweilen(QEvent::ToolTip, feld.rect().center(), feld.mapToGlobal(feld.rect().center()));
+      QApplication::sendEvent(&feld, &verweilen);
+      // The tip keeps its line whole with non-breaking spaces.
+      return QToolTip::isVisible() ? fromQt(QToolTip::text().replace(QChar::Nbsp, ' ')) : std::string();
+    };
+    ASSERT_LT(feld.width(), 300);
+    EXPECT_EQ(tipp(kurz), "");
+    EXPECT_THAT(tipp(lang), HasSubstr("Erdwärmeübertrager mit Kondensatablauf &lt;Sole&gt;"));
+    EXPECT_GT(static_cast<QComboBox&>(feld).view()->minimumWidth(), feld.width()) << "the list is wider";
+    window.close();
+  });
 }
 
 TEST_F(Windows, ControlFunctionsShowPlainTextAndTolerateMissingControls) {
