@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QToolTip>
+#include <QTreeView>
 
 #include "platform/common/Files.h"
 #include "platform/ui/CComboBox.h"
@@ -369,10 +371,25 @@ TEST_F(Windows, ContextMenuShowsItsTextAndGivesTheCommand) {
   EXPECT_EQ(CDynContextMenu("|CMD|<a|a|A><Leer<>><b|b|abgeschnit").items().size(), 3U);
 }
 
-TEST_F(Windows, FileDialogGivesThePathOrNothing) {
-  const CFileDialog dialog{.mode = CFileDialog::Mode::Save, .defaultExtension = "json"};
+TEST_F(Windows, FileDialogShowsFilesInFullAndGivesThePathOrNothing) {
   const std::string folder = scratchFolder();
-  host.expectWindow([&](Driver window) { window.chooseFile(folder + "Haus"); });
+  const CFileDialog dialog{
+      .mode = CFileDialog::Mode::Save, .initialName = folder, .defaultExtension = "json"};
+  ASSERT_TRUE(createFolders(folder + "Einfamilienhaus mit Einliegerwohnung und Garage"));
+  ASSERT_TRUE(writeFile(folder + "Entwurf.json", std::string(20000, ' ')));
+  host.expectWindow([&](Driver window) {
+    // The list shows each file's size, type and date in full.
+    auto* files = window.window().findChild<QTreeView*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 2; }));
+    processEvents();
+    for (int column = 1; column < files->model()->columnCount(); ++column) {
+      EXPECT_GE(files->header()->sectionSize(column),
+                static_cast<const QAbstractItemView*>(files)->sizeHintForColumn(column))
+          << column;
+    }
+    window.screenshot("file-dialog");
+    window.chooseFile(folder + "Haus");
+  });
   EXPECT_EQ(dialog.DoModal(), folder + "Haus.json");
   host.expectWindow([](Driver window) { window.close(); });
   EXPECT_EQ(dialog.DoModal(), std::nullopt);
