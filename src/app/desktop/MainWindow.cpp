@@ -224,7 +224,7 @@ void MainWindow::showProject(std::string path) {
   commands_.clearClipboard();
   buildingTree_->forget();
   networkTree_->forget();
-  rkShowInfoListe(nullptr);
+  results_->showInfo({}, {});
   if (rkGetAktProjekt()->isOutOfDate()) {
     rkFlushUpdates();
   } else {

@@ -87,6 +87,8 @@ void rkNewProject() {
   currentProject().reset();
   rkClearMessages();
   rkSetSeitenElement(nullptr);
+  // The information lines follow elements by id, and the next project gives the same ids again.
+  rkShowInfoListe(nullptr);
 }
 
 std::unique_ptr<CProjekt> rkExchangeProject(std::unique_ptr<CProjekt> project) {
