@@ -23,9 +23,6 @@ MatNode getSetinhalt(const CLDurchlass& durchlass) {
   return getArtikelTabelleSetsDurchlaesse(projektKatalog(), durchlass.getDurchlassset());
 }
 
-/// A text that is no number counts as 0.
-double leseVolumenstrom(std::string_view text) { return toDouble(replaceAll(text, ",", ".")); }
-
 /// An area that is entered takes the place of width and length, and the other way round.
 void setzeMass(Raum::Masse& masse, int spalte, double wert) {
   if (wert < 0.0) return;
@@ -60,8 +57,8 @@ void uebernehmeRaumeingabe(Raum& raum, CRAVORaumdatenElex& daten, const GridNoti
     case Spalte::Flaeche: setzeMass(raum.masse(), eingabe.column, eingabe.number); break;
     case Spalte::Zuluftfaktor: setzeZuluftfaktor(raum, daten, eingabe.number); break;
     case Spalte::Raumvolumenstrom:
-      if (const double volumenstrom = leseVolumenstrom(eingabe.text); volumenstrom >= 0.0) {
-        daten.setEigenerVolumenstrom(volumenstrom);
+      if (eingabe.number >= 0.0) {
+        daten.setEigenerVolumenstrom(eingabe.number);
         waehleDurchlaesseNeu(raum);
       }
       break;
@@ -112,7 +109,7 @@ void CPageGeschossRAVO::OnEditEnde(const GridNotification& eingabe) {
   if (!element || (durchlass && !getSetinhalt(*durchlass))) return;
 
   if (durchlass && eingabe.column == Spalte::Ventilvolumenstrom) {
-    setzeDurchlassVolumenstrom(*durchlass, leseVolumenstrom(eingabe.text));
+    setzeDurchlassVolumenstrom(*durchlass, eingabe.number);
   } else if (durchlass && eingabe.column == Spalte::Bezeichnung) {
     uebernehmeDurchlasstyp(*durchlass, eingabe.text);
   } else if (durchlass && eingabe.column == Spalte::Kanallaenge) {
