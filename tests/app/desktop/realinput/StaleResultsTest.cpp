@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QLineEdit>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -22,17 +21,7 @@ constexpr int kRequiredPressure = 1146;
 /// The example house, designed by the program, and the places where its results are shown.
 class RealInputDesignedHouse : public RealInput {
  protected:
-  RealInputDesignedHouse() {
-    clickButton("Alle Räume auslegen!");
-    Person::focusWindow("Allgemeine Einstellungen");
-    clickButton("Schließen");
-    Person::focusFrontWindow(*window_);
-    choose("ML ");
-    clickButton("OK");
-    Person::waitUntil("the terminals are chosen",
-                      [this] { return !roomListText("Bad", "Bezeichnung").empty(); });
-    Person::focusFrontWindow(*window_);
-  }
+  RealInputDesignedHouse() { designAllRooms("ML ", "Bad"); }
 
   /// Deletes a floor from the building's room list, as its heading row offers.
   void deleteFloor(std::string_view floor) {
@@ -98,14 +87,7 @@ TEST_F(RealInputDesignedHouse, InformationFollowsALengthChangedInThePlan) {
   const std::string before = information(feedLoss);
 
   clickTab("Luftmengenplan");
-  Person::click(planLink("Kanallaenge_" + std::to_string(networkElement("Bad"))));
-  Person::focusWindow("Kanallänge");
-  Person::type("15");
-  Person::press("Return");
-  Person::focusWindow("Kanallänge");
-  Person::press("Escape");
-  ASSERT_TRUE(Person::waitUntil("the lengths are closed", [] { return !QApplication::activeModalWidget(); }));
-  Person::focusFrontWindow(*window_);
+  changeLengthInPlan(networkElement("Bad"), "15");
   const std::string after = information(feedLoss);
   EXPECT_NE(after, before);
 
