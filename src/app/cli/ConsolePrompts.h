@@ -20,7 +20,7 @@ class ConsolePrompts : public Prompts {
     std::string line = withoutControlCharacters(oneLine(text));
     if (shown_.insert(line).second) Prompts::showMessage(line, kind);
   }
-  void openFile(std::string_view path) override {
+  void openFile(std::string_view path, WhenUnopened /*whenUnopened*/) override {
     if (onOpenFile) onOpenFile(path);
   }
 

@@ -347,11 +347,20 @@ TEST_F(Desktop, MessageLeadsToItsElementOrToTheSettings) {
   EXPECT_EQ(pageLog.back(), "A settings Einfamilienhaus");
 }
 
-TEST_F(Desktop, InformationLinesStandSideBySide) {
+TEST_F(Desktop, InformationLinesStandSideBySideAndFollowEachRecalculation) {
   window.start();
-  rkShowInfoListe(Texts{"Zuluft", "Volumenstrom:\t 45.00 $ m³/h"}, Texts{"Druckverlust:\t 3.50 $ Pa"});
+  std::string verlust = "3.50";
+  rkShowInfoListe([&] {
+    return InfoLists{{"Zuluft", "Volumenstrom:\t 45.00 $ m³/h"}, {"Druckverlust:\t " + verlust + " $ Pa"}};
+  });
   EXPECT_THAT(listRow("info", 0), ElementsAre("Zuluft", "", "Druckverlust:", "3.50 Pa"));
   EXPECT_THAT(listRow("info", 1), ElementsAre("Volumenstrom:", "45.00 m³/h", "", ""));
+
+  verlust = "4.25";
+  rkRecalculate();
+  EXPECT_THAT(listRow("info", 0), ElementsAre("Zuluft", "", "Druckverlust:", "4.25 Pa"));
+  run("Neu");
+  EXPECT_EQ(showList("info").model()->rowCount(), 0);
 }
 
 TEST_F(Desktop, MissingModuleIsReported) {

@@ -222,18 +222,20 @@ TEST_F(ZweiStraenge, ACurveBeyondWhatADeviceReachesIsNoCurve) {
   EXPECT_THAT(getDruckverlustZusammenfassung(&fern), HasSubstr("max. externer Druckverlust: 138.0 Pa\r\n"));
 }
 
-TEST_F(ZweiStraenge, AZoneWithoutTerminalsKeepsTheResultsOfItsLastCalculation) {
+TEST_F(ZweiStraenge, AZoneWithoutTerminalsHasNoStrandsAndMovesNoAir) {
   CRAVOZentralgeraetSettingsElex& zone = zoneSettings();
-  const double zuluft = zone.getMaxStrangdruckverlust(true);
-  const double abluft = zone.getMaxStrangdruckverlust(false);
+  ASSERT_GT(zone.getMaxStrangdruckverlust(false), 0.0);
+  ASSERT_GT(geraet().getDruckverlustAussenFortluft(true), 0.0);
   // Chained terminals go before the terminal they hang at.
   const std::vector<CLDurchlass*> enden = geraet().descendants<CLDurchlass>().toVector();
   for (auto ende = enden.rbegin(); ende != enden.rend(); ++ende) (*ende)->getParent()->RemoveChild(**ende);
 
   zone.berechneDruckverlusteUndAbgleich(false);
-  EXPECT_EQ(zone.getMaxStrangdruckverlust(true), zuluft);
-  EXPECT_EQ(zone.getMaxStrangdruckverlust(false), abluft);
-  EXPECT_GT(abluft, 0.0);
+  for (const bool zuluft : {true, false}) {
+    EXPECT_EQ(zone.getMaxStrangdruckverlust(zuluft), 0.0) << zuluft;
+    EXPECT_EQ(geraet().getDruckverlustAussenFortluft(zuluft), 0.0) << zuluft;
+  }
+  EXPECT_EQ(zone.getErforderlicherExternerDruck(), 0.0);
 }
 
 TEST_F(ZweiStraenge, TheReportGivesLossesAndSettingsSideBySide) {

@@ -180,7 +180,9 @@ Pruefprotokoll pruefeAlleKataloge() {
 
 void zeigePruefprotokoll(const Pruefprotokoll& protokoll) {
   const std::string pfad = joinPath(tempFolder(), "Strukta_RAVO_LogFile.txt");
-  if (telStrUtil::writeStringlistToFile(protokoll.eintraege, pfad)) prompts().openFile(pfad);
+  // The log is for the authors of catalogs; a planner whose desktop cannot show it need not hear of it.
+  if (telStrUtil::writeStringlistToFile(protokoll.eintraege, pfad))
+    prompts().openFile(pfad, WhenUnopened::Ignore);
 }
 
 }  // namespace ravo

@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QTableView>
 
 #include "RealInputTest.h"
@@ -55,31 +54,15 @@ TEST_F(RealInputMainJob, APlannerDesignsANewHouse) {
   EXPECT_EQ(roomListText("Eltern Bad", "V gesamt"), "55");
 
   // A new project asks for its catalog first, then for the central unit.
-  clickButton("Alle Räume auslegen!");
-  Person::focusWindow("Allgemeine Einstellungen");
-  clickButton("Schließen");
-  Person::focusFrontWindow(*window_);
-  choose("ML 200");
-  clickButton("OK");
-  ASSERT_TRUE(Person::waitUntil("the terminals are chosen",
-                                [this] { return !roomListText("Eltern Bad", "Bezeichnung").empty(); }));
-  Person::focusFrontWindow(*window_);
+  designAllRooms("ML 200", "Eltern Bad");
 
   clickTab("Luftmengenplan");
-  const std::string terminal = std::to_string(networkElement("Wohnen Ost"));
-  ASSERT_NE(terminal, "0");
-  Person::click(planLink("Kanallaenge_" + terminal));
-  Person::focusWindow("Kanallänge");
-  Person::type("15");
-  Person::press("Return");
-  // Enter goes on to the next strand's length.
-  Person::focusWindow("Kanallänge");
-  Person::press("Escape");
-  ASSERT_TRUE(Person::waitUntil("the lengths are closed", [] { return !QApplication::activeModalWidget(); }));
-  Person::focusFrontWindow(*window_);
+  const std::int64_t terminal = networkElement("Wohnen Ost");
+  ASSERT_NE(terminal, 0);
+  changeLengthInPlan(terminal, "15");
 
   // The symbol opens the terminal's page, whose duct is as long now.
-  Person::click(planLink(terminal));
+  Person::click(planLink(std::to_string(terminal)));
   Person::focusWindow("Wohnen Ost (0.1-1)");
   EXPECT_TRUE(Person::look([this] {
     for (const QTableView* table : frontWindow().findChildren<QTableView*>()) {

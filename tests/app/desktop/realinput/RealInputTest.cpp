@@ -218,6 +218,30 @@ QPoint RealInput::planLink(const std::string& anchor) {
   return place.value_or(QPoint());
 }
 
+void RealInput::designAllRooms(std::string_view device, std::string_view room) {
+  clickButton("Alle Räume auslegen!");
+  Person::focusWindow("Allgemeine Einstellungen");
+  clickButton("Schließen");
+  Person::focusFrontWindow(*window_);
+  choose(device);
+  clickButton("OK");
+  ASSERT_TRUE(Person::waitUntil("the terminals are chosen",
+                                [&] { return !roomListText(room, "Bezeichnung").empty(); }));
+  Person::focusFrontWindow(*window_);
+}
+
+void RealInput::changeLengthInPlan(std::int64_t terminal, std::string_view metres) {
+  Person::click(planLink("Kanallaenge_" + std::to_string(terminal)));
+  Person::focusWindow("Kanallänge");
+  Person::type(metres);
+  Person::press("Return");
+  // Enter goes on to the next strand's length.
+  Person::focusWindow("Kanallänge");
+  Person::press("Escape");
+  ASSERT_TRUE(Person::waitUntil("the lengths are closed", [] { return !QApplication::activeModalWidget(); }));
+  Person::focusFrontWindow(*window_);
+}
+
 QWidget& RealInput::frontWindow() const {
   QWidget* modal = QApplication::activeModalWidget();
   return modal ? *modal : *window_;

@@ -43,6 +43,12 @@ class RealInput : public testing::Test {
   std::int64_t networkElement(std::string_view caption);
   /// Where the plan that is shown has that link, scrolled into view.
   QPoint planLink(const std::string& anchor);
+  /// Designs all rooms with the first central unit whose name starts so. The first design of a project shows
+  /// the global settings first. Done when `room` has its terminal.
+  void designAllRooms(std::string_view device, std::string_view room);
+  /// Clicks the length of the terminal's duct in the plan that is shown, types the new one and closes the
+  /// lengths that follow.
+  void changeLengthInPlan(std::int64_t terminal, std::string_view metres);
   /// Waits for a message box, gives the keyboard to it, and closes it with Enter. Gives its text.
   std::string answerMessage();
   /// With Ctrl+S; waits until the window no longer shows unsaved changes.

@@ -67,8 +67,8 @@ TEST_F(Katalogpruefung, TheShippedCatalogsPassEverySection) {
   EXPECT_THAT(log, HasSubstr("Hersteller: Musterwerk\r\n"));
 
   zeigePruefprotokoll(protokoll);
-  ASSERT_THAT(user.openedFiles, ElementsAre(tempFolder() + "Strukta_RAVO_LogFile.txt"));
-  EXPECT_THAT(fileContent(user.openedFiles[0]), HasSubstr("OK:       Es fehlen keine Pseudoartikel."));
+  ASSERT_THAT(user.openedQuietly, ElementsAre(tempFolder() + "Strukta_RAVO_LogFile.txt"));
+  EXPECT_THAT(fileContent(user.openedQuietly[0]), HasSubstr("OK:       Es fehlen keine Pseudoartikel."));
 }
 
 TEST_F(Katalogpruefung, TheProjectsCatalogStaysTheCurrentOne) {

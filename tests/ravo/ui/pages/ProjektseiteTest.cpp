@@ -41,7 +41,8 @@ TEST_F(Projektseite, NewProjectGetsTheFirstManufacturerAndKeepsAChoiceAcrossTheR
   EXPECT_EQ(projektPreset(), handleVon("DEZENTRAL"));
   EXPECT_FALSE(globalSettings().getZeigeFehlerImPlan());
   EXPECT_EQ(MatGetNodeName(MatGetCurrentCatalog()), "Musterluft");
-  EXPECT_THAT(user.openedFiles, ElementsAre(EndsWith("Strukta_RAVO_LogFile.txt")));
+  EXPECT_THAT(user.openedQuietly, ElementsAre(EndsWith("Strukta_RAVO_LogFile.txt")));
+  EXPECT_THAT(user.openedFiles, IsEmpty());
   EXPECT_THAT(user.questions, IsEmpty());
 }
 

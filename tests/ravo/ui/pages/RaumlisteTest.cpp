@@ -77,6 +77,23 @@ TEST_F(Raumliste, ShowsEachRoomOnceBesideItsTerminals) {
   EXPECT_FALSE(rkGetAktProjekt()->isModified());
 }
 
+TEST_F(Raumliste, ReportStaysCurrentWhileAnotherPageIsInFront) {
+  oeffne();
+  grid().select(zeile("Bad"));
+  const Texte vorher = host.infoLeft;
+  host.leavePage();
+
+  durchlaesse("Bad").at(0)->setKanallaenge(15);
+  rkRecalculate();
+  EXPECT_NE(host.infoLeft, vorher);
+  EXPECT_EQ(host.infoLeft, sammleStrangBericht(elementNamed("Bad")).links);
+
+  CProElement& bad = elementNamed("Bad");
+  bad.getParent()->RemoveChild(bad);
+  rkRecalculate();
+  EXPECT_THAT(host.infoLeft, IsEmpty());
+}
+
 TEST_F(Raumliste, SortsWithinEachFloor) {
   oeffne();
   const Texte unsortiert = orte();
