@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
 
 #include "platform/common/Files.h"
+#include "platform/common/Format.h"
 #include "platform/common/Text.h"
 #include "support/Process.h"
 #include "support/ProjectTest.h"
@@ -14,6 +17,7 @@ namespace ravo {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -92,11 +96,61 @@ TEST(CommandLine, BadInputAndFailedWritesGiveStatusTwo) {
   EXPECT_EQ(runCli({"design"}).status, 2);
 }
 
+TEST(CommandLine, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
+  const std::string folder = scratchFolder();
+  const std::string cli = programFolder() + "ravo-cli";
+  ASSERT_EQ(::mkfifo((folder + "project.json").c_str(), 0600), 0);
+  const ProcessResult project =
+      runProgram({"timeout", "20", cli, "design", folder + "project.json", "-o", folder + "out"});
+  EXPECT_EQ(project.status, 2);
+  EXPECT_THAT(project.errors, HasSubstr(folder + "project.json kann nicht gelesen werden"));
+
+  const std::string catalog = folder + "Lueftung/Kataloge/Musterwerk/";
+  ASSERT_TRUE(createFolders(catalog));
+  ASSERT_EQ(::mkfifo((catalog + "catalog.json").c_str(), 0600), 0);
+  const ProcessResult check =
+      runProgram({"env", "RAVO_DATA=" + folder, "timeout", "20", cli, "check-catalogs"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_THAT(check.output,
+              HasSubstr(catalog + "catalog.json kann nicht gelesen werden: keine gewöhnliche Datei"));
+}
+
+TEST(CommandLine, ADesignWhoseCatalogCannotBeReadIsBadInput) {
+  const std::string designed = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", designed}).status, 0);
+  const std::string catalogs = "Lueftung/Kataloge/";
+  const auto content = [&](const char* catalog) {
+    return fileContent(dataFolder() + catalogs + catalog + "/catalog.json");
+  };
+  // The project's catalog cut short, or missing beside another.
+  const std::pair<std::string, std::string> cases[] = {
+      {"Musterluft", content("Musterluft").substr(0, 30'000)}, {"Musterwerk", content("Musterwerk")}};
+  for (const auto& [catalog, content] : cases) {
+    const std::string data = scratchFolder();
+    ASSERT_TRUE(createFolders(data + catalogs + catalog));
+    ASSERT_TRUE(writeFile(data + catalogs + catalog + "/catalog.json", content));
+    for (const char* command : {"calculate", "print"}) {
+      const std::string folder = scratchFolder();
+      const ProcessResult result = runProgram({"env", "RAVO_DATA=" + data, programFolder() + "ravo-cli",
+                                               command, designed + "project.json", "-o", folder});
+      EXPECT_EQ(result.status, 2) << catalog << ' ' << command;
+      EXPECT_THAT(result.errors, HasSubstr("rückgängig gemacht"));
+      EXPECT_TRUE(listFiles(folder).empty()) << catalog << ' ' << command;
+    }
+  }
+}
+
 TEST(CommandLine, TheInputIsNeverReplaced) {
   const std::string folder = scratchFolder();
   const std::string text = fileContent(examplePath(kHouse));
   ASSERT_TRUE(writeFile(folder + "project.json", text));
   EXPECT_EQ(runCli({"design", folder + "project.json", "-o", folder}).status, 2);
+  EXPECT_EQ(fileContent(folder + "project.json"), text);
+
+  // Nor where a link in the folder names it.
+  const std::string linked = scratchFolder();
+  ASSERT_EQ(::symlink((folder + "project.json").c_str(), (linked + "project.json").c_str()), 0);
+  EXPECT_EQ(runCli({"design", folder + "project.json", "-o", linked}).status, 2);
   EXPECT_EQ(fileContent(folder + "project.json"), text);
 }
 
@@ -156,6 +210,174 @@ TEST(CommandLine, ExportsTheSetsOfTheChosenCatalogToANewFileOnly) {
   EXPECT_EQ(runCli({"export-sets", path}).status, 2);
   EXPECT_EQ(fileContent(path), written);
   EXPECT_EQ(runCli({"export-sets", "/dev/null/sets.xlsx"}).status, 2);
+}
+
+void link(const std::string& target, const std::string& name) {
+  ASSERT_EQ(::symlink(target.c_str(), name.c_str()), 0) << name;
+}
+
+/// All files in the folder and below it, hidden ones too.
+std::vector<std::string> allFiles(const std::string& folder) {
+  const ProcessResult found = runProgram({"find", folder, "-type", "f"});
+  if (found.output.empty()) return {};
+  std::vector<std::string> files = split(trim(found.output), '\n');
+  std::ranges::sort(files);
+  return files;
+}
+
+TEST(CommandLine, WritesNothingThroughALinkInItsFolder) {
+  const std::string elsewhere = scratchFolder();
+  ASSERT_TRUE(createFolders(elsewhere + "folder"));
+  for (const char* name : {"messages", "project", "print"}) ASSERT_TRUE(writeFile(elsewhere + name, "kept"));
+  const std::string folder = scratchFolder();
+  link(elsewhere + "messages", folder + "messages.txt");
+  link(elsewhere + "project", folder + "project.json");
+
+  const ProcessResult design = runCli({"design", examplePath(kHouse), "-o", folder});
+  EXPECT_EQ(design.status, 0) << design.errors;
+  EXPECT_THAT(fileContent(folder + "project.json"), HasSubstr("ravo-project"));
+
+  const std::string prints = scratchFolder();
+  link(elsewhere + "print", prints + "Luftmengenpläne.pdf");
+  EXPECT_EQ(runCli({"print", folder + "project.json", "-o", prints}).status, 0);
+  EXPECT_THAT(fileContent(prints + "Luftmengenpläne.pdf"), ::testing::StartsWith("%PDF"));
+
+  const std::string linkedZone = scratchFolder();
+  link(elsewhere + "folder", linkedZone + "zone-001");
+  const ProcessResult refused = runCli({"design", examplePath(kHouse), "-o", linkedZone});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_THAT(refused.errors, HasSubstr("zone-001"));
+  EXPECT_THAT(refused.output, Not(HasSubstr("zone-001")));
+
+  for (const char* name : {"messages", "project", "print"}) EXPECT_EQ(fileContent(elsewhere + name), "kept");
+  EXPECT_TRUE(listFiles(elsewhere + "folder").empty());
+}
+
+TEST(CommandLine, AKilledDesignLeavesNoFileCutOffAndTheNextRunNoDraft) {
+  // A design takes about a tenth of a second; the kills fall all over it.
+  for (int milliseconds = 0; milliseconds <= 150; milliseconds += 10) {
+    const std::string folder = scratchFolder();
+    runProgram({"timeout", "-s", "KILL", formatText("%.3f", milliseconds / 1000.0),
+                programFolder() + "ravo-cli", "design", examplePath(kHouse), "-o", folder});
+    for (const std::string& entry : allFiles(folder)) {
+      // A kill between a draft's link into the folder and its rename leaves it; the next run removes it.
+      if (fileNameOf(entry).starts_with(".")) continue;
+      const std::string text = fileContent(entry);
+      const bool whole = entry.ends_with(".svg")    ? text.ends_with("</svg>\n")
+                         : entry.ends_with(".json") ? text.ends_with("}\n")
+                         : entry.ends_with(".csv") || entry.ends_with("report.txt") ? !text.empty()
+                                                                                    : true;
+      EXPECT_TRUE(whole) << entry;
+    }
+    ASSERT_TRUE(createFolders(folder + "zone-001"));
+    for (const char* draft : {".ravo-abcd1234", "zone-001/.ravo-0123wxyz"})
+      ASSERT_TRUE(writeFile(folder + draft, ""));
+    ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", folder}).status, 0);
+    for (const std::string& entry : allFiles(folder))
+      EXPECT_THAT(fileNameOf(entry), Not(::testing::StartsWith(".")));
+  }
+}
+
+TEST(CommandLine, ABackslashInAPathIsPartOfAName) {
+  const std::string folder = scratchFolder();
+  ASSERT_TRUE(createFolders(folder + "a"));
+  ASSERT_TRUE(writeFile(folder + "a/b.json", "another project"));
+  ASSERT_TRUE(writeFile(folder + "a\\b.json", fileContent(examplePath(kHouse))));
+
+  const ProcessResult result = runCli({"design", folder + "a\\b.json", "-o", folder + "out\\..\\..\\x"});
+  EXPECT_EQ(result.status, 0) << result.errors;
+  EXPECT_TRUE(fileExists(folder + "out\\..\\..\\x/zone-001/plan.svg"));
+  EXPECT_FALSE(fileExists(folderOf(folderOf(folder)) + "/x/project.json"));
+}
+
+TEST(CommandLine, AFailedWriteOfTheBalancingFilesGivesStatusTwoAndItsReason) {
+  // The balancing files pass through the temporary folder, here one that is full after a few of them.
+  const std::string temporary = scratchFolder();
+  const std::string folder = scratchFolder();
+  const ProcessResult result = runProgram(
+      {"unshare", "-rm", "sh", "-c",
+       formatText(
+           "mount -t tmpfs -o size=24k none '%s' || exit 99; TMPDIR='%s' '%sravo-cli' design '%s' -o '%s'",
+           temporary, temporary, programFolder(), examplePath(kHouse), folder)});
+  if (result.status == 99) GTEST_SKIP() << "no tmpfs can be mounted here: " << result.errors;
+  EXPECT_EQ(result.status, 2);
+  EXPECT_THAT(result.errors, AllOf(HasSubstr(".csv"), HasSubstr("No space left on device")));
+  EXPECT_THAT(result.output, Not(HasSubstr("Zuluft")));
+}
+
+TEST(CommandLine, AFolderShowsOnlyTheResultsOfTheLastRun) {
+  const std::string folder = scratchFolder();
+  ASSERT_EQ(
+      runCli({"design", examplePath("mehrfamilienhaus.json"), "-o", folder, "--preset", "DEZENTRAL"}).status,
+      0);
+  ASSERT_TRUE(fileExists(folder + "zone-002/report.txt"));
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", folder}).status, 0);
+  EXPECT_THAT(listFolders(folder), ElementsAre(folder + "zone-001"));
+  const std::string fresh = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", fresh}).status, 0);
+  expectSameFiles(fresh, folder);
+
+  // What RAVO did not write it leaves alone, and says so before it writes anything.
+  ASSERT_TRUE(writeFile(folder + "zone-001/notes.txt", "mine"));
+  ASSERT_TRUE(createFolders(folder + "zone-002"));
+  link(folder + "project.json", folder + "zone-002/plan.svg");
+  const std::string before = fileContent(folder + "project.json");
+  const ProcessResult refused = runCli({"design", examplePath("mehrfamilienhaus.json"), "-o", folder});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_THAT(refused.errors, HasSubstr("zone-00"));
+  EXPECT_EQ(fileContent(folder + "zone-001/notes.txt"), "mine");
+  EXPECT_EQ(fileContent(folder + "project.json"), before);
+}
+
+TEST(CommandLine, SaysEachThingOnceOnOneLineInTheWordsOfTheReport) {
+  const std::string folder = scratchFolder();
+  const ProcessResult design = runCli({"design", examplePath(kHouse), "-o", folder});
+  EXPECT_EQ(
+      design.output,
+      "zone-001  Einfamilienhaus: Lüftungsgerät ML 350 mit Wärmerückgewinnung, DN 160, Zuluft 180 m³/h bei "
+      "51.5 Pa, Abluft 180 m³/h bei 41.9 Pa, 11 Durchlässe\n");
+
+  const std::string faulty = scratchFolder();
+  EXPECT_EQ(runCli({"design", changedHouse("\"flow\": 60", "\"flow\": 600"), "-o", faulty}).status, 1);
+  const std::string messages = fileContent(faulty + "messages.txt");
+  ASSERT_THAT(messages, ::testing::EndsWith("\n"));
+  for (const std::string& line : split(trim(messages), '\n')) {
+    EXPECT_THAT(line, ::testing::MatchesRegex("(Warnung|Fehler)( \\(.*\\))?: [^ ].*[^ ]")) << line;
+  }
+
+  const ProcessResult print = runCli({"print", faulty + "project.json", "-o", scratchFolder()});
+  EXPECT_EQ(print.status, 1);
+  EXPECT_EQ(split(print.errors, '\n').front(),
+            "Im Lüftungssystem sind noch Fehler enthalten! Ändern Sie bitte Ihre Einstellungen!");
+  EXPECT_EQ(split(print.errors, '\n').size(), 3U) << print.errors;
+}
+
+TEST(CommandLine, NamesReachTheTextFilesWithoutControlCharacters) {
+  const std::string folder = scratchFolder();
+  const ProcessResult result =
+      runCli({"design", changedHouse("\"name\": \"Wohnen\"", "\"name\": \"Wo\\u0000h\\u001b[31mnen\\u0085\""),
+              "-o", folder});
+  ASSERT_EQ(result.status, 0) << result.errors;
+  for (const std::string& entry : allFiles(folder)) {
+    if (!entry.ends_with(".txt") && !entry.ends_with(".csv")) continue;
+    const std::string text = fileContent(entry);
+    EXPECT_EQ(text.find_first_of(std::string("\0\x1b", 2)), std::string::npos) << entry;
+    EXPECT_FALSE(contains(text, "\xC2\x85")) << entry;
+  }
+  EXPECT_THAT(fileContent(folder + "zone-001/report.txt"), HasSubstr("Wo\uFFFDh\uFFFD[31mnen\uFFFD"));
+}
+
+TEST(CommandLine, PrintsAGiantNameInSeconds) {
+  const std::string folder = scratchFolder();
+  const std::string giant(200'000, 'W');
+  ASSERT_EQ(
+      runCli({"design", changedHouse("\"name\": \"Wohnen\"", "\"name\": \"" + giant + "\""), "-o", folder})
+          .status,
+      0);
+  const ProcessResult print = runProgram({"timeout", "20", programFolder() + "ravo-cli", "print",
+                                          folder + "project.json", "-o", folder + "prints"});
+  EXPECT_EQ(print.status, 0) << print.errors;
+  EXPECT_THAT(pdfText(folder + "prints/Übersicht Stränge.pdf"), HasSubstr("W…"));
 }
 
 }  // namespace

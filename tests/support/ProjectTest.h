@@ -18,7 +18,9 @@ class ScriptedPrompts : public Prompts {
   void showMessage(std::string_view text, MessageKind kind) override;
   bool askYesNo(std::string_view question, QuestionIcon icon) override;
   ModifierKeys modifierKeys() const override { return keys; }
-  void openFile(std::string_view path) override { openedFiles.emplace_back(path); }
+  void openFile(std::string_view path, WhenUnopened whenUnopened) override {
+    (whenUnopened == WhenUnopened::Report ? openedFiles : openedQuietly).emplace_back(path);
+  }
 
   /// Used up in order; after them every answer is `defaultAnswer`.
   std::deque<bool> answers;
@@ -30,6 +32,8 @@ class ScriptedPrompts : public Prompts {
   std::vector<std::string> failures;
   std::vector<std::string> questions;
   std::vector<std::string> openedFiles;
+  /// Those of which the user would not hear when no program could show them.
+  std::vector<std::string> openedQuietly;
 };
 
 /// Each test starts with an empty project and a scripted user, and leaves no registration behind.

@@ -5,9 +5,11 @@
 
 #include "platform/catalog/CatalogStore.h"
 #include "platform/common/Files.h"
+#include "platform/common/Format.h"
 #include "platform/common/Text.h"
 #include "platform/host/CProElement.h"
 #include "ravo/catalog/KatalogWahl.h"
+#include "ravo/catalog/Spalten.h"
 #include "support/ProjectTest.h"
 
 namespace ravo {
@@ -76,6 +78,21 @@ void setzeZelle(std::string_view pfad, std::string_view schluessel, int spalte, 
   std::erase_if(zellen, [&](const CatalogCell& zelle) { return zelle.column == spalte; });
   if (wert.kind() != Json::Kind::Null) zellen.push_back(parseCatalogCell(wert, spalte));
   std::ranges::sort(zellen, {}, &CatalogCell::column);
+}
+
+void setzeSetartikel(std::string_view pfad, std::string_view schluessel, const Setartikel& artikel) {
+  const auto zelle = [&](int spalte, const Json& wert) { setzeZelle(pfad, schluessel, spalte, wert); };
+  zelle(SetArtikelSpalte::Gruppe, artikel.gruppe);
+  zelle(SetArtikelSpalte::Fuehrungsartikel,
+        artikel.fuehrungsartikel.empty() ? Json() : Json(artikel.fuehrungsartikel));
+  zelle(SetArtikelSpalte::MinMenge, artikel.minMenge);
+  zelle(SetArtikelSpalte::MaxMenge, artikel.maxMenge);
+  zelle(SetArtikelSpalte::Standardmenge, artikel.standardmenge);
+  zelle(SetArtikelSpalte::MinVolumenstrom, artikel.minVolumenstrom);
+  zelle(SetArtikelSpalte::MaxVolumenstrom, artikel.maxVolumenstrom);
+  zelle(SetArtikelSpalte::Anschluesse, artikel.anschluesse);
+  zelle(SetArtikelSpalte::Ordnung, artikel.ordnung);
+  zelle(SetArtikelSpalte::Flags, formatText("0x%x", artikel.flags.bits()));
 }
 
 void entferneZeile(std::string_view pfad, std::string_view schluessel) {

@@ -2,8 +2,11 @@
 
 #include <string_view>
 
+#include <string>
+
 #include "platform/catalog/Mat.h"
 #include "platform/common/Json.h"
+#include "ravo/catalog/Flags.h"
 
 // Small catalogs written in a test, and changes to a catalog that is loaded. Each function throws when
 // something it is given does not exist or is refused.
@@ -29,6 +32,26 @@ void setzeZeilen(std::string_view pfad, std::string_view zeilen);
 /// `Json()` empties the cell.
 void setzeZelle(std::string_view pfad, std::string_view schluessel, int spalte, const Json& wert,
                 int linie = 0);
+
+/// A row of a set's content table, by its columns.
+struct Setartikel {
+  /// Rows of one group are alternatives; 0: none.
+  int gruppe = 0;
+  /// Keys separated by ";"; empty when the article needs no other.
+  std::string fuehrungsartikel = {};
+  double minMenge = 0.0;
+  double maxMenge = 0.0;
+  /// -1 where the quantity is computed.
+  double standardmenge = 0.0;
+  double minVolumenstrom = 0.0;
+  /// 0: no limit.
+  double maxVolumenstrom = 0.0;
+  int anschluesse = 0;
+  int ordnung = 0;
+  ArtikelFlags flags = {};
+};
+/// Adds the row to a set's content table, or gives a row there these columns.
+void setzeSetartikel(std::string_view pfad, std::string_view schluessel, const Setartikel& artikel);
 
 void entferneZeile(std::string_view pfad, std::string_view schluessel);
 void entferneKnoten(std::string_view pfad);

@@ -1,20 +1,26 @@
 #pragma once
 
 #include <functional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "platform/common/Prompts.h"
+#include "platform/common/Text.h"
 
 namespace ravo {
 
 /// Writes message boxes to standard error and remembers whether one reported a failure.
 class ConsolePrompts : public Prompts {
  public:
+  /// Says each thing once, on one line.
   void showMessage(std::string_view text, MessageKind kind) override {
-    Prompts::showMessage(text, kind);
+    if (kind == MessageKind::Failure && onFailure) return onFailure(text);
     if (kind == MessageKind::Failure) sawFailure_ = true;
+    std::string line = withoutControlCharacters(oneLine(text));
+    if (shown_.insert(line).second) Prompts::showMessage(line, kind);
   }
-  void openFile(std::string_view path) override {
+  void openFile(std::string_view path, WhenUnopened /*whenUnopened*/) override {
     if (onOpenFile) onOpenFile(path);
   }
 
@@ -22,9 +28,12 @@ class ConsolePrompts : public Prompts {
 
   /// Gets the files that the module writes for the user to see.
   std::function<void(std::string_view path)> onOpenFile;
+  /// Takes over the reports of failures from the standard error, while it is set.
+  std::function<void(std::string_view text)> onFailure;
 
  private:
   bool sawFailure_ = false;
+  std::set<std::string> shown_;
 };
 
 }  // namespace ravo

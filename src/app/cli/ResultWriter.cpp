@@ -1,6 +1,7 @@
 #include "app/cli/ResultWriter.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "platform/common/Files.h"
@@ -23,7 +24,10 @@
 namespace ravo {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view kProjectFile = "project.json";
+constexpr std::string_view kZonePrefix = "zone-";
 /// Tells spreadsheets that a CSV file is UTF-8.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -31,8 +35,10 @@ std::string messagesText() {
   std::string text;
   for (const HostMessage& message : rkGetMessages()) {
     const std::string location = messageLocation(message);
-    text += severityText(message.severity) + (location.empty() ? "" : " (" + location + ")") + ": " +
-            std::string(trim(replaceAll(message.text, "\r", ""))) + '\n';
+    text += withoutControlCharacters(oneLine(severityText(message.severity) +
+                                             (location.empty() ? "" : " (" + location + ")") + ": " +
+                                             message.text)) +
+            '\n';
   }
   return text;
 }
@@ -57,10 +63,11 @@ std::string reportText(CProElement& zone) {
   const auto heading = [](const std::string& title) {
     return title + '\n' + std::string(characterCount(title), '=') + "\n\n";
   };
-  return heading(zone.getDisplayName()) +
-         replaceAll(getDruckverlustZusammenfassung(&zone) + getDruckverlustFehlertext(&zone), "\r", "") +
-         '\n' + heading(tr("Druckverluste")) + plainText(report.links) + heading(tr("Einstellungen")) +
-         plainText(report.rechts);
+  return withoutControlCharacters(
+      heading(zone.getDisplayName()) +
+      replaceAll(getDruckverlustZusammenfassung(&zone) + getDruckverlustFehlertext(&zone), "\r", "") + '\n' +
+      heading(tr("Druckverluste")) + plainText(report.links) + heading(tr("Einstellungen")) +
+      plainText(report.rechts));
 }
 
 std::string planText(const CProElement& zone) {
@@ -77,11 +84,54 @@ std::string planText(const CProElement& zone) {
 
 std::string summaryLine(const CProElement& zone, const CLZentralgeraet& unit,
                         const CRAVOZentralgeraetSettingsElex& settings) {
-  return formatText(tr("%s: %s, Zuluft %.0f m³/h bei %.1f Pa, Abluft %.0f m³/h bei %.1f Pa, %d Durchlässe"),
-                    zone.getDisplayName(), MatGetArtikelKey(settings.getArtikelsetId(Abschnitt::Geraet)),
-                    unit.getVolumenstrom(Seite::Zuluft), settings.getMaxStrangdruckverlust(Seite::Zuluft),
-                    unit.getVolumenstrom(Seite::Abluft), settings.getMaxStrangdruckverlust(Seite::Abluft),
-                    unit.descendants(Typ::Durchlass).count());
+  std::string device = getLueftungsgeraetText(&zone);
+  if (device.empty()) device = MatGetArtikelKey(settings.getArtikelsetId(Abschnitt::Geraet));
+  return withoutControlCharacters(oneLine(formatText(
+      tr("%s: %s, Zuluft %.0f m³/h bei %.1f Pa, Abluft %.0f m³/h bei %.1f Pa, %d Durchlässe"),
+      zone.getDisplayName(), device, unit.getVolumenstrom(Seite::Zuluft),
+      settings.getMaxStrangdruckverlust(Seite::Zuluft), unit.getVolumenstrom(Seite::Abluft),
+      settings.getMaxStrangdruckverlust(Seite::Abluft), unit.descendants(Typ::Durchlass).count())));
+}
+
+bool isZoneFolderName(std::string_view name) {
+  constexpr std::size_t kDigits = 3;
+  if (!name.starts_with(kZonePrefix) || name.size() < kZonePrefix.size() + kDigits) return false;
+  return std::ranges::all_of(name.substr(kZonePrefix.size()), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// What a run writes into a zone's folder: the report, the plan and the files of the balancing stages.
+bool isZoneResult(std::string_view name) {
+  return name == "report.txt" || name == "plan.svg" ||
+         (name.starts_with("Abgleich_") && name.ends_with(".csv"));
+}
+
+std::vector<fs::path> zoneFolders(const std::string& folder) {
+  std::vector<fs::path> folders;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (isZoneFolderName(entry->path().filename().string())) folders.push_back(entry->path());
+  }
+  return folders;
+}
+
+/// An earlier run's zone folder is RAVO's to empty only when it is a real folder that holds nothing but
+/// files of a run.
+bool holdsOnlyResults(const fs::path& zone) {
+  std::error_code error;
+  if (fs::symlink_status(zone, error).type() != fs::file_type::directory) return false;
+  for (fs::directory_iterator entry(zone, error), end; !error && entry != end; entry.increment(error)) {
+    if (!entry->is_regular_file() || entry->is_symlink() || !isZoneResult(entry->path().filename().string()))
+      return false;
+  }
+  return !error;
+}
+
+Status checkEarlierZoneFolder(const fs::path& zone) {
+  if (holdsOnlyResults(zone)) return {};
+  return Status::failure(formatText(
+      tr("%s ist kein Ordner oder enthält Dateien, die nicht von RAVO stammen; bitte einen anderen "
+         "Ordner wählen."),
+      zone.string()));
 }
 
 }  // namespace
@@ -92,13 +142,23 @@ Status ResultWriter::write() {
     return Status::failure(
         formatText(tr("%s würde überschrieben; bitte einen anderen Ordner wählen."), input_));
   }
+  // Drafts that a killed run left are RAVO's own, but only in its folders, not behind a link.
+  removeLeftDrafts(folder_);
+  for (const fs::path& zone : zoneFolders(folder_)) {
+    std::error_code ignored;
+    if (fs::symlink_status(zone, ignored).type() == fs::file_type::directory) removeLeftDrafts(zone.string());
+    if (Status status = checkEarlierZoneFolder(zone); !status) return status;
+  }
   if (Status status = createFolders(folder_); !status) return status;
 
   put("messages.txt", messagesText());
   int number = 0;
-  for (CProElement* zone : sammleLueftungszonen()) writeZone(*zone, formatText("zone-%03d", ++number));
+  for (CProElement* zone : sammleLueftungszonen()) {
+    writeZone(*zone, formatText("%s%03d", kZonePrefix, ++number));
+  }
   put("parts-list.csv", std::string(kByteOrderMark) + partsListCsv(summarise(rkBuildPartsList())));
-  note(rkSaveProject(projectPath));
+  put(std::string(kProjectFile), rkProjectText());
+  if (status_) removeEarlierResults();
   return status_;
 }
 
@@ -106,27 +166,56 @@ void ResultWriter::writeZone(CProElement& zone, const std::string& subfolder) {
   const CLZentralgeraet* unit = getZentralgeraetDerZone(&zone);
   CRAVOZentralgeraetSettingsElex* settings = getZentralgeraetSettings(&zone, Uebernahme::Ausfuehren);
   if (!unit || !settings) {
-    std::cout << formatText(tr("%s: nicht ausgelegt"), zone.getDisplayName()) << '\n';
+    std::cout << withoutControlCharacters(
+                     oneLine(formatText(tr("%s: nicht ausgelegt"), zone.getDisplayName())))
+              << '\n';
     return;
   }
-  note(createFolders(joinPath(folder_, subfolder)));
+  if (Status status = createSubfolder(folder_, subfolder); !status) {
+    note(status);
+    return;
+  }
 
-  // All zones write their balancing files under the same names, so each is fetched as it is shown.
-  const ScopedValue collecting(prompts_.onOpenFile, [&](std::string_view path) {
-    std::string content;
-    note(readFile(path, content));
-    put(joinPath(subfolder, fileNameOf(path)), content);
-  });
-  settings->berechneDruckverlusteUndAbgleich(/*csv=*/true);
+  const Status before = status_;
+  status_ = {};
+  {
+    // All zones write their balancing files under the same names, so each is fetched as it is shown.
+    const ScopedValue collecting(prompts_.onOpenFile, [&](std::string_view path) {
+      std::string content;
+      note(readFile(path, content));
+      put(joinPath(subfolder, fileNameOf(path)), content);
+    });
+    const ScopedValue failing(prompts_.onFailure,
+                              [&](std::string_view text) { note(Status::failure(std::string(text))); });
+    settings->berechneDruckverlusteUndAbgleich(/*csv=*/true);
+  }
   put(joinPath(subfolder, "report.txt"), reportText(zone));
   put(joinPath(subfolder, "plan.svg"), planText(zone));
-  std::cout << subfolder << "  " << summaryLine(zone, *unit, *settings) << '\n';
+  if (status_) std::cout << subfolder << "  " << summaryLine(zone, *unit, *settings) << '\n';
+  if (!before) status_ = before;
+}
+
+void ResultWriter::removeEarlierResults() const {
+  for (const fs::path& zone : zoneFolders(folder_)) {
+    std::vector<fs::path> earlier;
+    std::error_code error;
+    if (fs::symlink_status(zone, error).type() != fs::file_type::directory) continue;
+    for (fs::directory_iterator entry(zone, error), end; !error && entry != end; entry.increment(error)) {
+      const std::string name = entry->path().filename().string();
+      if (isZoneResult(name) && !written_.contains((zone.filename() / name).string())) {
+        earlier.push_back(entry->path());
+      }
+    }
+    for (const fs::path& file : earlier) fs::remove(file, error);
+    if (fs::is_empty(zone, error)) fs::remove(zone, error);
+  }
 }
 
 void ResultWriter::put(const std::string& name, std::string_view content) {
   const std::string path = joinPath(folder_, name);
   note(isSameFile(path, input_) ? Status::failure(formatText(tr("%s wird nicht überschrieben."), input_))
                                 : writeFile(path, content));
+  written_.insert(name);
 }
 
 void ResultWriter::note(const Status& status) {

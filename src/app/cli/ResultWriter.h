@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,10 @@ class ResultWriter {
   void writeZone(CProElement& zone, const std::string& subfolder);
   void put(const std::string& name, std::string_view content);
   void note(const Status& status);
+  /// Removes what an earlier run wrote into the zone folders and this one did not.
+  void removeEarlierResults() const;
 
+  std::set<std::string> written_;
   std::string folder_;
   std::string input_;
   ConsolePrompts& prompts_;

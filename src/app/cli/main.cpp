@@ -6,7 +6,10 @@
 #include "app/cli/ExitStatus.h"
 #include "app/cli/PrintWriter.h"
 #include "app/cli/ResultWriter.h"
+#include "platform/common/Format.h"
 #include "platform/common/Text.h"
+#include "platform/common/Translation.h"
+#include "platform/host/CProjekt.h"
 #include "platform/host/ProjectFile.h"
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/design/Projektauslegung.h"
@@ -24,9 +27,17 @@ struct Arguments {
   Auslegungsvorgaben choices;
 };
 
+/// A project that loses part of its file on loading, such as a design whose catalog cannot be read, is bad
+/// input: what would be written in its place lacks it.
+Status loadProject(const std::string& path) {
+  const Status status = rkLoadProject(path);
+  if (!status || !rkGetAktProjekt()->hasDroppedContent()) return status;
+  return Status::failure(formatText(tr("%s: ein Teil des Projekts ging beim Laden verloren"), path));
+}
+
 /// Loads the project, designs it when `choices` are given, and writes the results.
 ExitStatus calculate(const Arguments& arguments, const Auslegungsvorgaben* choices, ConsolePrompts& prompts) {
-  Status status = rkLoadProject(arguments.project);
+  Status status = loadProject(arguments.project);
   if (status && choices) status = legeProjektAus(*choices);
   if (!status) return refuse(status.reason());
 
@@ -38,7 +49,7 @@ ExitStatus calculate(const Arguments& arguments, const Auslegungsvorgaben* choic
 }
 
 ExitStatus print(const Arguments& arguments) {
-  Status status = rkLoadProject(arguments.project);
+  Status status = loadProject(arguments.project);
   if (status) status = writePrints(arguments.outputFolder, arguments.project);
   if (!status) return refuse(status.reason());
   if (!designHasErrors()) return ExitStatus::Fine;

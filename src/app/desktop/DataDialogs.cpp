@@ -11,6 +11,7 @@
 #include "platform/host/Building.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/Concept.h"
+#include "platform/host/Limits.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialogExt.h"
 #include "platform/ui/CListenGrid.h"
@@ -72,9 +73,9 @@ void DDX_Choice(CDataExchange& dx, CComboBox& box, T& value) {
 }
 
 /// An empty field stands for 0.
-void DDX_Amount(CDataExchange& dx, int id, double& value, std::string_view unit) {
+void DDX_Amount(CDataExchange& dx, int id, double& value, std::string_view unit, double highest) {
   CEinheiten entry = value != 0.0 ? CEinheiten(value) : std::nullopt;
-  DDX_Einheit(dx, id, entry, unit);
+  DDX_Einheit(dx, id, entry, unit, highest);
   value = entry.value_or(0.0);
 }
 
@@ -179,8 +180,8 @@ class FloorDialog : public DataDialog<FloorData> {
  private:
   void DoDataExchange(CDataExchange& dx) override {
     DDX_Text(dx, kName, data_.name);
-    DDX_Amount(dx, kHeight, data_.height, "m");
-    DDX_Amount(dx, kSlab, data_.slab, "m");
+    DDX_Amount(dx, kHeight, data_.height, "m", Limits::kLengthM);
+    DDX_Amount(dx, kSlab, data_.slab, "m", Limits::kLengthM);
     checkSlab(dx, data_.height, data_.slab);
   }
 };
@@ -203,11 +204,11 @@ class RoomDialog : public DataDialog<RoomData> {
     DDX_Text(dx, kName, data_.name);
     DDX_Text(dx, kNumber, data_.number);
     DDX_Choice(dx, use_, data_.use);
-    DDX_Einheit(dx, kLength, data_.measures.laenge, "m");
-    DDX_Einheit(dx, kWidth, data_.measures.breite, "m");
-    DDX_Amount(dx, kArea, data_.measures.flaeche, "m²");
-    DDX_Einheit(dx, kHeight, data_.measures.hoehe, "m");
-    DDX_Einheit(dx, kSlab, data_.measures.deckendicke, "m");
+    DDX_Einheit(dx, kLength, data_.measures.laenge, "m", Limits::kLengthM);
+    DDX_Einheit(dx, kWidth, data_.measures.breite, "m", Limits::kLengthM);
+    DDX_Amount(dx, kArea, data_.measures.flaeche, "m²", Limits::kAreaM2);
+    DDX_Einheit(dx, kHeight, data_.measures.hoehe, "m", Limits::kLengthM);
+    DDX_Einheit(dx, kSlab, data_.measures.deckendicke, "m", Limits::kLengthM);
     checkSlab(dx, data_.measures.hoehe, data_.measures.deckendicke);
     if (dx.saving() && data_.number != room_.getTypBezeichnung() && isNumberTaken()) {
       refuse(dx, kNumber, formatText(tr("Die Nummer %s ist bereits vergeben."), data_.number));
@@ -236,7 +237,7 @@ class ConceptRoomDialog : public DataDialog<ConceptRoomData> {
  private:
   void DoDataExchange(CDataExchange& dx) override {
     DDX_Choice(dx, kind_, data_.first);
-    DDX_Amount(dx, kFlow, data_.second, "m³/h");
+    DDX_Amount(dx, kFlow, data_.second, "m³/h", Limits::kFlowM3h);
   }
 
   CComboBox kind_{*this, kRoomKind};

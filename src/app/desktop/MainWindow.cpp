@@ -201,6 +201,13 @@ bool MainWindow::saveAs() {
 }
 
 bool MainWindow::saveTo(const std::string& path) {
+  const bool overwritesWhatWasDropped = rkGetAktProjekt()->hasDroppedContent() && isSameFile(path, path_);
+  if (overwritesWhatWasDropped &&
+      !askYesNo(formatText(ravo::tr("%s enthält noch, was beim Öffnen verloren ging. Soll die Datei trotzdem "
+                                    "überschrieben werden?"),
+                           fileNameOf(path)))) {
+    return false;
+  }
   if (const Status status = rkSaveProject(path); !status) {
     showFailure(formatText(ravo::tr("Das Projekt konnte nicht gespeichert werden.\n\n%s"), status.reason()));
     return false;

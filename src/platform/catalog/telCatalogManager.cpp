@@ -27,7 +27,8 @@ std::vector<telCatalogInfo> telCatalogManager::getCatalogList(std::string_view c
 
 std::string telCatalogManager::ensureMMDLoaded(const telCatalogInfo& catalog) const {
   std::string path = joinPath(catalog.folder, "catalog.json");
-  return fileExists(path) ? path : std::string();
+  // Whatever stands there is tried, so that a catalog file that cannot be read is reported.
+  return pathExists(path) ? path : std::string();
 }
 
 void telCatalogManager::reInit(std::string_view category) { lists_.erase(catalogsFolder(category)); }

@@ -54,6 +54,17 @@ bool CProAttBase::getNonNegative(double& value) {
   return true;
 }
 
+bool CProAttBase::getInRange(double& value, double lowest, double highest) {
+  double number = 0.0;
+  if (!getSubString(number)) return false;
+  if (number < lowest || number > highest) {
+    reject(formatText(tr("die Zahl muss zwischen %s und %s liegen"), toText(lowest), toText(highest)));
+    return false;
+  }
+  value = number;
+  return true;
+}
+
 void CProAttBase::reject(std::string_view reason) {
   if (rejection_.empty()) rejection_ = formatText(tr("Feld %d: %s"), next_, reason);
 }

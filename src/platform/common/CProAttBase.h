@@ -26,6 +26,8 @@ class CProAttBase {
   bool getSubString(std::string& value);
   /// For lengths, flows and quantities: a negative number rejects the record.
   bool getNonNegative(double& value);
+  /// A number outside `lowest` to `highest` rejects the record.
+  bool getInRange(double& value, double lowest, double highest);
 
   std::size_t remaining() const { return fields_.size() - next_; }
   const std::vector<std::string>& fields() const { return fields_; }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "platform/common/Format.h"
@@ -21,6 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kNewFolderMode = 0777;
+/// Names a draft between its link into the folder and its rename; short, so that a target's name may be as
+/// long as the system allows.
+constexpr std::string_view kDraftPrefix = ".ravo-";
+constexpr int kDraftNameLetters = 8;
+constexpr std::string_view kDraftLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kLargestFile = std::size_t{1} << 29;
 
 class FileDescriptor {
@@ -35,15 +42,6 @@ class FileDescriptor {
 
   explicit operator bool() const { return descriptor_ >= 0; }
   int get() const { return descriptor_; }
-
-  bool write(std::string_view content) const {
-    while (!content.empty()) {
-      const ssize_t written = ::write(descriptor_, content.data(), content.size());
-      if (written < 0 && errno != EINTR) return false;
-      if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-  }
 
  private:
   int descriptor_;
@@ -85,6 +83,103 @@ Status cannotWrite(std::string_view path, int error = errno) {
       formatText(tr("%s kann nicht geschrieben werden: %s"), path, std::generic_category().message(error)));
 }
 
+enum class Placement { Replace, OnlyNew };
+
+/// A file without a name in the folder of its target until its content is whole and synced: a write that is
+/// cut off, also by a kill, leaves nothing behind. Where the file system cannot make a file without a name,
+/// the draft has a short hidden name from the start.
+class Draft {
+ public:
+  explicit Draft(fs::path folder) : folder_(folder.empty() ? fs::path(".") : std::move(folder)) {
+    descriptor_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
+    if (descriptor_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+      nameFree([&](const std::string& name) {
+        descriptor_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        return descriptor_ >= 0;
+      });
+    }
+  }
+  ~Draft() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    if (!name_.empty()) ::unlink(name_.c_str());
+  }
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
+
+  explicit operator bool() const { return descriptor_ >= 0; }
+
+  bool fill(std::string_view content, const struct stat* former) const {
+    if (former && ::fchmod(descriptor_, former->st_mode & 07777) != 0) return false;
+    while (!content.empty()) {
+      const ssize_t written = ::write(descriptor_, content.data(), content.size());
+      if (written < 0 && errno != EINTR) return false;
+      if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return ::fsync(descriptor_) == 0;
+  }
+
+  /// Gives the draft the target's name; errno says why not.
+  bool publish(const std::string& target, Placement placement) {
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+    const auto linkTo = [&](const std::string& name) {
+      return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    };
+    if (name_.empty()) {
+      if (placement == Placement::OnlyNew) return linkTo(target);
+      if (!nameFree(linkTo)) return false;
+    }
+    const bool placed = placement == Placement::Replace ? ::rename(name_.c_str(), target.c_str()) == 0
+                                                        : ::link(name_.c_str(), target.c_str()) == 0;
+    if (placed && placement == Placement::Replace) name_.clear();
+    return placed;
+  }
+
+ private:
+  /// Tries short random names in the folder until `take` succeeds with one that is not yet used.
+  template <class Take>
+  bool nameFree(Take take) {
+    static std::mt19937 random{std::random_device()()};
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      std::string name(kDraftPrefix);
+      for (int letter = 0; letter < kDraftNameLetters; ++letter)
+        name += kDraftLetters[random() % kDraftLetters.size()];
+      const std::string path = (folder_ / name).string();
+      if (take(path)) {
+        name_ = path;
+        return true;
+      }
+      if (errno != EEXIST) return false;
+    }
+    return false;
+  }
+
+  fs::path folder_;
+  int descriptor_ = -1;
+  std::string name_;
+};
+
+/// `shown` is the path as the caller named it, for the message.
+Status writeWhole(const std::string& target, std::string_view content, Placement placement,
+                  std::string_view shown = {}) {
+  if (shown.empty()) shown = target;
+  struct stat former {};
+  const bool exists = placement == Placement::Replace && ::lstat(target.c_str(), &former) == 0;
+  if (exists && !S_ISREG(former.st_mode) && !S_ISLNK(former.st_mode)) {
+    return cannotWrite(shown, S_ISDIR(former.st_mode) ? EISDIR : EINVAL);
+  }
+  const bool replacing = exists && S_ISREG(former.st_mode);
+  if (replacing && ::access(target.c_str(), W_OK) != 0) return cannotWrite(shown);
+
+  const fs::path folder = fs::path(target).parent_path();
+  Draft draft(folder);
+  if (!draft || !draft.fill(content, replacing ? &former : nullptr) || !draft.publish(target, placement)) {
+    return cannotWrite(shown);
+  }
+  if (const FileDescriptor parent{folder.empty() ? "." : folder.string(), O_RDONLY}) ::fsync(parent.get());
+  return {};
+}
+
 fs::file_type typeOf(const fs::path& path) {
   std::error_code ignored;
   return fs::status(path, ignored).type();
@@ -93,8 +188,7 @@ fs::file_type typeOf(const fs::path& path) {
 std::vector<std::string> listEntries(std::string_view folder, fs::file_type type) {
   std::vector<std::string> paths;
   std::error_code error;
-  for (fs::directory_iterator entry(nativePath(folder), error), end; !error && entry != end;
-       entry.increment(error)) {
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     if (typeOf(entry->path()) == type) paths.push_back(entry->path().string());
   }
   std::ranges::sort(paths);
@@ -103,17 +197,17 @@ std::vector<std::string> listEntries(std::string_view folder, fs::file_type type
 
 }  // namespace
 
-std::string nativePath(std::string_view path) { return replaceAll(path, "\\", "/"); }
+std::string nativePath(std::string_view reference) { return replaceAll(reference, "\\", "/"); }
 
 std::string joinPath(std::string_view folder, std::string_view name) {
-  std::string path = nativePath(folder);
+  std::string path(folder);
   if (!path.empty() && !path.ends_with('/')) path += '/';
-  return path + nativePath(name);
+  return path.append(name);
 }
 
-std::string fileNameOf(std::string_view path) { return fs::path(nativePath(path)).filename().string(); }
+std::string fileNameOf(std::string_view path) { return fs::path(path).filename().string(); }
 
-std::string folderOf(std::string_view path) { return fs::path(nativePath(path)).parent_path().string(); }
+std::string folderOf(std::string_view path) { return fs::path(path).parent_path().string(); }
 
 bool isPlainFileName(std::string_view name) {
   using namespace std::string_view_literals;
@@ -131,11 +225,16 @@ std::string safeFileName(std::string_view text) {
   return isPlainFileName(name) ? name : "_";
 }
 
-bool fileExists(std::string_view path) { return typeOf(nativePath(path)) == fs::file_type::regular; }
+bool fileExists(std::string_view path) { return typeOf(path) == fs::file_type::regular; }
+
+bool pathExists(std::string_view path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
 
 bool isSameFile(std::string_view a, std::string_view b) {
   std::error_code ignored;
-  return fs::equivalent(nativePath(a), nativePath(b), ignored);
+  return fs::equivalent(a, b, ignored);
 }
 
 std::vector<std::string> listFiles(std::string_view folder) {
@@ -147,8 +246,15 @@ std::vector<std::string> listFolders(std::string_view folder) {
 }
 
 Status readFile(std::string_view path, std::string& content) {
-  const FileDescriptor file(nativePath(path), O_RDONLY);
+  // Without O_NONBLOCK, opening a FIFO waits for a writer; reading a device may never end.
+  const FileDescriptor file(std::string(path), O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (!file) return cannotRead(path);
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) return cannotRead(path);
+  if (S_ISDIR(status.st_mode)) return cannotRead(path, EISDIR);
+  if (!S_ISREG(status.st_mode)) {
+    return Status::failure(formatText(tr("%s kann nicht gelesen werden: keine gewöhnliche Datei"), path));
+  }
   std::string whole;
   std::array<char, 1 << 16> block;
   while (const ssize_t count = ::read(file.get(), block.data(), block.size())) {
@@ -161,55 +267,57 @@ Status readFile(std::string_view path, std::string& content) {
 }
 
 Status writeFile(std::string_view path, std::string_view content) {
-  const FileDescriptor file(nativePath(path), O_WRONLY | O_CREAT | O_TRUNC);
-  if (file && file.write(content)) return {};
-  Status failure = cannotWrite(path);
-  // A file that could not even be opened is not ours to remove.
-  if (file) removeFile(path);
-  return failure;
+  return writeWhole(std::string(path), content, Placement::Replace);
 }
 
 Status writeNewFile(std::string_view path, std::string_view content) {
-  const FileDescriptor file(nativePath(path), O_WRONLY | O_CREAT | O_EXCL);
-  if (file && file.write(content)) return {};
-  Status failure = cannotWrite(path);
-  if (file) removeFile(path);
-  return failure;
+  return writeWhole(std::string(path), content, Placement::OnlyNew);
 }
 
 Status replaceFileSafely(std::string_view path, std::string_view content) {
-  // Renaming over a symbolic link would cut it and leave the real file behind.
   std::error_code error;
-  const fs::path resolved = fs::weakly_canonical(fs::absolute(nativePath(path), error), error);
+  const fs::path resolved = fs::weakly_canonical(fs::absolute(std::string(path), error), error);
   if (error) return cannotWrite(path, error.value());
-  const std::string target = resolved.string();
-  const std::string fresh = formatText("%s.%d.tmp", target, ::getpid());
+  return writeWhole(resolved.string(), content, Placement::Replace, path);
+}
 
-  struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0;
-  if (replacing && !S_ISREG(old.st_mode)) return cannotWrite(path, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
-  if (replacing && ::access(target.c_str(), W_OK) != 0) return cannotWrite(path);
-
-  ::unlink(fresh.c_str());
-  const FileDescriptor file(fresh, O_WRONLY | O_CREAT | O_EXCL);
-  if (file && replacing) ::fchmod(file.get(), old.st_mode);
-  if (!file || !file.write(content) || ::fsync(file.get()) != 0 ||
-      ::rename(fresh.c_str(), target.c_str()) != 0) {
-    Status failure = cannotWrite(path);
-    ::unlink(fresh.c_str());
-    return failure;
+void removeLeftDrafts(std::string_view folder) {
+  const auto isDraft = [](const std::string& name) {
+    return name.size() == kDraftPrefix.size() + kDraftNameLetters && name.starts_with(kDraftPrefix) &&
+           name.find_first_not_of(kDraftLetters, kDraftPrefix.size()) == std::string::npos;
+  };
+  std::vector<fs::path> drafts;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->is_regular_file(error) && !entry->is_symlink(error) &&
+        isDraft(entry->path().filename().string()))
+      drafts.push_back(entry->path());
   }
-  if (const FileDescriptor folder{resolved.parent_path().string(), O_RDONLY}) ::fsync(folder.get());
-  return {};
+  for (const fs::path& draft : drafts) fs::remove(draft, error);
 }
 
 Status createFolders(std::string_view path) {
   std::error_code error;
-  fs::create_directories(nativePath(path), error);
+  fs::create_directories(std::string(path), error);
   return error ? cannotWrite(path, error.value()) : Status();
 }
 
-bool removeFile(std::string_view path) { return fileExists(path) && ::unlink(nativePath(path).c_str()) == 0; }
+Status createSubfolder(std::string_view folder, std::string_view name) {
+  const std::string path = joinPath(folder, name);
+  if (::mkdir(path.c_str(), kNewFolderMode) == 0) return {};
+  if (errno != EEXIST) return cannotWrite(path);
+  struct stat existing {};
+  if (::lstat(path.c_str(), &existing) != 0) return cannotWrite(path);
+  if (S_ISLNK(existing.st_mode)) {
+    return Status::failure(
+        formatText(tr("%s ist ein Verweis an einen anderen Ort; dorthin wird nicht geschrieben."), path));
+  }
+  return S_ISDIR(existing.st_mode) ? Status() : cannotWrite(path, ENOTDIR);
+}
+
+bool removeFile(std::string_view path) {
+  return fileExists(path) && ::unlink(std::string(path).c_str()) == 0;
+}
 
 std::string tempFolder() {
   static const TempFolder folder;

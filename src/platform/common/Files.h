@@ -6,12 +6,12 @@
 
 #include "platform/common/Status.h"
 
-// Every function here takes "\" as well as "/" between folders.
+// Paths are this system's, as the user gives them: a "\" is part of a name.
 
 namespace ravo {
 
-/// The path as the operating system wants it.
-std::string nativePath(std::string_view path);
+/// A path that a catalog or a project stores, with "\" between folders, as a path of this system.
+std::string nativePath(std::string_view reference);
 /// Joins with exactly one separator.
 std::string joinPath(std::string_view folder, std::string_view name);
 std::string fileNameOf(std::string_view path);
@@ -24,6 +24,8 @@ bool isPlainFileName(std::string_view name);
 std::string safeFileName(std::string_view text);
 
 bool fileExists(std::string_view path);
+/// Whether there is anything at the path, of whatever kind.
+bool pathExists(std::string_view path);
 bool isSameFile(std::string_view a, std::string_view b);
 
 // Full paths, sorted by name.
@@ -31,14 +33,19 @@ std::vector<std::string> listFiles(std::string_view folder);
 std::vector<std::string> listFolders(std::string_view folder);
 
 Status readFile(std::string_view path, std::string& content);
-/// For files that can be made again. A write that fails halfway leaves no file; one that cannot open the
-/// file leaves it as it was.
+/// Writes a file without a name in the path's folder, syncs it and renames it to the path: whatever happens,
+/// even a kill, the path holds the old or the new content, and nothing else is left behind. A link at the
+/// path is replaced, not followed.
 Status writeFile(std::string_view path, std::string_view content);
-/// Refuses a path that exists, also as a link. A failed write leaves no file.
+/// The same for a path that must not exist yet, also not as a link.
 Status writeNewFile(std::string_view path, std::string_view content);
-/// Writes a new file, syncs it and renames it: whatever happens, the path holds the old or the new content.
+/// The same for a file that the user has chosen: a link there is followed, and the file it names replaced.
 Status replaceFileSafely(std::string_view path, std::string_view content);
+/// Removes what writes that were killed while they renamed left in the folder.
+void removeLeftDrafts(std::string_view folder);
 Status createFolders(std::string_view path);
+/// Makes the folder inside `folder`, or takes the one that is there; refuses a link and anything else.
+Status createSubfolder(std::string_view folder, std::string_view name);
 bool removeFile(std::string_view path);
 
 // Each of these folders ends with a separator.

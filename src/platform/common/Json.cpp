@@ -195,6 +195,12 @@ double Json::nonNegative() const {
   return number_;
 }
 
+double Json::measure(double highest) const {
+  if (nonNegative() > highest)
+    fail(formatText(tr("die Zahl darf nicht größer als %s sein"), toText(highest)));
+  return number_;
+}
+
 int Json::integer() const {
   const int value = truncateToInt(number());
   if (value != number_) fail(tr("eine ganze Zahl wird erwartet"));

@@ -41,6 +41,8 @@ class Json {
   bool boolean() const;
   double number() const;
   double nonNegative() const;
+  /// A measure: neither negative nor above `highest`.
+  double measure(double highest) const;
   int integer() const;
   const std::string& text() const;
   const std::vector<Json>& items() const;

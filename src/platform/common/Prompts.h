@@ -6,6 +6,8 @@ namespace ravo {
 
 enum class MessageKind { Notice, Warning, Failure };
 enum class QuestionIcon { Shown, None };
+/// Whether the user hears of a file that no program could show.
+enum class WhenUnopened { Report, Ignore };
 
 struct ModifierKeys {
   bool control = false;
@@ -23,7 +25,7 @@ class Prompts {
   virtual void setWaitCursor(bool /*shown*/) {}
   virtual ModifierKeys modifierKeys() const { return {}; }
   /// Shows a file in the program that the user has chosen for its kind.
-  virtual void openFile(std::string_view /*path*/) {}
+  virtual void openFile(std::string_view /*path*/, WhenUnopened /*whenUnopened*/) {}
 };
 
 Prompts& prompts();

@@ -46,6 +46,16 @@ std::string_view numberStart(std::string_view text) {
   return text.starts_with('+') && !text.starts_with("+-") ? text.substr(1) : text;
 }
 
+/// The length of a control character at the text's start, C0, DEL or C1 in UTF-8, else 0.
+std::size_t controlCharacterLength(std::string_view text) {
+  constexpr unsigned char kDelete = 0x7F;
+  constexpr unsigned char kC1Lead = 0xC2;
+  constexpr unsigned char kC1Last = 0x9F;
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  if (byte(0) < ' ' || byte(0) == kDelete) return 1;
+  return text.size() > 1 && byte(0) == kC1Lead && byte(1) >= 0x80 && byte(1) <= kC1Last ? 2 : 0;
+}
+
 }  // namespace
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != npos; }
@@ -131,9 +141,47 @@ std::string escapeXml(std::string_view text) {
   return escaped;
 }
 
+std::string withoutControlCharacters(std::string_view text, std::string_view kept) {
+  constexpr std::string_view kReplacement = "\uFFFD";
+  std::string cleaned;
+  cleaned.reserve(text.size());
+  while (!text.empty()) {
+    const std::size_t length = controlCharacterLength(text);
+    if (length == 0 || (length == 1 && kept.find(text.front()) != npos)) {
+      cleaned += text.front();
+      text.remove_prefix(1);
+    } else {
+      cleaned += kReplacement;
+      text.remove_prefix(length);
+    }
+  }
+  return cleaned;
+}
+
+std::string oneLine(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  bool lineBreak = false;
+  for (const char character : text) {
+    if (character == '\r' || character == '\n') {
+      lineBreak = true;
+    } else if (lineBreak && kBlanks.find(character) != npos) {
+      continue;
+    } else {
+      if (lineBreak) {
+        line.erase(line.find_last_not_of(kBlanks) + 1);
+        if (!line.empty()) line += ' ';
+        lineBreak = false;
+      }
+      line += character;
+    }
+  }
+  return line;
+}
+
 std::string csvText(std::string_view text) {
   const bool formula = trimLeft(text).find_first_of("=+-@") == 0;
-  std::string field = (formula ? "'" : "") + std::string(text);
+  std::string field = (formula ? "'" : "") + withoutControlCharacters(text, "\t\r\n");
   if (field.find_first_of(";\"\r\n") == npos) return field;
   return '"' + replaceAll(field, "\"", "\"\"") + '"';
 }

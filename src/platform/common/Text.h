@@ -33,6 +33,12 @@ std::string_view firstCharacters(std::string_view text, std::size_t count);
 /// Escapes markup characters and quotes; drops control characters and bytes that XML cannot hold.
 std::string escapeXml(std::string_view text);
 
+/// Replaces control characters, which a text file or a terminal cannot show, by U+FFFD; keeps those in
+/// `kept`.
+std::string withoutControlCharacters(std::string_view text, std::string_view kept = "\t\n");
+/// The lines of the text joined by single spaces, without the blanks around each line break.
+std::string oneLine(std::string_view text);
+
 /// A text as a field of a ";"-separated file: quoted where needed, and never read as a formula.
 std::string csvText(std::string_view text);
 

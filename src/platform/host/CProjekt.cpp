@@ -87,6 +87,8 @@ void rkNewProject() {
   currentProject().reset();
   rkClearMessages();
   rkSetSeitenElement(nullptr);
+  // The information lines follow elements by id, and the next project gives the same ids again.
+  rkShowInfoListe(nullptr);
 }
 
 std::unique_ptr<CProjekt> rkExchangeProject(std::unique_ptr<CProjekt> project) {
@@ -124,6 +126,7 @@ void rkFlushUpdates() {
   }
   // What the passes marked is done; what a page changes while it is refilled waits for the next flush.
   project.setUpToDate();
+  refreshInfoLists();
   hostShell().refreshViews();
 }
 

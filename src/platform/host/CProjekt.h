@@ -52,6 +52,13 @@ class CProjekt {
 
   bool isModified() const { return modified_; }
   void setModified(bool modified) { modified_ = modified; }
+  /// Part of what the project's file holds was dropped since it was opened, such as a design whose catalog
+  /// cannot be read. The project then counts as modified, and saving over that file asks first.
+  bool hasDroppedContent() const { return droppedContent_; }
+  void setDroppedContent(bool dropped) {
+    droppedContent_ = dropped;
+    modified_ = modified_ || dropped;
+  }
 
   /// Marks the results and the views as out of date; see rkFlushUpdates().
   void UpdateViews() { outOfDate_ = true; }
@@ -74,6 +81,7 @@ class CProjekt {
   bool withSections_ = false;
   bool withDwellings_ = false;
   bool modified_ = false;
+  bool droppedContent_ = false;
   bool outOfDate_ = true;
   ElementPtr root_;
   ElementPtr templates_;

@@ -10,6 +10,7 @@ namespace {
 
 HostShell* installedShell = nullptr;
 ElementId pageElement = 0;
+std::function<InfoLists()> infoSource;
 
 }  // namespace
 
@@ -26,8 +27,14 @@ void rkSetSeitenElement(const CProElement* element) { pageElement = element ? el
 
 void rkSelectElement(CProElement& element) { hostShell().selectElement(element); }
 
-void rkShowInfoListe(std::span<const std::string> left, std::span<const std::string> right) {
-  hostShell().showInfoLists(left, right);
+void rkShowInfoListe(std::function<InfoLists()> source) {
+  infoSource = std::move(source);
+  refreshInfoLists();
+}
+
+void refreshInfoLists() {
+  const InfoLists lists = infoSource ? infoSource() : InfoLists();
+  hostShell().showInfoLists(lists.left, lists.right);
 }
 
 bool rkEditProjektDaten() { return rkEditDaten(*rkGetAktProjekt()->getRootElement()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,8 +40,17 @@ CProElement* rkGetSeitenElement();
 void rkSetSeitenElement(const CProElement* element);
 
 void rkSelectElement(CProElement& element);
-/// Shows two lists of information lines, "label:\t value $ unit", side by side.
-void rkShowInfoListe(std::span<const std::string> left, std::span<const std::string> right);
+
+/// Two lists of information lines, "label:\t value $ unit", shown side by side.
+struct InfoLists {
+  std::vector<std::string> left;
+  std::vector<std::string> right;
+};
+/// Shows the lines that the source gives, and asks it again after every recalculation, so that what they
+/// report stays current. No source empties the lists.
+void rkShowInfoListe(std::function<InfoLists()> source);
+/// Asks the source of the information lines again.
+void refreshInfoLists();
 
 bool rkEditProjektDaten();
 /// The data dialog of a floor, dwelling or room.

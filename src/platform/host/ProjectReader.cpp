@@ -8,6 +8,7 @@
 #include "platform/common/Translation.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/Concept.h"
+#include "platform/host/Limits.h"
 #include "platform/host/ProjectFile.h"
 #include "platform/host/ProjectFormat.h"
 #include "platform/host/Registry.h"
@@ -17,7 +18,8 @@ namespace {
 
 using namespace ProjectFormat;
 
-/// Leaves room for all ids that are still to be given.
+/// Leaves room for all ids that are still to be given. Loading itself gives ids and numbers to the elements
+/// that have none; a file for which these would pass the limit is refused, as saving would write them.
 constexpr int kHighestId = 1'000'000'000;
 
 template <class Value, std::size_t Size>
@@ -71,17 +73,19 @@ void readRoomData(const Json& json, Raum& room) {
   if (const Json* use = json.find("use")) {
     room.setNutzung(use->kind() == Json::Kind::Number ? readCount(*use) : readNamed(*use, kUses));
   }
-  if (const Json* area = json.find("area")) room.masse().flaeche = area->nonNegative();
+  if (const Json* area = json.find("area")) room.masse().flaeche = area->measure(Limits::kAreaM2);
   for (const auto& [key, measure] : kRoomMeasures) {
-    if (const Json* value = json.find(key)) room.masse().*measure = value->nonNegative();
+    if (const Json* value = json.find(key)) room.masse().*measure = value->measure(Limits::kLengthM);
   }
-  if (const Json* flow = json.find("flow")) room.getElex<ConceptRoom>()->setFlow(flow->nonNegative());
+  if (const Json* flow = json.find("flow")) {
+    room.getElex<ConceptRoom>()->setFlow(flow->measure(Limits::kFlowM3h));
+  }
 }
 
 void readFloorData(const Json& json, Geschoss& floor) {
   json.allowOnly({"id", "number", "name", "height", "slab", "records", "dwellings"});
-  if (const Json* height = json.find("height")) floor.setvHoehe(height->nonNegative());
-  if (const Json* slab = json.find("slab")) floor.setvDeDicke(slab->nonNegative());
+  if (const Json* height = json.find("height")) floor.setvHoehe(height->measure(Limits::kLengthM));
+  if (const Json* slab = json.find("slab")) floor.setvDeDicke(slab->measure(Limits::kLengthM));
 }
 
 ElementPtr createNetworkElement(const Json& json, const CProElement& parent) {
@@ -125,7 +129,11 @@ class ProjectReader {
     readRecords(json, *project_.getRootElement());
     readChildren(json.find("sections"), *project_.getRootElement());
     readChildren(json.find("templates"), project_.getRaumvorlagenordner());
-    if (!json.find("templates")) addStandardTemplates(project_.getRaumvorlagenordner());
+    if (!json.find("templates")) {
+      addStandardTemplates(project_.getRaumvorlagenordner());
+      if (project_.lastId_ > kHighestId)
+        json.fail(formatText(tr("bis %d ist keine Id für die Raumvorlagen mehr frei"), kHighestId));
+    }
     readChildren(json.find("networks"), *project_.getAnlagenElement());
     readShownLevels(json);
   }
@@ -177,13 +185,18 @@ class ProjectReader {
       if (project_.getElementById(created->id_)) id->fail(tr("diese Id ist schon vergeben"));
     }
     CProElement& element = *parent.linkChild(std::move(created));
+    if (element.getId() > kHighestId) json.fail(formatText(tr("bis %d ist keine Id mehr frei"), kHighestId));
     const std::string_view childList = isNetwork ? "children" : nameOf(kChildLists, element.getType());
 
     element.setNummer(defaultNumber);
     if (auto* room = dynamic_cast<Raum*>(&element)) {
       readRoomData(json, *room);
     } else {
-      if (const Json* number = json.find("number")) element.setNummer(readCount(*number));
+      if (const Json* number = json.find("number")) {
+        element.setNummer(readCount(*number));
+      } else if (defaultNumber > kHighestId) {
+        json.fail(formatText(tr("bis %d ist keine Nummer mehr frei"), kHighestId));
+      }
       if (auto* floor = elementCast<Geschoss>(&element)) {
         readFloorData(json, *floor);
       } else if (!isNetwork) {
@@ -221,7 +234,7 @@ Status rkLoadProjectText(std::string_view text) {
   CProjekt& project = *rkGetAktProjekt();
   notifyLoaded(project);
   rkRecalculate();
-  project.setModified(false);
+  project.setModified(project.hasDroppedContent());
   return {};
 }
 

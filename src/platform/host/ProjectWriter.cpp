@@ -83,6 +83,7 @@ std::string rkProjectText() {
 Status rkSaveProject(std::string_view path) {
   Status status = replaceFileSafely(path, rkProjectText());
   if (status) rkGetAktProjekt()->setModified(false);
+  if (status) rkGetAktProjekt()->setDroppedContent(false);
   return status;
 }
 

@@ -45,11 +45,18 @@ class NodeContext final : public mustache::basic_context<std::string> {
   std::vector<const mustache::data*> nodes_;
 };
 
+/// Characters of a value's line that a print shows. Laying out a word that is longer than its cell costs
+/// the square of its length, and no cell shows more than this.
+constexpr std::size_t kLongestLine = 1000;
+
 std::string toRichText(const std::string& value) {
   std::string text = replaceAll(value, "\r", "");
   text.erase(text.find_last_not_of('\n') + 1);
   std::vector<std::string> lines = split(text, '\n');
-  for (std::string& line : lines) line = escapeXml(line);
+  for (std::string& line : lines) {
+    const std::string_view shown = firstCharacters(line, kLongestLine);
+    line = escapeXml(shown) + (shown.size() < line.size() ? "…" : "");
+  }
   return join(lines, "<br>");
 }
 

@@ -2,7 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QToolTip>
 #include <algorithm>
 
 #include "platform/ui/QtBridge.h"
@@ -16,6 +20,38 @@ constexpr int kExactTextRole = Qt::UserRole + 1;
 constexpr int kLeastWidth = 14;
 constexpr int kListPadding = 32;
 
+/// Shows the whole text of the chosen entry when the field is too narrow for it. The list is wide enough.
+class ClippedTextTip : public QObject {
+ public:
+  explicit ClippedTextTip(QComboBox& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
+
+ private:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::ToolTip || !box_.toolTip().isEmpty()) return false;
+    const QString text = box_.currentText();
+    if (fits(text)) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Qt::convertFromPlainText(text), &box_);
+    }
+    return true;
+  }
+
+  bool fits(const QString& text) const {
+    QStyleOptionComboBox option;
+    option.initFrom(&box_);
+    option.editable = box_.isEditable();
+    const int width = box_.style()
+                          ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box_)
+                          .width();
+    return std::ranges::all_of(text.split('\n'), [&](const QString& line) {
+      return box_.fontMetrics().horizontalAdvance(line) <= width;
+    });
+  }
+
+  QComboBox& box_;
+};
+
 }  // namespace
 
 CComboBox::CComboBox(CWnd& window, int id, Order order)
@@ -24,6 +60,7 @@ CComboBox::CComboBox(CWnd& window, int id, Order order)
   box_.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   if (box_.minimumContentsLength() == 0) box_.setMinimumContentsLength(kLeastWidth);
   box_.setMaxVisibleItems(16);
+  makeChild<ClippedTextTip>(box_);
 }
 
 void CComboBox::keepLineBreaks() {

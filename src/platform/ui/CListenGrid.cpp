@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QTableView>
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "platform/common/Prompts.h"
@@ -14,6 +15,17 @@
 #include "platform/ui/grid/GridParts.h"
 
 namespace ravo {
+namespace {
+
+/// Shift, AltGr and their kind only change what the next key types. The editor lets them pass to the table.
+bool isModifier(int key) {
+  static constexpr std::array others{Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_Hyper_L,
+                                     Qt::Key_Hyper_R, Qt::Key_AltGr,   Qt::Key_Mode_switch};
+  return (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) ||
+         std::ranges::find(others, key) != others.end();
+}
+
+}  // namespace
 
 /// Turns the view's input into notifications.
 class CListenGrid::Impl : public QObject {
@@ -102,10 +114,12 @@ class CListenGrid::Impl : public QObject {
   void onEdited(int columnIndex, int row, const std::string& text) {
     if (!column(columnIndex) || row >= cells.rowCount()) return;
     GridNotification edit{.column = columnIndex, .row = row, .text = text};
-    if (column(columnIndex)->kind == ColumnKind::Number) {
+    if (column(columnIndex)->holdsNumbers()) {
       const std::optional<double> number = parseEnteredNumber(text);
       if (!number) return showNotice(ravo::tr("Bitte geben Sie eine Zahl ein."));
-      if (*number == cells.row(row).cells[columnIndex].value.number) return;
+      // "2,50" for 2.5 changes nothing.
+      const CellValue& old = cells.row(row).cells[columnIndex].value;
+      if (old.kind == CellValue::Kind::Number && *number == old.number) return;
       edit.number = *number;
     }
     notify(GridEvent::EditEnd, edit);
@@ -140,6 +154,7 @@ class CListenGrid::Impl : public QObject {
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
+    if (isModifier(key)) return false;
     // A key that the editor has no use for comes here next, and from here goes on to the page.
     delegate->finishEditing();
     const QModelIndex current = view.currentIndex();

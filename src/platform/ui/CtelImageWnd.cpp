@@ -19,7 +19,7 @@ class CtelImageWnd::Impl : public QObject {
   bool load(std::string_view path) {
     if (fileNameOf(path).empty()) return show({}, {}, nullptr);
     if (!fileExists(path)) return false;
-    const QString file = toQt(nativePath(path));
+    const QString file = toQt(path);
     if (file.endsWith(".svg", Qt::CaseInsensitive)) {
       auto drawing = std::make_unique<QSvgRenderer>(file);
       return drawing->isValid() && show(file, {}, std::move(drawing));

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVariant>
+#include <cmath>
 
 #include "platform/common/Format.h"
 #include "platform/common/Prompts.h"
@@ -23,7 +24,7 @@ using Entry = std::optional<double>;
 /// What a number field accepts. `parse` gives nothing for a text that it refuses.
 struct NumberRule {
   std::function<std::optional<Entry>(std::string_view)> parse;
-  std::string_view refusal;
+  std::string refusal;
 };
 
 void remember(QWidget& field, const std::string& text, Entry value) {
@@ -54,7 +55,7 @@ Entry readNumber(CDataExchange& dx, int id, const NumberRule& rule, Entry fallba
   }
   setzeControlText(window, id, goodText);
   dx.Fail();
-  showNotice(tr(rule.refusal));
+  showNotice(rule.refusal);
   return lastGood;
 }
 
@@ -69,13 +70,18 @@ std::optional<Entry> parseInteger(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<Entry> parseMeasure(std::string_view text, std::string_view unit) {
+std::optional<Entry> parseMeasure(std::string_view text, std::string_view unit, double highest) {
   text = trim(text);
   if (text.ends_with(unit)) text.remove_suffix(unit.size());
   if (text.empty()) return std::make_optional<Entry>();
   const Entry number = parseEnteredNumber(text);
-  if (number && *number >= 0.0) return number;
+  if (number && *number >= 0.0 && *number <= highest) return number;
   return std::nullopt;
+}
+
+std::string rangeRefusal(double lowest, double highest) {
+  return formatText(tr("Bitte geben Sie eine Zahl von %s bis %s ein."), numberText(lowest),
+                    numberText(highest));
 }
 
 }  // namespace
@@ -112,23 +118,33 @@ void DDX_Radio(CDataExchange& dx, int firstId, int& index) {
 
 void DDX_Text(CDataExchange& dx, int id, int& value) {
   if (dx.loading()) return showNumber(dx.window(), id, std::to_string(value), value);
-  const Entry entry = readNumber(dx, id, {parseInteger, "Bitte geben Sie eine ganze Zahl ein."}, value);
+  const Entry entry = readNumber(dx, id, {parseInteger, tr("Bitte geben Sie eine ganze Zahl ein.")}, value);
   value = truncateToInt(entry.value_or(value));
 }
 
 void DDX_BFText(CDataExchange& dx, int id, double& value) {
   if (dx.loading()) return showNumber(dx.window(), id, numberText(value), value);
-  value = readNumber(dx, id, {parseReal, "Bitte geben Sie eine Zahl ein."}, value).value_or(value);
+  value = readNumber(dx, id, {parseReal, tr("Bitte geben Sie eine Zahl ein.")}, value).value_or(value);
 }
 
-void DDX_Einheit(CDataExchange& dx, int id, std::optional<double>& value, std::string_view unit) {
+void DDX_BFText(CDataExchange& dx, int id, double& value, double highest) {
+  if (dx.loading()) return DDX_BFText(dx, id, value);
+  const auto parse = [highest](std::string_view text) -> std::optional<Entry> {
+    const std::optional<Entry> number = parseReal(text);
+    return number && std::abs(**number) <= highest ? number : std::nullopt;
+  };
+  value = readNumber(dx, id, {parse, rangeRefusal(-highest, highest)}, value).value_or(value);
+}
+
+void DDX_Einheit(CDataExchange& dx, int id, std::optional<double>& value, std::string_view unit,
+                 double highest) {
   if (dx.loading()) {
     if (auto* field = qobject_cast<QLineEdit*>(dx.window().GetDlgItem(id)))
       field->setPlaceholderText(toQt(unit));
     return showNumber(dx.window(), id, value ? formatText("%s %s", numberText(*value), unit) : "", value);
   }
-  const auto parse = [unit](std::string_view text) { return parseMeasure(text, unit); };
-  value = readNumber(dx, id, {parse, "Bitte geben Sie eine Zahl ein, die nicht negativ ist."}, value);
+  const auto parse = [unit, highest](std::string_view text) { return parseMeasure(text, unit, highest); };
+  value = readNumber(dx, id, {parse, rangeRefusal(0.0, highest)}, value);
 }
 
 std::string numberText(double value) {

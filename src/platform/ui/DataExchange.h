@@ -45,8 +45,11 @@ void DDX_Radio(CDataExchange& dx, int firstId, int& index);
 
 void DDX_Text(CDataExchange& dx, int id, int& value);
 void DDX_BFText(CDataExchange& dx, int id, double& value);
-/// A measure with its unit, "2,5 m". It may be empty, but not negative.
-void DDX_Einheit(CDataExchange& dx, int id, std::optional<double>& value, std::string_view unit);
+/// A number that lies within `highest` of 0 either way.
+void DDX_BFText(CDataExchange& dx, int id, double& value, double highest);
+/// A measure with its unit, "2,5 m". It may be empty, but neither negative nor above `highest`.
+void DDX_Einheit(CDataExchange& dx, int id, std::optional<double>& value, std::string_view unit,
+                 double highest);
 
 /// As fields and grids show a number: a decimal comma and up to two decimals.
 std::string numberText(double value);

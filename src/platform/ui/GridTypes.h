@@ -23,7 +23,7 @@ inline constexpr std::uint32_t Editable = 0x4000;
 /// Cells carry a "…" button, unless CellStyle::Editable was removed or CellStyle::NoButton added.
 /// In a number column only those with a value do.
 inline constexpr std::uint32_t Button = 0x4000000;
-/// For a text column that holds numbers.
+/// For a text column that holds numbers: they stand on the right, and the grid takes only a number for them.
 inline constexpr std::uint32_t AlignRight = 0x1;
 }  // namespace ColumnFlag
 
@@ -86,7 +86,7 @@ struct GridNotification {
   int column = 0;
   int row = 0;
   int count = 0;
-  /// What was entered: the number in a number column, else the text or choice.
+  /// What was entered: the text or choice, and in a column that holds numbers the number too.
   double number = 0.0;
   std::string text;
 };

@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QProcess>
 
-#include "platform/common/Files.h"
 #include "platform/ui/QtBridge.h"
 #include "platform/ui/UserAction.h"
 
@@ -45,14 +44,15 @@ ModifierKeys WindowPrompts::modifierKeys() const {
   return {.control = held.testFlag(Qt::ControlModifier), .shift = held.testFlag(Qt::ShiftModifier)};
 }
 
-void WindowPrompts::openFile(std::string_view path) {
+void WindowPrompts::openFile(std::string_view path, WhenUnopened whenUnopened) {
   // An absolute path cannot be mistaken for an option or an address.
-  const QString file = QFileInfo(toQt(nativePath(path))).absoluteFilePath();
+  const QString file = QFileInfo(toQt(path)).absoluteFilePath();
 
   // The opener may run as long as the viewer does. It has no parent, because destroying it would end both.
   auto* opener = makeChild<QProcess>();
-  const auto finish = [opener, file, cannotOpen = cannotOpen_](bool opened) {
-    if (!opened) cannotOpen(fromQt(file));
+  const bool reported = whenUnopened == WhenUnopened::Report;
+  const auto finish = [opener, file, reported, cannotOpen = cannotOpen_](bool opened) {
+    if (!opened && reported) cannotOpen(fromQt(file));
     opener->deleteLater();
   };
   QObject::connect(opener, &QProcess::finished, qApp, [finish](int status) { finish(status == 0); });

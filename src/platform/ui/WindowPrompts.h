@@ -18,7 +18,7 @@ class WindowPrompts : public Prompts {
   bool askYesNo(std::string_view question, QuestionIcon icon) override;
   void setWaitCursor(bool shown) override;
   ModifierKeys modifierKeys() const override;
-  void openFile(std::string_view path) override;
+  void openFile(std::string_view path, WhenUnopened whenUnopened) override;
 
  private:
   PathHandler cannotOpen_;

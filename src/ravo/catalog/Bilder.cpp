@@ -54,7 +54,7 @@ void loescheDateienMitEndung(std::string_view ordner, std::string_view endung) {
   if (endung.empty()) return;
   for (const std::string& pfad : listeDateienImOrdner(ordner)) {
     const bool passt = equalsIgnoreCase(telStrUtil::SubStrRightFromLastOccurence(pfad, '.'), endung);
-    if (passt && std::ifstream(nativePath(pfad)).is_open()) removeFile(pfad);
+    if (passt && std::ifstream(pfad).is_open()) removeFile(pfad);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/common/CNumString.h"
 #include "platform/common/Format.h"
 #include "platform/common/Text.h"
+#include "platform/host/Limits.h"
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Merker.h"
@@ -48,8 +49,15 @@ int methodeIn(const Zeile& zeile, Seite seite) {
   return zeile.ganzzahl(seite == Seite::Zuluft ? MethodeSpalte::Zuluft : MethodeSpalte::Abluft);
 }
 
+/// No article of a ventilation system loses more either way. A catalog value beyond it, met by the
+/// calculation, would grow the sums of losses past any finite figure.
+double begrenzterVerlust(double verlust) {
+  return std::isnan(verlust) ? 0.0 : std::clamp(verlust, -Limits::kPressurePa, Limits::kPressurePa);
+}
+
 double werteFormelAus(std::string_view formel, double volumenstrom) {
-  return std::max(0.0, CNumString(replaceAll(formel, "V", formatText("%.2f", volumenstrom))).Value());
+  const double wert = CNumString(replaceAll(formel, "V", formatText("%.2f", volumenstrom))).Value();
+  return begrenzterVerlust(std::max(0.0, wert));
 }
 
 /// Balancing asks for the same few losses over and over, and parsing a formula is slow.
@@ -95,7 +103,7 @@ double getZetaDruckverlust(ArtikelHandle artikel, double volumenstrom, Seite sei
   const double zeta =
       formteil.zahl(seite == Seite::Zuluft ? FormteilSpalte::ZetaZuluft : FormteilSpalte::ZetaAbluft);
   const double geschwindigkeit = volumenstrom / kSekundenProStunde / querschnittM2;
-  return 0.5 * kLuftdichte * zeta * geschwindigkeit * geschwindigkeit;
+  return begrenzterVerlust(0.5 * kLuftdichte * zeta * geschwindigkeit * geschwindigkeit);
 }
 
 int getDruckverlustMethode(ArtikelHandle artikel, Seite seite, Verlustart art) {
@@ -157,7 +165,19 @@ double getMaxDruckverlust(MatNode katalog, ArtikelHandle artikel, double volumen
   return kKeineDaten;
 }
 
+bool istKurveBrauchbar(MatNode tabelle, ArtikelHandle zeile) {
+  const Zeile xWerte(tabelle, zeile);
+  const Zeile yWerte = xWerte.linie(1);
+  for (int i = 0; i < kMaxKurvenpunkte; ++i) {
+    const std::optional<double> xPunkt = xWerte.leseZahl(i);
+    if (!xPunkt || *xPunkt == kKurvenende) break;
+    if (std::abs(*xPunkt) > Limits::kFlowM3h || std::abs(yWerte.zahl(i)) > Limits::kPressurePa) return false;
+  }
+  return true;
+}
+
 double interpoliereKurve(MatNode tabelle, ArtikelHandle zeile, double x) {
+  if (!istKurveBrauchbar(tabelle, zeile)) return 0.0;
   const Zeile xWerte(tabelle, zeile);
   const Zeile yWerte = xWerte.linie(1);
   double xVorher = 0.0;

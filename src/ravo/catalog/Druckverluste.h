@@ -11,7 +11,7 @@ namespace ravo {
 inline constexpr double kKeineDaten = -1.0;
 
 /// By the formula in a line of the article's row, else of its real article's, else by its zeta value.
-/// kKeineDaten when it has none of these.
+/// kKeineDaten when it has none of these. Each loss lies within what an article can have.
 double getDruckverlustArtikel(ArtikelHandle artikel, int linie, double volumenstrom, Seite seite,
                               Verlustart art);
 /// By the formula of exactly this row and line. Never negative.
@@ -48,8 +48,12 @@ double getMaxDruckverlust(MatNode katalog, ArtikelHandle artikel, double volumen
                           Seite seite);
 
 /// A curve has its x values in line 0, ended by -1, and its y values in line 1. Outside its points, on
-/// either side, it has its last y. A curve that lacks its end gives 0 there.
+/// either side, it has its last y. A curve that lacks its end gives 0 there, and one that is not usable
+/// gives 0 everywhere.
 double interpoliereKurve(MatNode tabelle, ArtikelHandle zeile, double x);
+/// Whether each point of the curve, a flow in m³/h and a pressure in Pa, lies within what a ventilation
+/// system can have.
+bool istKurveBrauchbar(MatNode tabelle, ArtikelHandle zeile);
 /// The external loss that is recommended for a device set on the supply side; 0 without a curve.
 double getZentralgeraetKennwert(ArtikelHandle geraet, double volumenstrom);
 

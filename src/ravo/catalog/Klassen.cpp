@@ -1,5 +1,7 @@
 #include "ravo/catalog/Klassen.h"
 
+#include <algorithm>
+
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/catalog/Zahlen.h"
@@ -7,6 +9,14 @@
 
 namespace ravo {
 namespace {
+
+/// Valves and throttles have some tens of settings, each a line of their loss table. Balancing tries them one
+/// by one, so a count far beyond would keep it busy with settings that do not exist.
+constexpr int kMaxDrosselstellungen = 1'000;
+
+int alsDrosselstellung(double wert) {
+  return std::clamp(alsAnzahl(wert), -kMaxDrosselstellungen, kMaxDrosselstellungen);
+}
 
 Zeile klassenzeile(ArtikelHandle artikel, Klasse klasse) {
   return {getKlassifizierungstabelle(projektKatalog(), klasse), artikel};
@@ -65,15 +75,15 @@ ArtikelHandle findeVerwandtenArtikel(MatNode tabelle, ArtikelHandle artikel) {
 }
 
 int getDrosselWertA(ArtikelHandle artikel, Seite seite) {
-  return alsAnzahl(klassenzeile(artikel, Klasse::Drossel)
-                       .zahl(seite == Seite::Zuluft ? DrosselSpalte::MaxStellungZuluft
-                                                    : DrosselSpalte::MaxStellungAbluft));
+  return alsDrosselstellung(klassenzeile(artikel, Klasse::Drossel)
+                                .zahl(seite == Seite::Zuluft ? DrosselSpalte::MaxStellungZuluft
+                                                             : DrosselSpalte::MaxStellungAbluft));
 }
 
 int getDrosselWertB(ArtikelHandle artikel, Seite seite) {
-  return alsAnzahl(klassenzeile(artikel, Klasse::Drossel)
-                       .zahl(seite == Seite::Zuluft ? DrosselSpalte::MinStellungZuluft
-                                                    : DrosselSpalte::MinStellungAbluft));
+  return alsDrosselstellung(klassenzeile(artikel, Klasse::Drossel)
+                                .zahl(seite == Seite::Zuluft ? DrosselSpalte::MinStellungZuluft
+                                                             : DrosselSpalte::MinStellungAbluft));
 }
 
 std::string getKanalText(ArtikelHandle artikel) {

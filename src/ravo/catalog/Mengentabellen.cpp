@@ -31,7 +31,7 @@ double schlageNach(const Zeile& regel, int spalte, Bedingung passt) {
   for (int i = 0; i < regel.anzahlLinien(); ++i) {
     const Zeile linie = regel.linie(i);
     const double schluessel = linie.zahl(Spalte::Schluessel);
-    if (passt(i, schluessel)) return linie.zahl(spalte);
+    if (passt(i, schluessel)) return alsMenge(linie.zahl(spalte));
     if (i > 0 && schluessel == 0.0) break;
   }
   return 0.0;
@@ -106,12 +106,12 @@ double getKalkulationswertB(ArtikelHandle artikel, double schluessel, int spalte
 }
 
 double getKalkulationswertC(ArtikelHandle artikel, double wert) {
-  if (const Zeile regel = regelVon(artikel)) return wert * regel.zahl(Spalte::Wert);
+  if (const Zeile regel = regelVon(artikel)) return alsMenge(wert * regel.zahl(Spalte::Wert));
   // An empty table does not hide a later one whose name differs only in case.
   for (const MatNode tabelle : MatGetChildren(getTabelleKalkulation(projektKatalog()))) {
     const Zeile regel = Zeile::erste(tabelle);
     if (regel && equalsIgnoreCase(MatGetNodeName(tabelle), MatGetArtikelKey(artikel)))
-      return wert * regel.zahl(Spalte::Wert);
+      return alsMenge(wert * regel.zahl(Spalte::Wert));
   }
   return 0.0;
 }
@@ -133,17 +133,17 @@ double berechneKalkulationsformel(ArtikelHandle artikel, std::span<const double>
   std::string formel = regel.text(anzahl + 1);
   for (int i = 0; i < anzahl; ++i)
     formel = replaceAll(formel, regel.text(i + 1), formatText("%.2f", werte[i]));
-  return std::max(0.0, CNumString(formel).Value());
+  return alsMenge(std::max(0.0, CNumString(formel).Value()));
 }
 
 void berechneKalkulation(MatNode inhalt, MengenMap& mengen, const Kalkulationsgroessen& groessen) {
   for (const Zeile zeile : Zeilen(inhalt)) {
     const ArtikelHandle artikel = zeile.handle();
     if (istArtikelInKlasse(artikel, Klasse::Verteiler)) {
-      mengen[artikel] = groessen.module;
+      mengen[artikel] = alsMenge(groessen.module);
     } else if (const ArtikelFlags flags = zeile.artikelFlags(); flags.hat(ArtikelFlag::AnzahlBerechnen)) {
       if (const std::optional<double> menge = berechneMenge(artikel, flags, groessen))
-        mengen[artikel] = *menge;
+        mengen[artikel] = alsMenge(*menge);
     }
   }
 }

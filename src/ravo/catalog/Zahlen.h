@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/host/Limits.h"
+
 namespace ravo {
 
 /// Differences up to this size are rounding noise.
@@ -21,6 +23,12 @@ inline bool istGleich(double a, double b, double toleranz = kToleranz) { return 
 inline int alsAnzahl(double wert) {
   constexpr double kGroesste = 1e6;
   return std::isnan(wert) ? 0 : static_cast<int>(std::clamp(wert, -kGroesste, kGroesste));
+}
+
+/// A quantity from the catalog, limited to what one part of a network can need, so that the parts list
+/// shows no figure beyond it and its sums stay finite.
+inline double alsMenge(double wert) {
+  return std::isnan(wert) ? 0.0 : std::clamp(wert, -Limits::kQuantity, Limits::kQuantity);
 }
 
 /// Halves go up, also below zero: -2.5 becomes -2.

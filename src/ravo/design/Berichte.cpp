@@ -1,10 +1,12 @@
 #include "ravo/design/Berichte.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/common/Format.h"
 #include "platform/common/Text.h"
 #include "platform/common/Translation.h"
+#include "platform/host/CProjekt.h"
 #include "platform/host/HostShell.h"
 #include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/Klassen.h"
@@ -108,6 +110,16 @@ Bericht sammleElementBericht(CLVerteiler& verteiler) {
   return {std::move(links), sammleOrtUndDrosselInfo(verteiler)};
 }
 
+/// The host builds the report again after every recalculation, so that it gives the present losses; once the
+/// element is gone, it is empty.
+void zeigeBericht(const CProElement& element, Bericht (*sammle)(const CProElement&)) {
+  rkShowInfoListe([id = element.getId(), sammle] {
+    const CProElement* gezeigt = rkGetElementById(id);
+    Bericht bericht = gezeigt ? sammle(*gezeigt) : Bericht();
+    return InfoLists{.left = std::move(bericht.links), .right = std::move(bericht.rechts)};
+  });
+}
+
 }  // namespace
 
 Bericht sammleStrangBericht(const CProElement& raum) {
@@ -133,20 +145,25 @@ Bericht sammleRaumBerichte(const CProElement& element) {
   return bericht;
 }
 
-void zeigeDruckverlustBericht(const CProElement& raum) {
-  const Bericht bericht = sammleStrangBericht(raum);
-  rkShowInfoListe(bericht.links, bericht.rechts);
-}
+void zeigeDruckverlustBericht(const CProElement& raum) { zeigeBericht(raum, sammleStrangBericht); }
 
 void zeigeDruckverlustBerichtGeschoss(const CProElement& element) {
   if (element.getType() == ProType::Room) return zeigeDruckverlustBericht(element);
-  const Bericht bericht = sammleRaumBerichte(element);
-  rkShowInfoListe(bericht.links, bericht.rechts);
+  zeigeBericht(element, sammleRaumBerichte);
 }
 
 int zaehleMarkierte(const Drosselliste& drosseln) {
   return static_cast<int>(
       std::ranges::count_if(drosseln, [](const auto& drossel) { return drossel->aktiv; }));
+}
+
+std::string getLueftungsgeraetText(const CProElement* element) {
+  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, Uebernahme::Ausfuehren);
+  CLZentralgeraet* geraet = zone ? zone->getZentralgeraet() : nullptr;
+  if (!geraet) return {};
+  const Geraetelisten listen = geraet->ermittleArtikel();
+  const CRAVOArtikel* artikel = listen.geraet.findeArtikelDerGruppe(Klasse::Zentralgeraet);
+  return artikel ? getArtikelText(artikel->handle) : std::string();
 }
 
 std::string getDruckverlustZusammenfassung(const CProElement* element) {
@@ -155,9 +172,8 @@ std::string getDruckverlustZusammenfassung(const CProElement* element) {
   if (!geraet) return {};
 
   std::string text;
-  const Geraetelisten listen = geraet->ermittleArtikel();
-  if (const CRAVOArtikel* artikel = listen.geraet.findeArtikelDerGruppe(Klasse::Zentralgeraet)) {
-    text += formatText(tr("Lüftungsgerät: %s\r\n"), getArtikelText(artikel->handle));
+  if (const std::string name = getLueftungsgeraetText(element); !name.empty()) {
+    text += formatText(tr("Lüftungsgerät: %s\r\n"), name);
   }
   text += formatText(tr("Volumenstrom: %.1f m³/h\r\n"), geraet->getZuluftVolumenstrom());
   text += formatText(tr("max. externer Druckverlust: %.1f Pa\r\n"),

@@ -31,6 +31,8 @@ void zeigeDruckverlustBerichtGeschoss(const CProElement& element);
 /// The number of throttles in use.
 int zaehleMarkierte(const Drosselliste& drosseln);
 
+/// The article text of the central unit of the element's zone; empty when it has none.
+std::string getLueftungsgeraetText(const CProElement* element);
 // For the zone of the element; empty when it has no central unit. Every line ends with "\r\n".
 std::string getDruckverlustZusammenfassung(const CProElement* element);
 std::string getDruckverlustFehlertext(const CProElement* element);

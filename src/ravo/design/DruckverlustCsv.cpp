@@ -188,7 +188,7 @@ void schreibeDruckverlustCsv(const CLAusgang& ausgang, std::string_view dateinam
   for (const std::string& zeile : schreibeCsvSeite(ausgang)) inhalt += zeile + "\r\n";
 
   if (const Status status = writeFile(pfad, inhalt)) {
-    prompts().openFile(pfad);
+    prompts().openFile(pfad, WhenUnopened::Report);
   } else {
     showFailure(status.reason());
   }

@@ -85,8 +85,9 @@ double ermittleMaxStrangdruckverlust(const CLAusgang* ausgang) {
 }  // namespace
 
 void berechneDruckverlusteUndAbgleich(Zone& zone, bool csv) {
+  // A zone without terminals is calculated as well: its strands are gone, and its legs carry no air.
   CLZentralgeraet* geraet = zone.getZentralgeraet();
-  if (!geraet || geraet->descendants<CLDurchlass>().empty()) return;
+  if (!geraet) return;
 
   setzeDruckverlusteZurueck(*geraet);
   berechneNetz(zone, *geraet, Netzdurchlauf::VorAbgleich);

@@ -148,7 +148,7 @@ struct CLDurchlass::Datensatz {
         kanalset(durchlass.hatKanalset() ? artikelAlsText(durchlass.kanalTeil().set) : "0") {}
 
   void felder(auto& durchlass, auto& satz) {
-    satz.feld(durchlass.volumenstrom_);
+    satz.begrenzt(durchlass.volumenstrom_, Limits::kFlowM3h);
     satz.feld(durchlass.eigenTeil().druckverlustMitDrosseln);
     satz.feld(reserviert);
     satz.feld(raum);
@@ -167,7 +167,7 @@ struct CLDurchlass::Datensatz {
     satz.feld(durchlass.hatPortLaengen_);
     satz.feld(durchlass.festeKanallaenge_);
     satz.liste(portArtikel, [&](auto& artikel) { satz.artikel(artikel); });
-    satz.mengen(portLaengen);
+    satz.mengen(portLaengen, Limits::kLengthM);
     satz.feld(kanalset);
   }
 };

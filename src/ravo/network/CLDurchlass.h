@@ -128,6 +128,13 @@ class CLDurchlass : public Leitungselement {
 
   // Article lists. Each query evaluates both sets.
 
+  /// What the sets are evaluated for: the purposes differ only in a few named steps, listed with the
+  /// evaluation.
+  enum class Auswertung { Rechnung, Stueckliste, Seite };
+  /// Empty without a room, except for a page. With `texte` the descriptions on offer in both lists are
+  /// recorded there.
+  Artikellisten werteSetsAus(Auswertung zweck, double kanallaenge, Anzeigetexte* texte = nullptr);
+
   /// Empty without a terminal set or a room.
   Artikellisten ermittleArtikel(bool mitKanallaenge = true);
   /// Takes the throttles out of a duct list when the run is throttled further up.
@@ -245,7 +252,6 @@ class CLDurchlass : public Leitungselement {
  private:
   class Artikelwahl;
   struct Datensatz;
-  enum class Auswertung { Rechnung, Stueckliste };
 
   struct Strangwerte {
     double ohneDrosseln = 0.0;
@@ -260,7 +266,6 @@ class CLDurchlass : public Leitungselement {
   double getEigenenVolumenstrom() const;
   ArtikelHandle getKanalsetUnterDurchlass() const;
   void aktualisiereNachAuswahl();
-  Artikellisten werteSetsAus(Auswertung zweck, double kanallaenge);
   CLDrosselelement* getVentil() const;
   void schliesseAbgleichAb();
 

@@ -55,7 +55,7 @@ void CLVerteiler::writeAttribute(CProAttBase& record) const {
   setFelder(*this, satz);
   satz.artikel(kettenKanalset_);
   satz.liste(zuleitung_.artikel(), [&](ArtikelHandle kanal) { satz.artikel(kanal); });
-  satz.mengen(zuleitung_.laengen());
+  satz.mengen(zuleitung_.laengen(), Limits::kLengthM);
   satz.artikel(kanalTeil().set);
   satz.feld(manuellGeaendert_);
   for (const ArtikelHandle anschluss : {eingang_, ausgang2_, ausgang4_}) {
@@ -85,7 +85,7 @@ void CLVerteiler::leseDatensatz(CProAttBase& record) {
   setFelder(*this, satz);
   satz.artikel(kettenKanalset_);
   satz.liste(kanaele, [&](ArtikelHandle& kanal) { satz.artikel(kanal); });
-  satz.mengen(laengen);
+  satz.mengen(laengen, Limits::kLengthM);
   satz.artikel(kanalTeil().set);
   satz.feld(manuellGeaendert_);
   for (ArtikelHandle* anschluss : {&eingang_, &ausgang2_, &ausgang4_, &kettenAnschluss_}) {

@@ -132,8 +132,13 @@ class CLVerteiler : public Leitungselement {
   /// What the catalog's quantity rules are given for both sets.
   Kalkulationsgroessen getKalkulationswerte(MatNode inhalt, double kanallaenge);
 
+  /// What the sets are evaluated for: the purposes differ only in a few named steps, listed with the
+  /// evaluation.
+  enum class Auswertung { Rechnung, Seite };
   /// Evaluates both sets. Without `mitKanallaenge`, quantities that depend on the feed's length see 0 m.
-  Artikellisten ermittleArtikel(bool mitKanallaenge = true);
+  /// With `texte` the descriptions on offer in both lists are recorded there.
+  Artikellisten ermittleArtikel(bool mitKanallaenge = true, Auswertung zweck = Auswertung::Rechnung,
+                                Anzeigetexte* texte = nullptr);
   /// Takes the throttles out of a feed list when the distributor above throttles its outlets itself.
   void entferneZuleitungsdrosseln(CRAVOArtikelliste& zuleitung) const;
   /// Sets the quantities of the throttle articles to the throttles in use.
@@ -270,7 +275,8 @@ class CLVerteiler : public Leitungselement {
   int zaehleAnschluesseFuerArtikel(ArtikelHandle anschluss, bool mitKanalStatus);
   int summeUnterverteilerAnschluesse(ArtikelHandle anschluss, bool mitKanalStatus);
   double getModuleNachAnschluessen(MatNode inhalt);
-  Artikellisten werteSetsAus(double kanallaenge, const Zone& zone);
+  Artikellisten werteSetsAus(double kanallaenge, const Zone& zone, Auswertung zweck = Auswertung::Rechnung,
+                             Anzeigetexte* texte = nullptr);
 
   Anschlusslisten ermittleAnschlusslisten();
   Formteilstroeme ermittleStroeme();

@@ -96,6 +96,7 @@ class CLZentralgeraet : public Netzelement {
   void sortiereVerteilerDerAusgaenge();
   bool weichtVomLueftungskonzeptAb() const;
   void pruefeLueftungskonzept();
+  void pruefeZone();
   bool pruefeMaxVolumenstrom() const;
   void pruefeVolumenstroeme();
 

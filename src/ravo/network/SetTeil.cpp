@@ -5,14 +5,19 @@
 
 namespace ravo {
 
-CRAVOArtikelliste SetTeil::werteAus(const Setauswertung& auswertung, const Kalkulationsgroessen& groessen) {
+CRAVOArtikelliste SetTeil::werteAus(const Setauswertung& auswertung, const Kalkulationsgroessen& groessen,
+                                    AnzeigetextMap* texte) {
   berechneKalkulation(auswertung.inhalt, mengen, groessen);
-  return werteAus(auswertung);
+  return werteAus(auswertung, texte);
 }
 
-CRAVOArtikelliste SetTeil::werteAus(const Setauswertung& auswertung) {
+CRAVOArtikelliste SetTeil::werteAus(const Setauswertung& auswertung, AnzeigetextMap* texte) {
   CRAVOArtikelliste liste;
-  liste.werteArtikelsetAusOhneTrace(auswertung, mengen, auswahl);
+  if (texte) {
+    liste.werteArtikelsetAus(auswertung, mengen, auswahl, *texte);
+  } else {
+    liste.werteArtikelsetAusOhneTrace(auswertung, mengen, auswahl);
+  }
   return liste;
 }
 

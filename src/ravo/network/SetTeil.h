@@ -26,9 +26,11 @@ struct SetTeil {
 
   /// Applies the catalog's quantity rules, then evaluates the set. Without a content table the list is
   /// empty and nothing changes.
-  CRAVOArtikelliste werteAus(const Setauswertung& auswertung, const Kalkulationsgroessen& groessen);
+  /// With `texte` the description of every article on offer is recorded there.
+  CRAVOArtikelliste werteAus(const Setauswertung& auswertung, const Kalkulationsgroessen& groessen,
+                             AnzeigetextMap* texte = nullptr);
   /// The same without the quantity rules.
-  CRAVOArtikelliste werteAus(const Setauswertung& auswertung);
+  CRAVOArtikelliste werteAus(const Setauswertung& auswertung, AnzeigetextMap* texte = nullptr);
 
   /// The quantity held here for the article, else its own.
   double menge(const CRAVOArtikel& artikel) const { return artikel.mengeIn(mengen); }
@@ -41,6 +43,12 @@ struct SetTeil {
   /// `stueckzahlen`. Each component keeps the loss of a single piece.
   void addiereStueckverluste(const CRAVOArtikelliste& liste, const MengenMap& stueckzahlen,
                              double volumenstrom, Seite seite, const CProElement& element);
+};
+
+/// The descriptions on offer in the two lists of an element, for a page to choose from.
+struct Anzeigetexte {
+  AnzeigetextMap eigen;
+  AnzeigetextMap kanal;
 };
 
 /// The evaluated sets of an element that has two parts.

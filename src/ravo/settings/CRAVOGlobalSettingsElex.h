@@ -97,6 +97,8 @@ class CRAVOGlobalSettingsElex : public KatalogWahl {
   void pruefeKonzept();
   void uebernehmeKonzeptZone();
   void macheAuslegungRueckgaengig();
+  /// What the recalculation would delete of a file that was just read is deleted here, and said.
+  static void entferneVerwaisteElementeDerDatei();
 
   Zonenebene zonenebene_ = Zonenebene::Projekt;
   std::string datensatzName_;

@@ -44,16 +44,16 @@ bool CRAVORaumdatenElex::readAttribute(std::string_view key, CProAttBase& record
   if (key != kKey) return false;
   DatensatzLeser satz(record);
   satz.feld(raumart_);
-  satz.nichtNegativ(volumenstrom_);
-  satz.nichtNegativ(kanallaenge_);
+  satz.nichtNegativ(volumenstrom_, Limits::kFlowM3h);
+  satz.nichtNegativ(kanallaenge_, Limits::kLengthM);
   return true;
 }
 
 void CRAVORaumdatenElex::writeAttribute(CProAttBase& record) const {
   DatensatzSchreiber satz(record);
   satz.feld(raumart_);
-  satz.nichtNegativ(volumenstrom_);
-  satz.nichtNegativ(kanallaenge_);
+  satz.nichtNegativ(volumenstrom_, Limits::kFlowM3h);
+  satz.nichtNegativ(kanallaenge_, Limits::kLengthM);
 }
 
 void CRAVORaumdatenElex::Calc(CalcMode mode) {

@@ -24,13 +24,19 @@ ArtikelHandle artikelAusText(std::string_view text) {
 // A record with a number that is not finite would make the whole file unreadable.
 void DatensatzSchreiber::feld(double wert) { satz_.setSubString(std::isfinite(wert) ? wert : 0.0); }
 
-void DatensatzSchreiber::nichtNegativ(double wert) { feld(std::max(0.0, wert)); }
+void DatensatzSchreiber::nichtNegativ(double wert, double grenze) {
+  feld(std::isfinite(wert) ? std::clamp(wert, 0.0, grenze) : 0.0);
+}
 
-void DatensatzSchreiber::mengen(const MengenMap& mengen) {
+void DatensatzSchreiber::begrenzt(double wert, double grenze) {
+  feld(std::isfinite(wert) ? std::clamp(wert, -grenze, grenze) : 0.0);
+}
+
+void DatensatzSchreiber::mengen(const MengenMap& mengen, double grenze) {
   feld(static_cast<int>(mengen.size()));
   for (const auto& [eintrag, menge] : mengen) {
     artikel(eintrag);
-    feld(menge);
+    begrenzt(menge, grenze);
   }
 }
 
@@ -46,12 +52,12 @@ void DatensatzLeser::artikel(ArtikelHandle& artikel) {
   if (std::string text; satz_.getSubString(text)) artikel = artikelAusText(text);
 }
 
-void DatensatzLeser::mengen(MengenMap& mengen) {
+void DatensatzLeser::mengen(MengenMap& mengen, double grenze) {
   mengen.clear();
   for (std::size_t rest = anzahl(2); rest > 0; --rest) {
     ArtikelHandle eintrag = 0;
     artikel(eintrag);
-    feld(mengen[eintrag]);
+    begrenzt(mengen[eintrag], grenze);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/common/CProAttBase.h"
+#include "platform/host/Limits.h"
 #include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Typen.h"
 
@@ -35,12 +36,14 @@ class DatensatzSchreiber {
   /// A side is stored as the flag "supply side", not as an enum code.
   void feld(Seite) = delete;
   void seite(Seite seite) { feld(seite == Seite::Zuluft); }
-  /// A length or a flow. Never writes a number that the reader would refuse.
-  void nichtNegativ(double wert);
+  /// A length or a flow, up to `grenze`. Never writes a number that the reader would refuse.
+  void nichtNegativ(double wert, double grenze);
+  /// A number that lies within `grenze` of 0, such as a flow that may also be "automatic".
+  void begrenzt(double wert, double grenze);
   void artikel(ArtikelHandle artikel) { satz_.setSubString(artikelAlsText(artikel)); }
 
   // Each is a count, then the entries.
-  void mengen(const MengenMap& mengen);
+  void mengen(const MengenMap& mengen, double grenze = Limits::kQuantity);
   void auswahl(const AuswahlMap& auswahl);
   /// `eintrag(element)` lists the fields of one element.
   template <class T, class Eintrag>
@@ -74,11 +77,12 @@ class DatensatzLeser {
     feld(zuluft);
     seite = seiteAusFlag(zuluft);
   }
-  void nichtNegativ(double& wert) { satz_.getNonNegative(wert); }
+  void nichtNegativ(double& wert, double grenze) { satz_.getInRange(wert, 0.0, grenze); }
+  void begrenzt(double& wert, double grenze) { satz_.getInRange(wert, -grenze, grenze); }
   void artikel(ArtikelHandle& artikel);
 
   // Each replaces what the container held.
-  void mengen(MengenMap& mengen);
+  void mengen(MengenMap& mengen, double grenze = Limits::kQuantity);
   void auswahl(AuswahlMap& auswahl);
   template <class T, class Eintrag>
   void liste(std::vector<T>& elemente, Eintrag eintrag) {

@@ -1,6 +1,7 @@
 #include "app/desktop/MainWindow.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QPrintDialog>
@@ -14,6 +15,7 @@
 #include "app/desktop/DataDialogs.h"
 #include "app/desktop/ModuleLoader.h"
 #include "platform/common/Files.h"
+#include "platform/common/Text.h"
 #include "platform/host/Concept.h"
 #include "platform/ui/CDialogExt.h"
 #include "platform/ui/QtBridge.h"
@@ -30,6 +32,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Texts = std::vector<std::string>;
 
 Texts pageLog;
@@ -222,12 +225,44 @@ TEST_F(Desktop, BadFileAndFailedSaveAreReportedAndChangeNothing) {
   EXPECT_THAT(user.failures, ElementsAre(HasSubstr("kaputt.json")));
   EXPECT_EQ(captions("building"), before);
   EXPECT_EQ(window.windowTitle(), "haus.json[*]");
+  const std::string pipe = scratchFolder() + "pipe.json";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  window.openProject(pipe);
+  EXPECT_THAT(user.failures.back(),
+              HasSubstr("pipe.json kann nicht gelesen werden: keine gewöhnliche Datei"));
+  EXPECT_EQ(captions("building"), before);
 
   renameProject("Neubau");
   ASSERT_TRUE(removeFile(path) && createFolders(path));
   run("Speichern");
-  EXPECT_EQ(user.failures.size(), 2U);
+  EXPECT_EQ(user.failures.size(), 3U);
   EXPECT_TRUE(window.isWindowModified());
+}
+
+TEST_F(Desktop, ADesignLostOnOpeningIsNotSavedOverUnasked) {
+  // A designed project whose catalog is gone: opening it undoes the design.
+  const std::string folder = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath("einfamilienhaus.json"), "-o", folder}).status, 0);
+  const std::string path = folder + "project.json";
+  const std::string designed = replaceAll(fileContent(path), "Musterluft", "Verschollen");
+  ASSERT_TRUE(writeFile(path, designed));
+  ASSERT_TRUE(loadModule(installedModulePath()));
+  window.start();
+  window.openProject(path);
+  EXPECT_THAT(user.failures, ElementsAre(HasSubstr("rückgängig gemacht")));
+  EXPECT_TRUE(window.isWindowModified());
+
+  user.answers = {false};
+  run("Speichern");
+  EXPECT_THAT(user.questions,
+              ElementsAre(HasSubstr("project.json enthält noch, was beim Öffnen verloren ging")));
+  EXPECT_EQ(fileContent(path), designed);
+  EXPECT_TRUE(window.isWindowModified());
+
+  run("Speichern");
+  EXPECT_EQ(user.questions.size(), 2U);
+  EXPECT_THAT(fileContent(path), Not(HasSubstr("RAVODURCHLASS")));
+  EXPECT_FALSE(window.isWindowModified());
 }
 
 TEST_F(Desktop, RoomDialogRefusesATakenNumberAndUntouchedDialogsChangeNothing) {
@@ -283,6 +318,20 @@ TEST_F(Desktop, ConceptDialogsSetKindFlowAndSystem) {
   EXPECT_EQ(elementNamed("OG").getElex<ConceptUnit>()->system(), ConceptSystem::Natural);
 }
 
+TEST_F(Desktop, AnEntryBeyondWhatABuildingHasIsRefused) {
+  openHouse();
+  select("building", "Diele");
+  host.expectWindow([](Driver dialog) {
+    dialog.enter(kFlow, "1e308");
+    dialog.click(kOkButton);
+    EXPECT_EQ(dialog.text(kFlow), "");
+    dialog.click(kCancelButton);
+  });
+  run("Raumart");
+  EXPECT_THAT(user.messages, ElementsAre("Bitte geben Sie eine Zahl von 0 bis 100000 ein."));
+  EXPECT_EQ(elementNamed("Diele").getElex<ConceptRoom>()->flow(), 0.0);
+}
+
 TEST_F(Desktop, MessageLeadsToItsElementOrToTheSettings) {
   rkAddPage({.type = ProType::Any, .title = "Liste", .pageClass = PageClass::of<LoggingPage<'A'>>("A")});
   openHouse();
@@ -298,11 +347,20 @@ TEST_F(Desktop, MessageLeadsToItsElementOrToTheSettings) {
   EXPECT_EQ(pageLog.back(), "A settings Einfamilienhaus");
 }
 
-TEST_F(Desktop, InformationLinesStandSideBySide) {
+TEST_F(Desktop, InformationLinesStandSideBySideAndFollowEachRecalculation) {
   window.start();
-  rkShowInfoListe(Texts{"Zuluft", "Volumenstrom:\t 45.00 $ m³/h"}, Texts{"Druckverlust:\t 3.50 $ Pa"});
+  std::string verlust = "3.50";
+  rkShowInfoListe([&] {
+    return InfoLists{{"Zuluft", "Volumenstrom:\t 45.00 $ m³/h"}, {"Druckverlust:\t " + verlust + " $ Pa"}};
+  });
   EXPECT_THAT(listRow("info", 0), ElementsAre("Zuluft", "", "Druckverlust:", "3.50 Pa"));
   EXPECT_THAT(listRow("info", 1), ElementsAre("Volumenstrom:", "45.00 m³/h", "", ""));
+
+  verlust = "4.25";
+  rkRecalculate();
+  EXPECT_THAT(listRow("info", 0), ElementsAre("Zuluft", "", "Druckverlust:", "4.25 Pa"));
+  run("Neu");
+  EXPECT_EQ(showList("info").model()->rowCount(), 0);
 }
 
 TEST_F(Desktop, MissingModuleIsReported) {
@@ -317,6 +375,7 @@ TEST_F(Desktop, NetworkIsEditedThroughTheModulesRules) {
   Driver(window).screenshot("main-window");
 
   const std::vector<CProElement*> distributors = plant().getElementList(kDistributor);
+  ASSERT_GE(distributors.size(), 2U);
   CProElement& home = *distributors.front();
   CProElement& otherSide = *distributors.back();
   const auto terminals = [] { return plant().descendants(kTerminal).count(); };

@@ -1,11 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "platform/catalog/Mat.h"
 #include "platform/catalog/telCatalogManager.h"
 #include "platform/common/Files.h"
 #include "support/ProjectTest.h"
+#include "support/ScopedEnvironment.h"
 
 namespace ravo {
 namespace {
@@ -168,9 +167,7 @@ TEST_F(Catalog, BadFileIsRefusedWithFileAndPlaceAndChangesNothing) {
 }
 
 TEST_F(Catalog, ManagerListsByNameAndLooksAgainOnlyOnRequest) {
-  const char* before = std::getenv("RAVO_DATA");
-  const std::string previous = before ? before : "";
-  setenv("RAVO_DATA", data_.c_str(), 1);
+  const ScopedEnvironment installed("RAVO_DATA", data_);
   telCatalogManager manager;
   const auto files = [&] {
     std::vector<std::string> paths;
@@ -186,7 +183,6 @@ TEST_F(Catalog, ManagerListsByNameAndLooksAgainOnlyOnRequest) {
   EXPECT_EQ(files().size(), 2u);
   manager.reInit("Lueftung");
   EXPECT_THAT(files(), ElementsAre(pathOf("A"), pathOf("B"), ""));
-  setenv("RAVO_DATA", previous.c_str(), 1);
 }
 
 }  // namespace

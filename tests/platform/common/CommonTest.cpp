@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cmath>
@@ -146,15 +147,71 @@ TEST(Files, AFailedReplacementLeavesTheOldFileWhole) {
   EXPECT_FALSE(replaceFileSafely(folder + "missing/file", "new"));
 }
 
-TEST(Files, AFailedWriteRemovesOnlyWhatItBegan) {
-  const std::string path = scratchFolder() + "file";
+TEST(Files, AFailedWriteLeavesTheOldFileWholeAndNothingBeside) {
+  const std::string folder = scratchFolder();
+  const std::string path = folder + "file";
   ASSERT_TRUE(writeFile(path, "old"));
 
   // Without a free descriptor the file cannot be opened, by root neither.
   EXPECT_FALSE(withLimit(RLIMIT_NOFILE, 0, [&] { return writeFile(path, "new"); }));
-  EXPECT_EQ(fileContent(path), "old");
   EXPECT_FALSE(withLimit(RLIMIT_FSIZE, 8, [&] { return writeFile(path, std::string(100, 'x')); }));
-  EXPECT_FALSE(fileExists(path));
+  EXPECT_EQ(fileContent(path), "old");
+  EXPECT_THAT(listFiles(folder), ElementsAre(path));
+}
+
+TEST(Files, AWriteReplacesTheFileInsteadOfCuttingItOpen) {
+  const std::string folder = scratchFolder();
+  ASSERT_TRUE(writeFile(folder + "file", "old"));
+  // A second name for the old file sees whether it was changed in place, which a kill would leave cut off.
+  ASSERT_EQ(::link((folder + "file").c_str(), (folder + "second").c_str()), 0);
+  ASSERT_TRUE(writeFile(folder + "file", "new"));
+  EXPECT_EQ(fileContent(folder + "file"), "new");
+  EXPECT_EQ(fileContent(folder + "second"), "old");
+  EXPECT_THAT(listFiles(folder), ElementsAre(folder + "file", folder + "second"));
+
+  // The name of a file may be as long as the file system allows.
+  const std::string longest = folder + std::string(NAME_MAX, 'n');
+  EXPECT_TRUE(writeFile(longest, "x"));
+  EXPECT_TRUE(replaceFileSafely(longest, "y"));
+  EXPECT_EQ(fileContent(longest), "y");
+}
+
+TEST(Files, OnlyTheUsersOwnFileIsWrittenThroughALink) {
+  const std::string folder = scratchFolder();
+  const std::string elsewhere = scratchFolder() + "file";
+  const auto linked = [&](const std::string& name) {
+    EXPECT_TRUE(writeFile(elsewhere, "elsewhere"));
+    EXPECT_EQ(::symlink(elsewhere.c_str(), (folder + name).c_str()), 0);
+    return folder + name;
+  };
+
+  EXPECT_TRUE(writeFile(linked("result"), "result"));
+  EXPECT_EQ(fileContent(folder + "result"), "result");
+  EXPECT_EQ(fileContent(elsewhere), "elsewhere");
+
+  EXPECT_FALSE(writeNewFile(linked("new"), "new"));
+  EXPECT_EQ(fileContent(elsewhere), "elsewhere");
+
+  // The file that the user chose to save to is the one that the link names.
+  EXPECT_TRUE(replaceFileSafely(linked("chosen"), "saved"));
+  EXPECT_EQ(fileContent(elsewhere), "saved");
+
+  EXPECT_EQ(::symlink(folder.c_str(), (folder + "zone").c_str()), 0);
+  EXPECT_THAT(createSubfolder(folder, "zone").reason(), HasSubstr("Verweis"));
+  EXPECT_TRUE(createSubfolder(folder, "made"));
+  EXPECT_TRUE(createSubfolder(folder, "made"));
+  EXPECT_FALSE(createSubfolder(folder, "result"));
+}
+
+TEST(Files, ABackslashIsPartOfANameExceptInAStoredReference) {
+  const std::string folder = scratchFolder();
+  ASSERT_TRUE(createFolders(folder + "a"));
+  ASSERT_TRUE(writeFile(joinPath(folder, "a\\b"), "one name"));
+  EXPECT_FALSE(fileExists(folder + "a/b"));
+  EXPECT_EQ(fileContent(folder + "a\\b"), "one name");
+  EXPECT_EQ(fileNameOf("x/a\\b"), "a\\b");
+  EXPECT_EQ(folderOf("x\\y/z"), "x\\y");
+  EXPECT_EQ(nativePath("Lueftung\\Support\\x.svg"), "Lueftung/Support/x.svg");
 }
 
 }  // namespace

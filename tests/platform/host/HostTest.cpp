@@ -9,6 +9,7 @@
 #include "platform/host/ProjectFile.h"
 #include "platform/host/Registry.h"
 #include "support/ProjectTest.h"
+#include "support/ScopedHostShell.h"
 
 namespace ravo {
 namespace {
@@ -195,11 +196,10 @@ TEST_F(Host, ARoomsKindFollowsItsUseUntilTheUserChoosesAnother) {
   EXPECT_EQ(kindOf(kitchen), ConceptRoomKind::Transfer);
 
   KindChooser chooser;
-  setHostShell(&chooser);
+  const ScopedHostShell installed(chooser);
   rkGetAktProjekt()->setModified(false);
   EXPECT_EQ(kindOf(kitchen, ConceptRequest::EditRoom), ConceptRoomKind::Extract);
   EXPECT_TRUE(rkGetAktProjekt()->isModified());
-  setHostShell(nullptr);
 }
 
 TEST_F(Host, ThePartsListSumsUnderHeadingsThatAreOpenedAgain) {
@@ -272,6 +272,10 @@ TEST_F(Host, ABadFileIsRefusedWithPlaceAndReason) {
       {project(R"("networks": [{"class": "PUMP", "children": [{"class": "PUMP"}]}])"),
        "kann hier nicht stehen"},
       {project(R"("records": {"NOTES": ["inf"]})"), "\"NOTES\": Feld 1: eine endliche Zahl"},
+      // Saving would write ids and numbers past what is read.
+      {rooms(R"({"id": 1000000000})"), "Zeile 2: bis 1000000000 ist keine Id mehr frei"},
+      {project(R"("lastId": 1000000000)"), "keine Id für die Raumvorlagen"},
+      {project("\"sections\": [{\"number\": 1000000000},\n{}]"), "Zeile 3: bis 1000000000 ist keine Nummer"},
   };
   const std::string path = scratchFolder() + "bad.json";
   for (const auto& [text, reason] : cases) {
@@ -281,6 +285,35 @@ TEST_F(Host, ABadFileIsRefusedWithPlaceAndReason) {
     EXPECT_THAT(status.reason(), HasSubstr(reason));
     EXPECT_EQ(rkProjectText(), before);
   }
+}
+
+TEST_F(Host, AProjectAtTheLimitOfIdsAndNumbersIsReadAgainOnceSaved) {
+  ASSERT_TRUE(rkLoadProjectText(R"({"format": "ravo-project", "version": 1, "templates": [],
+    "sections": [{"id": 999999997, "number": 999999999, "floors": [{"id": 999999998, "dwellings": [
+      {"id": 999999999, "number": 1000000000, "rooms": [{"id": 1000000000, "name": "Bad"}]}]}]},
+    {"id": 5, "number": 1000000000}]})"));
+  const std::string saved = rkProjectText();
+  ASSERT_TRUE(rkLoadProjectText(saved));
+  EXPECT_EQ(rkProjectText(), saved);
+}
+
+TEST_F(Host, AMeasureThatNoBuildingHasIsRefused) {
+  const auto floor = [](const std::string& members, const std::string& room) {
+    return R"({"format": "ravo-project", "version": 1, "sections": [{"floors": [{)" + members +
+           R"("dwellings": [{"rooms": [{)" + room + "}]}]}]}]}";
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {floor("", R"("flow": 1e308)"), "\"flow\": die Zahl darf nicht größer als 100000 sein"},
+      {floor("", R"("area": 1e12)"), "\"area\": die Zahl darf nicht größer als 10000 sein"},
+      {floor("", R"("length": 1e308)"), "\"length\": die Zahl darf nicht größer als 1000 sein"},
+      {floor(R"("height": 1e308, )", ""), "\"height\": die Zahl darf nicht größer als 1000 sein"},
+  };
+  const std::string before = rkProjectText();
+  for (const auto& [text, reason] : cases) {
+    EXPECT_THAT(rkLoadProjectText(text).reason(), HasSubstr("Zeile 1, " + reason));
+    EXPECT_EQ(rkProjectText(), before);
+  }
+  EXPECT_TRUE(rkLoadProjectText(floor(R"("height": 1000, )", R"("flow": 100000, "area": 10000)")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Saving must never cost the user the project that is on the disk.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <signal.h>
@@ -26,6 +27,14 @@ using ::testing::HasSubstr;
 
 /// An unprivileged user, to whom a folder of root's is closed.
 constexpr uid_t kNobody = 65534;
+
+/// Writes a kernel setting in place; a file of /proc cannot be replaced the way a project is saved.
+bool writeKernelFile(const char* path, const std::string& text) {
+  const int file = ::open(path, O_WRONLY);
+  if (file < 0) return false;
+  const bool written = ::write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  return ::close(file) == 0 && written;
+}
 
 class ProjectSaving : public ProjectTest {
  protected:
@@ -102,8 +111,8 @@ TEST_F(ProjectSaving, AFullDiskKeepsTheOldProjectAndSaysWhy) {
   const std::string result = runInChild([&] {
     const std::string user = formatText("0 %d 1", ::geteuid());
     const std::string group = formatText("0 %d 1", ::getegid());
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !writeFile("/proc/self/setgroups", "deny") ||
-        !writeFile("/proc/self/uid_map", user) || !writeFile("/proc/self/gid_map", group) ||
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !writeKernelFile("/proc/self/setgroups", "deny") ||
+        !writeKernelFile("/proc/self/uid_map", user) || !writeKernelFile("/proc/self/gid_map", group) ||
         ::mount("none", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
       return std::string("no file system of its own");
     }

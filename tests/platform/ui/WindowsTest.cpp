@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QToolTip>
+#include <QTreeView>
 
 #include "platform/common/Files.h"
 #include "platform/ui/CComboBox.h"
@@ -25,6 +32,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Log = std::vector<std::string>;
 
@@ -68,7 +76,7 @@ class SampleDialog : public CDialogExt {
     DDX_Text(dx, kComment, comment);
     DDX_BFText(dx, kLength, length);
     DDX_Text(dx, kCount, count);
-    DDX_Einheit(dx, kArea, area, "m²");
+    DDX_Einheit(dx, kArea, area, "m²", 1000.0);
     DDX_Check(dx, kCheck, checked);
     DDX_Radio(dx, kFirstRadio, radio);
   }
@@ -239,6 +247,28 @@ TEST_F(Windows, ComboBoxComesSortedAndEditable) {
   EXPECT_EQ(getControlText(dialog, kEditable), "4");
 }
 
+TEST_F(Windows, ComboBoxTooNarrowForItsTextShowsItAsATip) {
+  SampleDialog dialog;
+  CComboBox box(dialog, kList);
+  const int kurz = box.AddString("DN 160", 1);
+  const int lang = box.AddString("Isolierrohr DN 160 zum Erdwärmeübertrager mit Kondensatablauf <Sole>", 2);
+  run(dialog, [&](Driver window) {
+    QWidget& feld = window.control(kList);
+    const auto tipp = [&](int eintrag) {
+      box.SetCurSel(eintrag);
+      QHelpEvent verweilen(QEvent::ToolTip, feld.rect().center(), feld.mapToGlobal(feld.rect().center()));
+      QApplication::sendEvent(&feld, &verweilen);
+      // The tip keeps its line whole with non-breaking spaces.
+      return QToolTip::isVisible() ? fromQt(QToolTip::text().replace(QChar::Nbsp, ' ')) : std::string();
+    };
+    ASSERT_LT(feld.width(), 300);
+    EXPECT_EQ(tipp(kurz), "");
+    EXPECT_THAT(tipp(lang), HasSubstr("Erdwärmeübertrager mit Kondensatablauf &lt;Sole&gt;"));
+    EXPECT_GT(static_cast<QComboBox&>(feld).view()->minimumWidth(), feld.width()) << "the list is wider";
+    window.close();
+  });
+}
+
 TEST_F(Windows, ControlFunctionsShowPlainTextAndTolerateMissingControls) {
   SampleDialog dialog;
   setzeControlText(dialog, kLabel, "<b>Bad</b>");
@@ -341,16 +371,31 @@ TEST_F(Windows, ContextMenuShowsItsTextAndGivesTheCommand) {
   EXPECT_EQ(CDynContextMenu("|CMD|<a|a|A><Leer<>><b|b|abgeschnit").items().size(), 3U);
 }
 
-TEST_F(Windows, FileDialogGivesThePathOrNothing) {
-  const CFileDialog dialog{.mode = CFileDialog::Mode::Save, .defaultExtension = "json"};
+TEST_F(Windows, FileDialogShowsFilesInFullAndGivesThePathOrNothing) {
   const std::string folder = scratchFolder();
-  host.expectWindow([&](Driver window) { window.chooseFile(folder + "Haus"); });
+  const CFileDialog dialog{
+      .mode = CFileDialog::Mode::Save, .initialName = folder, .defaultExtension = "json"};
+  ASSERT_TRUE(createFolders(folder + "Einfamilienhaus mit Einliegerwohnung und Garage"));
+  ASSERT_TRUE(writeFile(folder + "Entwurf.json", std::string(20000, ' ')));
+  host.expectWindow([&](Driver window) {
+    // The list shows each file's size, type and date in full.
+    auto* files = window.window().findChild<QTreeView*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 2; }));
+    processEvents();
+    for (int column = 1; column < files->model()->columnCount(); ++column) {
+      EXPECT_GE(files->header()->sectionSize(column),
+                static_cast<const QAbstractItemView*>(files)->sizeHintForColumn(column))
+          << column;
+    }
+    window.screenshot("file-dialog");
+    window.chooseFile(folder + "Haus");
+  });
   EXPECT_EQ(dialog.DoModal(), folder + "Haus.json");
   host.expectWindow([](Driver window) { window.close(); });
   EXPECT_EQ(dialog.DoModal(), std::nullopt);
 }
 
-TEST_F(Windows, PromptsShowPlainTextAndReportAFileThatNothingOpens) {
+TEST_F(Windows, PromptsShowPlainTextAndReportAFileThatNothingOpensWhenAsked) {
   Log unopened;
   WindowPrompts windows([&](std::string_view path) { unopened.emplace_back(path); });
   host.expectWindow([](Driver box) {
@@ -364,7 +409,8 @@ TEST_F(Windows, PromptsShowPlainTextAndReportAFileThatNothingOpens) {
 
   const QByteArray searchPath = qgetenv("PATH");
   qputenv("PATH", scratchFolder().c_str());
-  windows.openFile("/tmp/a; b.csv");
+  windows.openFile("/tmp/protokoll.txt", WhenUnopened::Ignore);
+  windows.openFile("/tmp/a; b.csv", WhenUnopened::Report);
   qputenv("PATH", searchPath);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !unopened.empty(); }));
   EXPECT_THAT(unopened, ElementsAre("/tmp/a; b.csv"));

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/common/Files.h"
+#include "platform/common/Format.h"
 #include "platform/host/CProElement.h"
 #include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/Druckverluste.h"
@@ -172,6 +173,14 @@ TEST_F(Katalog, SetAndClassRowsAnswerTheirCellOrTheirMissingValue) {
   EXPECT_EQ(getKanalText(h("ROHR_1")), "");
 }
 
+TEST_F(Katalog, AThrottleHasNoMoreSettingsThanAnyThrottleCouldHave) {
+  setzeZeilen("Klassifizierung/Drossel", R"({"KLAPPE": [-2147483647, 1, 2147483647, 12]})");
+  EXPECT_THAT(
+      (std::array{getDrosselWertB(h("KLAPPE"), Seite::Zuluft), getDrosselWertB(h("KLAPPE"), Seite::Abluft),
+                  getDrosselWertA(h("KLAPPE"), Seite::Zuluft), getDrosselWertA(h("KLAPPE"), Seite::Abluft)}),
+      ElementsAre(-1000, 1, 1000, 12));
+}
+
 TEST_F(Katalog, TablesBelowADeviceAndAtTheTopAreMatchedEachByTheirOwnRule) {
   setzeZeilen("DruckverlusteAlt", "{}");
   setzeZeilen("Druckverluste", "{}");
@@ -203,6 +212,19 @@ TEST_F(Katalog, LossComesFromTheOwnFormulaElseTheRealArticlesElseZeta) {
 
   setzeZelle("Druckverluste/einfach/Zuluft", "ROHR_2", 0, "2*V");
   EXPECT_DOUBLE_EQ(verlust("ROHR_2", 30, Seite::Zuluft), 60.0);
+}
+
+TEST_F(Katalog, NoArticleLosesMoreThanAnyArticleCan) {
+  setzeZeilen("Druckverluste/einfach/Zuluft", R"({"ROHR": ["1e306*V"], "ROHR_2": ["9999*V^0"]})");
+  setzeZeilen("Druckverluste/einfach/Abluft", "{}");
+  setzeZeilen("Zeta/Formteile", R"({"ROHR": [1e308, -1e308, 1], "FLACH": [1, 1, 1e-300]})");
+  const auto verlust = [](const char* artikel, Seite seite) {
+    return getDruckverlustArtikel(h(artikel), 0, 36, seite, Verlustart::Einfach);
+  };
+  EXPECT_EQ(verlust("ROHR", Seite::Zuluft), 10000.0);
+  EXPECT_EQ(verlust("ROHR_2", Seite::Zuluft), 9999.0);
+  EXPECT_EQ(verlust("ROHR", Seite::Abluft), -10000.0);
+  EXPECT_EQ(verlust("FLACH", Seite::Zuluft), 10000.0);
 }
 
 TEST_F(Katalog, LinesHoldTheLossPerPartnerAndTheLimitPerBand) {
@@ -259,6 +281,21 @@ TEST_F(Katalog, DeviceCurveHasItsLastValueOutsideItsPoints) {
   }
   setzeZelle(kurve, "GERAET", 2, Json());
   EXPECT_EQ(getZentralgeraetKennwert(h("DN160"), 25), 0.0);
+}
+
+TEST_F(Katalog, ADeviceCurveBeyondWhatADeviceReachesIsNone) {
+  setzeZeilen("Klassifizierung/Zentralgeraet", R"({"GERAET": []})");
+  setzeZeilen("WoLuft/Sets_Zentralgeraete/DN160", R"({"ROHR": [], "GERAET": []})");
+  const std::string kurve = "WoLuft/Sets_Zentralgeraete/DN160/DruckverlustEmpfohlen/Zuluft";
+  const auto kennwert = [&](const char* punkte) {
+    setzeZeilen(kurve, formatText(R"({"GERAET": %s})", punkte));
+    return getZentralgeraetKennwert(h("DN160"), 50);
+  };
+  EXPECT_EQ(kennwert("[[0, 100, -1], [10000, 10000]]"), 10000.0);
+  for (const char* punkte : {"[[0, 100, -1], [1e308, 50]]", "[[0, 100, -1], [-1e308, 50]]",
+                             "[[0, 1e308, -1], [150, 50]]", "[[0, 100, -1], [150, 10001]]"}) {
+    EXPECT_EQ(kennwert(punkte), 0.0) << punkte;
+  }
 }
 
 TEST_F(Katalog, QuantityRules) {

@@ -214,18 +214,29 @@ TEST_F(ZweiStraenge, TheDeviceMustOvercomeTheWorstStrandAndItsOuterLeg) {
   EXPECT_DOUBLE_EQ(zone.getVerfuegbarerExternerDruck(Seite::Zuluft), 38.6) << "the last value found stays";
 }
 
-TEST_F(ZweiStraenge, AZoneWithoutTerminalsKeepsTheResultsOfItsLastCalculation) {
+TEST_F(ZweiStraenge, ACurveBeyondWhatADeviceReachesIsNoCurve) {
+  setzeZeilen("WoLuft/Sets_Zentralgeraete/GERAET_200/DruckverlustEmpfohlen/Zuluft",
+              R"({"ML-G200": [[0, 200, -1], [1e308, 1e308]]})");
+  rkRecalculate();
+  EXPECT_TRUE(zoneSettings().istExternerDruckOk(Seite::Zuluft));
+  EXPECT_THAT(getDruckverlustZusammenfassung(&fern), HasSubstr("max. externer Druckverlust: 138.0 Pa\r\n"));
+}
+
+TEST_F(ZweiStraenge, AZoneWithoutTerminalsHasNoStrandsAndMovesNoAir) {
   CRAVOZentralgeraetSettingsElex& zone = zoneSettings();
-  const double zuluft = zone.getMaxStrangdruckverlust(Seite::Zuluft);
-  const double abluft = zone.getMaxStrangdruckverlust(Seite::Abluft);
+  ASSERT_GT(zone.getMaxStrangdruckverlust(Seite::Abluft), 0.0);
+  ASSERT_GT(geraet().getDruckverlustAussenFortluft(Seite::Zuluft), 0.0);
   // Chained terminals go before the terminal they hang at.
   const std::vector<CLDurchlass*> enden = geraet().descendants<CLDurchlass>().toVector();
   for (auto ende = enden.rbegin(); ende != enden.rend(); ++ende) (*ende)->getParent()->RemoveChild(**ende);
 
   zone.berechneDruckverlusteUndAbgleich(false);
-  EXPECT_EQ(zone.getMaxStrangdruckverlust(Seite::Zuluft), zuluft);
-  EXPECT_EQ(zone.getMaxStrangdruckverlust(Seite::Abluft), abluft);
-  EXPECT_GT(abluft, 0.0);
+  for (const Seite seite : kBeideSeiten) {
+    EXPECT_EQ(zone.getMaxStrangdruckverlust(seite), 0.0) << (seite == Seite::Zuluft ? "Zuluft" : "Abluft");
+    EXPECT_EQ(geraet().getDruckverlustAussenFortluft(seite), 0.0)
+        << (seite == Seite::Zuluft ? "Zuluft" : "Abluft");
+  }
+  EXPECT_EQ(zone.getErforderlicherExternerDruck(), 0.0);
 }
 
 TEST_F(ZweiStraenge, TheReportGivesLossesAndSettingsSideBySide) {

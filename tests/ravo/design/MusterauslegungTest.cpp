@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "platform/host/Limits.h"
 #include "platform/host/PartsList.h"
 #include "ravo/design/Projektauslegung.h"
 #include "support/EngineTest.h"
@@ -113,6 +114,22 @@ TEST_F(Musterluft, OrdersForTheHouseWhatAPlannerCounts) {
   EXPECT_TRUE(CRAVOGlobalSettingsElex::hatVerteilerDrosselnImErweitertenBereich());
 }
 
+TEST_F(Musterluft, NoQuantityFromTheCatalogGrowsBeyondWhatAPartOfANetworkCanNeed) {
+  legeHausAus();
+  setzeZelle("WoLuft/Sets_Zentralgeraete/GERAET_350", "ML-SIPHON", SetArtikelSpalte::Standardmenge, 1e308);
+  setzeZelle("WoLuft/Kalkulation/ML-ST75", "ML-ST75", KalkulationslinieSpalte::Wert, 1e308);
+  setzeZelle("WoLuft/Sets_Luftkanaele/WAND_160", "ML-R160", SetArtikelSpalte::Standardmenge, 1e308);
+  // Counted from the rings, which lead it.
+  setzeZelle("WoLuft/Kalkulation/ML-DR75", "ML-DR75", KalkulationslinieSpalte::Wert, 1e308);
+  ASSERT_TRUE(legeProjektAus({"Musterluft", "ZENTRAL", ""}));
+  Bestellung mengen = bestellung();
+  EXPECT_EQ(mengen["ML-SIPHON"], Limits::kQuantity);
+  // One for the supply and one for the extract distributor.
+  EXPECT_EQ(mengen["ML-ST75"], 2 * Limits::kQuantity);
+  EXPECT_LE(mengen["ML-DR75"], 100 * Limits::kQuantity);
+  EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Zuluft), Limits::kQuantity);
+}
+
 TEST_F(Musterluft, EveryWayThroughTheEnvelopeHasItsLossAndItsArticles) {
   const struct {
     std::string_view aussenluft;
@@ -171,7 +188,7 @@ TEST_F(Musterluft, FloorOutletsAndFlatDuctsReplaceValvesAndHalfOfEachRun) {
 
 TEST_F(Musterluft, TheOrderFollowsWhatTheUserEnters) {
   legeHausAus();
-  CLDurchlass& arbeiten = *sammleDurchlaesseDesRaums(&elementNamed("Arbeiten")).front();
+  CLDurchlass& arbeiten = *sammleDurchlaesseDesRaums(&elementNamed("Arbeiten")).at(0);
   CLVerteiler& verteiler = *arbeiten.ancestor<CLVerteiler>();
 
   arbeiten.setKanallaenge(6.0);

@@ -13,6 +13,7 @@
 #include "ravo/network/Elementdienste.h"
 #include "ravo/settings/Auslegungsschritte.h"
 #include "support/Auslegung.h"
+#include "support/ScopedHostShell.h"
 
 namespace ravo {
 namespace {
@@ -105,8 +106,9 @@ TEST_F(Raumauslegung, AnEquippedRoomGetsOneMoreTerminalOnlyOnRequest) {
 
   getRaumdaten(&raum)->erzeugeDurchlaesse(true);
   ASSERT_THAT(volumenstroeme(raum), ElementsAre(40, 25, 25));
-  EXPECT_TRUE(durchlaesse(raum)[2]->getName().ends_with("-3)"));
-  EXPECT_EQ(durchlaesse(raum)[2]->getAnzahl(), 1) << "the valve is chosen for 25 m³/h, not for the room's 90";
+  EXPECT_TRUE(durchlaesse(raum).at(2)->getName().ends_with("-3)"));
+  EXPECT_EQ(durchlaesse(raum).at(2)->getAnzahl(), 1)
+      << "the valve is chosen for 25 m³/h, not for the room's 90";
 }
 
 TEST_F(Raumauslegung, GivesUpOnAnAbsurdFlowEvenWhenTheCatalogSetsNoLimit) {
@@ -357,9 +359,10 @@ TEST_F(Raumartwechsel, TerminalsFollowWhatTheUserChoosesInTheConcept) {
   passeDurchlaesseAnRaumartAn(raum);
   EXPECT_EQ(anzahlDurchlaesse(zuluft()), 2) << "the dialog was cancelled";
 
-  setHostShell(&dialog);
-  passeDurchlaesseAnRaumartAn(raum);
-  setHostShell(nullptr);
+  {
+    const ScopedHostShell installed(dialog);
+    passeDurchlaesseAnRaumartAn(raum);
+  }
   EXPECT_EQ(anzahlDurchlaesse(abluft()), 3);
 }
 
@@ -371,13 +374,14 @@ TEST_F(Raumartwechsel, ARoomThatTheConceptMakesSupplyAndExtractIsServedAsASupply
       return true;
     }
   } dialog;
-  setHostShell(&dialog);
-  passeDurchlaesseAnRaumartAn(raum);
-  ASSERT_EQ(anzahlDurchlaesse(abluft()), 3);
+  {
+    const ScopedHostShell installed(dialog);
+    passeDurchlaesseAnRaumartAn(raum);
+    ASSERT_EQ(anzahlDurchlaesse(abluft()), 3);
 
-  dialog.art = ConceptRoomKind::SupplyAndExtract;
-  passeDurchlaesseAnRaumartAn(raum);
-  setHostShell(nullptr);
+    dialog.art = ConceptRoomKind::SupplyAndExtract;
+    passeDurchlaesseAnRaumartAn(raum);
+  }
   EXPECT_EQ(getRaumdaten(&raum)->getRaumart(), Raumart::Zuluft);
   EXPECT_EQ(anzahlDurchlaesse(zuluft()), 2);
   EXPECT_EQ(anzahlDurchlaesse(abluft()), 1);

@@ -39,7 +39,7 @@ TEST_F(WorkedExample, LossesAndSettingsAgreeWithTheHandCalculation) {
     CLDurchlass& durchlass = *durchlaesse.front();
     EXPECT_NEAR(durchlass.getDrosselDruckverlust(kVorAbgleich), strang.offen, kRundung);
     EXPECT_NEAR(durchlass.getDrosselDruckverlust(), strang.eingestellt, kRundung);
-    EXPECT_EQ(durchlass.eigenTeil().drosseln.front()->getStellungText(), strang.stellung);
+    EXPECT_EQ(durchlass.eigenTeil().drosseln.at(0)->getStellungText(), strang.stellung);
   }
   EXPECT_NEAR(zoneSettings().getErforderlicherExternerDruck(), 41.75, kRundung);
   EXPECT_NEAR(zoneSettings().getMaxExternerDruck(Seite::Zuluft).value_or(0.0), 127.5, kRundung);

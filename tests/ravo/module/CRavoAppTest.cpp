@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/common/Files.h"
 #include "platform/host/PartsList.h"
@@ -9,6 +8,7 @@
 #include "ravo/settings/Datensatzfelder.h"
 #include "support/EngineTest.h"
 #include "support/Netzbau.h"
+#include "support/ScopedEnvironment.h"
 #include "support/Testkatalog.h"
 
 namespace ravo {
@@ -17,17 +17,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnvironment() { unsetenv(name_); }
-
- private:
-  const char* name_;
-};
 
 void installCatalog(const std::string& data, const std::string& name, const std::string& nodes) {
   const std::string folder = data + "Lueftung/Kataloge/" + name;

@@ -8,6 +8,7 @@
 #include "platform/host/HostShell.h"
 #include "platform/host/ProjectFile.h"
 #include "support/Netzbau.h"
+#include "support/ScopedHostShell.h"
 
 namespace ravo {
 namespace {
@@ -108,9 +109,8 @@ TEST_F(Ausgang, GetsTheDistributorsOfItsSideFromTheUnitAndTheUser) {
     }
   } waehler;
   EXPECT_EQ(zuluft().InsertNewChild(), nullptr) << "cancelled";
-  setHostShell(&waehler);
+  const ScopedHostShell installed(waehler);
   EXPECT_NE(elementCast<CLVerteiler>(zuluft().InsertNewChild()), nullptr);
-  setHostShell(nullptr);
 }
 
 TEST_F(Ausgang, ChainsDistributorsWithTPiecesThatAdmitTheFlow) {

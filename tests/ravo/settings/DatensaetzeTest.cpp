@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/common/Format.h"
 #include "platform/host/ProjectFile.h"
+#include "ravo/design/Projektauslegung.h"
 #include "ravo/settings/Datensatzfelder.h"
 #include "support/EngineTest.h"
 #include "support/Testkatalog.h"
@@ -10,7 +12,9 @@
 namespace ravo {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Felder = std::vector<std::string>;
 
@@ -60,9 +64,10 @@ TEST_F(Datensaetze, WriterNeverMakesAFileUnreadable) {
   CProAttBase satz;
   DatensatzSchreiber schreiber(satz);
   schreiber.feld(std::nan(""));
-  schreiber.nichtNegativ(-2.0);
-  schreiber.mengen({{handleVon("A"), HUGE_VAL}});
-  EXPECT_THAT(satz.fields(), ElementsAre("0", "0", "1", "Test\\A", "0"));
+  schreiber.nichtNegativ(-2.0, Limits::kLengthM);
+  schreiber.nichtNegativ(1e308, Limits::kLengthM);
+  schreiber.mengen({{handleVon("A"), HUGE_VAL}, {handleVon("B"), -1e308}});
+  EXPECT_THAT(satz.fields(), ElementsAre("0", "0", "1000", "2", "Test\\A", "0", "Test\\B", "-100000"));
 }
 
 TEST_F(Datensaetze, GlobalSettingsKeepTheStoredLevelWhileZonesAreOff) {
@@ -155,6 +160,53 @@ TEST_F(Datensaetze, SavingALoadedProjectChangesNothing) {
   const std::string gespeichert = rkProjectText();
   saveAndReload();
   EXPECT_EQ(rkProjectText(), gespeichert);
+}
+
+/// The project text with one field of the first record of its kind replaced; from the end for a negative
+/// index.
+std::string mitFeld(const std::string& projekt, std::string_view schluessel, int index,
+                    std::string_view wert) {
+  const std::size_t satz = projekt.find(formatText("\"%s\": [", schluessel));
+  std::vector<std::pair<std::size_t, std::size_t>> felder;
+  for (std::size_t i = projekt.find('[', satz) + 1; projekt[i] != ']'; ++i) {
+    if (projekt[i] != '"') continue;
+    const std::size_t anfang = i;
+    for (++i; projekt[i] != '"'; ++i) i += projekt[i] == '\\' ? 1 : 0;
+    felder.emplace_back(anfang, i + 1 - anfang);
+  }
+  const auto [stelle, laenge] = felder.at(index < 0 ? felder.size() + index : index);
+  return std::string(projekt).replace(stelle, laenge, formatText("\"%s\"", wert));
+}
+
+using Projektdatei = EngineTest;
+
+TEST_F(Projektdatei, ANumberThatNoBuildingHasRefusesTheFile) {
+  loadExample("einfamilienhaus.json");
+  ASSERT_TRUE(legeProjektAus({"Musterluft", "ZENTRAL", ""}));
+  const std::string projekt = rkProjectText();
+  struct Fall {
+    std::string_view satz;
+    int feld;
+    std::string_view wert;
+    std::string_view grund;
+  };
+  const Fall faelle[] = {
+      {"RAVORAUMDATEN", 1, "1e308", "Feld 2: die Zahl muss zwischen 0 und 100000 liegen"},
+      {"RAVORAUMDATEN", 2, "1e308", "Feld 3: die Zahl muss zwischen 0 und 1000 liegen"},
+      {"RAVODURCHLASS", 0, "1e308", "Feld 1: die Zahl muss zwischen -100000 und 100000 liegen"},
+      // The length of the duct at the terminal's connection.
+      {"RAVODURCHLASS", -2, "-1e308", "die Zahl muss zwischen -1000 und 1000 liegen"},
+      {"RAVOVERTEILER", 14, "1e308", "Feld 15: die Zahl muss zwischen -100000 und 100000 liegen"},
+      // The length of the distributor's supply duct.
+      {"RAVOVERTEILER", -7, "1e308", "die Zahl muss zwischen -1000 und 1000 liegen"},
+  };
+  for (const auto& [satz, feld, wert, grund] : faelle) {
+    SCOPED_TRACE(formatText("%s %d", satz, feld));
+    const Status geladen = rkLoadProjectText(mitFeld(projekt, satz, feld, wert));
+    EXPECT_THAT(geladen.reason(), AllOf(HasSubstr(formatText("\"%s\": Feld", satz)), HasSubstr(grund)));
+    EXPECT_EQ(rkProjectText(), projekt);
+  }
+  ASSERT_TRUE(rkLoadProjectText(mitFeld(projekt, "RAVORAUMDATEN", 2, "1000")));
 }
 
 }  // namespace

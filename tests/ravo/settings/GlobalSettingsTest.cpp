@@ -136,6 +136,47 @@ TEST_F(GlobalSettings, ElementsGoWithTheirBuildingPart) {
   EXPECT_EQ(anzahl(Typ::Durchlass), 2);
 }
 
+TEST_F(GlobalSettings, ElementsOfAFileThatBelongToNoBuildingPartAreRemovedAndSaid) {
+  useCatalog("Musterluft");
+  setZoneLevel(Zonenebene::Geschoss);
+  baueKleinesNetz(addFloor("EG"));
+  const CLDurchlass& oben = baueKleinesNetz(addFloor("OG"));
+  // Removed without a recalculation, which would take their networks along.
+  for (CProElement* teil : {&elementNamed("EG"), static_cast<CProElement*>(oben.getRaum())}) {
+    teil->getParent()->RemoveChild(*teil);
+  }
+  const std::string datei = rkProjectText();
+
+  ASSERT_TRUE(rkLoadProjectText(datei));
+  ASSERT_THAT(user.failures,
+              ElementsAre(StartsWith("Diese Elemente der Datei gehören zu keinem Gebäudeteil")));
+  const std::vector<std::string> zeilen = split(user.failures.front(), '\n');
+  EXPECT_EQ(zeilen.size(), 4U) << "two terminals and a unit";
+  EXPECT_THAT(zeilen, Contains(StartsWith("Zentralgerät")));
+  EXPECT_EQ(plant().getChildCount(), 1);
+  EXPECT_EQ(anzahl(Typ::Durchlass), 0);
+  EXPECT_TRUE(rkGetAktProjekt()->isModified() && rkGetAktProjekt()->hasDroppedContent());
+
+  // What is read again holds no such element.
+  user.failures.clear();
+  saveAndReload();
+  EXPECT_THAT(user.failures, IsEmpty());
+  EXPECT_FALSE(rkGetAktProjekt()->isModified());
+}
+
+TEST_F(GlobalSettings, ASecondUnitForTheSameRoomsIsAnError) {
+  useCatalog("Musterluft");
+  const CProElement& geschoss = addFloor("EG");
+  baueKleinesNetz();
+  baueZentralgeraet(geschoss);
+  saveAndReload();
+  ASSERT_EQ(plant().getChildCount(), 2);
+  EXPECT_THAT(static_cast<const CLZentralgeraet*>(plant().getChild(0))->getMeldungen(),
+              Not(Contains(HasSubstr("versorgt schon"))));
+  EXPECT_THAT(static_cast<const CLZentralgeraet*>(plant().getChild(1))->getMeldungen(),
+              Contains(HasSubstr("versorgt schon Zentralgerät")));
+}
+
 TEST_F(GlobalSettings, UnitGoesWithItsZone) {
   useCatalog("Musterluft");
   setZoneLevel(Zonenebene::Geschoss);

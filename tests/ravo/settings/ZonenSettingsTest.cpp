@@ -351,11 +351,11 @@ TEST_F(ZonenSettings, OneUnitForAllNeedsABalancedSystemInEveryUsageUnit) {
 TEST_F(ZonenSettings, PendingRecalculationRemovesTerminalsWithoutASetOnce) {
   baueWohnung();
   const CProElement& bad = elementNamed("Bad");
-  sammleDurchlaesseDesRaums(&bad).front()->setDurchlassset(0);
+  sammleDurchlaesseDesRaums(&bad).at(0)->setDurchlassset(0);
   // Both of a chained pair: the one in front takes the other with it, which must not be met afterwards.
   const CProElement& kind = addRoom("Kind", RoomUse::Bedroom, 40);
   CLDurchlass& vorn =
-      baueDurchlass(*sammleDurchlaesseDesRaums(&elementNamed("Wohnen")).front()->getParent(), kind);
+      baueDurchlass(*sammleDurchlaesseDesRaums(&elementNamed("Wohnen")).at(0)->getParent(), kind);
   ASSERT_TRUE(vorn.waehleArtikel(kind, 0.0, handleVon("ZULUFT_ABZWEIG")));
   baueDurchlass(vorn, kind).setDurchlassset(0);
   vorn.setDurchlassset(0);

@@ -16,6 +16,9 @@ struct GridColumn {
   std::uint32_t flags = 0;
   std::string name;
   int bitmapId = 0;
+
+  /// What is entered in such a column must be a number.
+  bool holdsNumbers() const { return kind == ColumnKind::Number || (flags & ColumnFlag::AlignRight); }
 };
 
 struct GridCell {

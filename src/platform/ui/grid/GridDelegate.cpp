@@ -174,8 +174,30 @@ class CellDelegate : public QStyledItemDelegate, public GridDelegate {
         finishEditing();
         return true;
       }
+      if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        const QModelIndex from = view_.currentIndex();
+        finishEditing();
+        editNextCell(from.row(), from.column(), key == Qt::Key_Tab ? 1 : -1);
+        return true;
+      }
     }
     return QStyledItemDelegate::eventFilter(watched, event);
+  }
+
+  /// Qt would go on to the neighbouring cell even where that is locked, and what is typed next would be lost.
+  /// The owner has taken the edit and refreshed the table by now.
+  void editNextCell(int row, int column, int step) {
+    const QAbstractItemModel& model = *view_.model();
+    const int columns = model.columnCount();
+    for (int cell = row * columns + column + step; cell >= 0 && cell < model.rowCount() * columns;
+         cell += step) {
+      const QModelIndex next = model.index(cell / columns, cell % columns);
+      if (!(model.flags(next) & Qt::ItemIsEditable) || view_.isColumnHidden(next.column())) continue;
+      view_.setCurrentIndex(next);
+      view_.scrollTo(next);
+      view_.edit(next);
+      return;
+    }
   }
 
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override {

@@ -95,8 +95,8 @@ class TableModel : public QAbstractTableModel, public GridModel {
       case Qt::DecorationRole:
         return column.bitmapId ? bitmapIcon(column.bitmapId, look(index).picture) : QVariant();
       case Qt::TextAlignmentRole: {
-        const bool isNumber = column.kind == ColumnKind::Number || (column.flags & ColumnFlag::AlignRight);
-        return QVariant::fromValue(Qt::AlignVCenter | (isNumber ? Qt::AlignRight : Qt::AlignLeft));
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (column.holdsNumbers() ? Qt::AlignRight : Qt::AlignLeft));
       }
       default: return {};
     }

@@ -1,6 +1,8 @@
 #include "platform/ui/SvgDocument.h"
 
+#include <QBuffer>
 #include <QDomDocument>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -120,9 +122,13 @@ Status SvgDocument::savePicture(std::string_view path) const {
     painter.scale(scale, scale);
     paint(painter);
   }
-  if (picture.save(toQt(nativePath(path)), nullptr, kQuickCompression)) return {};
-  removeFile(path);
-  return failure;
+  // Written as a whole file, with the format that the path's ending names.
+  QBuffer encoded;
+  const QByteArray format = QFileInfo(toQt(path)).suffix().toLatin1();
+  if (!encoded.open(QIODevice::WriteOnly) || !picture.save(&encoded, format.constData(), kQuickCompression)) {
+    return failure;
+  }
+  return writeFile(path, {encoded.data().constData(), static_cast<std::size_t>(encoded.data().size())});
 }
 
 }  // namespace ravo

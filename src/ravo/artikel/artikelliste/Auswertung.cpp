@@ -5,6 +5,7 @@
 #include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Merker.h"
+#include "ravo/catalog/Zahlen.h"
 #include "ravo/catalog/Zeile.h"
 
 namespace ravo {
@@ -18,16 +19,18 @@ struct Setzeile {
   int anschluesse = 0;
 };
 
+double leseMenge(const Zeile& zeile, int spalte) { return alsMenge(zeile.zahl(spalte)); }
+
 Setzeile leseSetzeile(const Zeile& zeile) {
   namespace Spalte = SetArtikelSpalte;
-  const double standardmenge = zeile.zahl(Spalte::Standardmenge);
+  const double standardmenge = leseMenge(zeile, Spalte::Standardmenge);
   return {.artikel = {.handle = zeile.handle(),
                       .menge = standardmenge == kMengeWirdBerechnet ? 0.0 : standardmenge,
                       .gruppe = zeile.ganzzahl(Spalte::Gruppe),
                       .flags = zeile.artikelFlags(),
                       .ordnung = zeile.ganzzahl(Spalte::Ordnung),
-                      .minMenge = zeile.zahl(Spalte::MinMenge),
-                      .maxMenge = zeile.zahl(Spalte::MaxMenge),
+                      .minMenge = leseMenge(zeile, Spalte::MinMenge),
+                      .maxMenge = leseMenge(zeile, Spalte::MaxMenge),
                       .minVolumenstrom = zeile.zahl(Spalte::MinVolumenstrom),
                       .maxVolumenstrom = zeile.zahl(Spalte::MaxVolumenstrom),
                       .fuehrungsartikel = zeile.artikelliste(Spalte::Fuehrungsartikel)},

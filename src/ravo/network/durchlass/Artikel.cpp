@@ -14,16 +14,58 @@
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {
+namespace {
+
+/// What the evaluations for the calculation, the parts list and the terminal's page do differently.
+struct Zweckdaten {
+  /// Without a room there is nothing to calculate or order; a page shows the sets all the same.
+  bool brauchtRaum = true;
+  /// Chained terminals and the throttle quantities are brought up to date first; else only the own valve's
+  /// connections.
+  bool aktualisiertKette = true;
+  /// The valve's connections and a chained terminal choose rows of the terminal set.
+  bool zaehltAnschluesse = false;
+  /// Every stored quantity holds, not only those that the user may change.
+  bool mengenUeberschreiben = false;
+  /// The quantity rules see the parallel ducts as modules.
+  bool zaehltModule = true;
+  /// The duct set takes only the rows of the terminal's side.
+  bool kanalNachSeite = true;
+  /// The throttles that a throttling distributor supplies leave the duct list.
+  bool ohneVerteilerdrosseln = false;
+  /// The duct articles and their lengths are stored with the terminal.
+  bool speichertKanalartikel = false;
+};
+
+Zweckdaten zweckdaten(CLDurchlass::Auswertung zweck) {
+  switch (zweck) {
+    case CLDurchlass::Auswertung::Rechnung:
+      return {.ohneVerteilerdrosseln = true, .speichertKanalartikel = true};
+    case CLDurchlass::Auswertung::Stueckliste: return {.zaehltAnschluesse = true};
+    case CLDurchlass::Auswertung::Seite:
+      return {.brauchtRaum = false,
+              .aktualisiertKette = false,
+              .zaehltAnschluesse = true,
+              .mengenUeberschreiben = true,
+              .zaehltModule = false,
+              .kanalNachSeite = false,
+              .ohneVerteilerdrosseln = true};
+  }
+  return {};
+}
+
+}  // namespace
 
 Artikellisten CLDurchlass::ermittleArtikel(bool mitKanallaenge) {
   if (getDurchlassset() == 0) return {};
   return werteSetsAus(Auswertung::Rechnung, mitKanallaenge ? getKanallaenge() : 0.0);
 }
 
-Artikellisten CLDurchlass::werteSetsAus(Auswertung zweck, double kanallaenge) {
+Artikellisten CLDurchlass::werteSetsAus(Auswertung zweck, double kanallaenge, Anzeigetexte* texte) {
+  const Zweckdaten daten = zweckdaten(zweck);
   const MatNode katalog = projektKatalog();
   const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
-  if (!hatRaum() || !katalog || !zone) return {};
+  if ((daten.brauchtRaum && !hatRaum()) || !katalog || !zone) return {};
 
   const MatNode eigenInhalt = getArtikelTabelleSetsDurchlaesse(katalog, getDurchlassset());
   const MatNode kanalInhalt = getArtikelTabelleSetsLuftkanaele(katalog, getSet());
@@ -31,40 +73,44 @@ Artikellisten CLDurchlass::werteSetsAus(Auswertung zweck, double kanallaenge) {
   const auto groessen = [&] {
     return Kalkulationsgroessen{.anschluesseAusgang1 = static_cast<double>(kinder),
                                 .anschluesseAusgang2 = static_cast<double>(kinder),
-                                .module = static_cast<double>(anschluesse_),
+                                .module = daten.zaehltModule ? static_cast<double>(anschluesse_) : 0.0,
                                 .kanallaenge = kanallaenge};
   };
-  const Setauswertung gemeinsam{.pflichtFlags = artikelFlagDerSeite(getSeite()),
-                                .anpassungsfaktor = zone->getAnpassungsfaktor(),
+  const Setauswertung gemeinsam{.anpassungsfaktor = zone->getAnpassungsfaktor(),
+                                .mengenUeberschreiben = daten.mengenUeberschreiben,
                                 .volumenstrom = getVolumenstrom(true)};
 
-  // Articles may depend on a throttle's quantity, which must not be that of an earlier balancing.
-  aktualisiereDrosselMengen();
-  aktualisiereRekursiv();
+  if (daten.aktualisiertKette) {
+    // Articles may depend on a throttle's quantity, which must not be that of an earlier balancing.
+    aktualisiereDrosselMengen();
+    aktualisiereRekursiv();
+  } else {
+    aktualisiereAnschlussanzahl();
+  }
   Setauswertung eigen = gemeinsam;
   eigen.inhalt = eigenInhalt;
+  eigen.pflichtFlags = artikelFlagDerSeite(getSeite());
   eigen.klasse = Klasse::Durchlass;
   eigen.volumenstromAusgang1 = getVolumenstromUntergeordnet();
-  if (zweck == Auswertung::Stueckliste) {
+  if (daten.zaehltAnschluesse) {
     eigen.anschluesseEingang = anschluesse_;
     eigen.anschluesseAusgang = kinder;
   }
   Artikellisten listen;
-  listen.eigen = eigenTeil().werteAus(eigen, groessen());
+  listen.eigen = eigenTeil().werteAus(eigen, groessen(), texte ? &texte->eigen : nullptr);
 
   // The evaluation may have replaced the valve.
   aktualisiereAnschlussanzahl();
   if (kanalInhalt) {
     Setauswertung kanal = gemeinsam;
     kanal.inhalt = kanalInhalt;
+    if (daten.kanalNachSeite) kanal.pflichtFlags = eigen.pflichtFlags;
     kanal.klasse = Klasse::Kanal;
     kanal.anschluesseEingang = anschluesse_;
-    listen.kanal = kanalTeil().werteAus(kanal, groessen());
+    listen.kanal = kanalTeil().werteAus(kanal, groessen(), texte ? &texte->kanal : nullptr);
     verteileKanallaenge(listen.kanal);
-    if (zweck == Auswertung::Rechnung) {
-      entferneDrosselArtikel(listen.kanal);
-      setzeKanalArtikel(listen.kanal, kanalTeil().mengen, laengen_.laengen());
-    }
+    if (daten.ohneVerteilerdrosseln) entferneDrosselArtikel(listen.kanal);
+    if (daten.speichertKanalartikel) setzeKanalArtikel(listen.kanal, kanalTeil().mengen, laengen_.laengen());
   }
 
   listen.setzeAbhaengigkeiten(eigenTeil(), eigenInhalt, kanalInhalt);

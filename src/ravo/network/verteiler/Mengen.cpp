@@ -16,6 +16,34 @@
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {
+namespace {
+
+/// What the evaluation for the calculation and the parts list, and that for the distributor's page, do
+/// differently.
+struct Zweckdaten {
+  /// The derived data, the flows through the fittings and a missing feed set are determined first. The page
+  /// takes the flows that it shows: the sum of the connections, rounded, as the whole.
+  bool ermitteltStroeme = true;
+  /// The feed set takes only the rows of the distributor's side, with the flows through the fittings.
+  bool zuleitungWieVerteiler = true;
+  /// The feed's ducts inherit the lengths even when none is stored yet.
+  bool zuleitungErbtImmer = false;
+  /// The feed's articles and their lengths are stored with the distributor.
+  bool speichertZuleitung = true;
+  /// The hidden articles leave the own list before the dependencies apply.
+  bool ohneVerborgene = false;
+};
+
+Zweckdaten zweckdaten(CLVerteiler::Auswertung zweck) {
+  if (zweck == CLVerteiler::Auswertung::Rechnung) return {};
+  return {.ermitteltStroeme = false,
+          .zuleitungWieVerteiler = false,
+          .zuleitungErbtImmer = true,
+          .speichertZuleitung = false,
+          .ohneVerborgene = true};
+}
+
+}  // namespace
 
 /// The outlet that the zone's terminals need.
 ArtikelHandle CLVerteiler::getRaumkanalAnschluss() const {
@@ -162,13 +190,21 @@ Kalkulationsgroessen CLVerteiler::getKalkulationswerte(MatNode inhalt, double ka
           .blinddeckel = static_cast<double>(zaehleBlinddeckel())};
 }
 
-Artikellisten CLVerteiler::werteSetsAus(double kanallaenge, const Zone& zone) {
+Artikellisten CLVerteiler::werteSetsAus(double kanallaenge, const Zone& zone, Auswertung zweck,
+                                        Anzeigetexte* texte) {
+  const Zweckdaten daten = zweckdaten(zweck);
   const MatNode katalog = projektKatalog();
   const MatNode inhalt = getArtikelTabelleSetsVerteiler(katalog, getVerteilersetId());
-  aktualisiereAbgeleiteteDaten();
-  const Formteilstroeme stroeme = ermittleStroeme();
-  if (getZuleitungsKanalsetId() == 0 && zone.hatDezentraleVerteiler(getSeite())) {
-    ermittleZuleitungsKanalset(stroeme.gesamt);
+  Formteilstroeme stroeme;
+  if (daten.ermitteltStroeme) {
+    aktualisiereAbgeleiteteDaten();
+    stroeme = ermittleStroeme();
+    if (getZuleitungsKanalsetId() == 0 && zone.hatDezentraleVerteiler(getSeite())) {
+      ermittleZuleitungsKanalset(stroeme.gesamt);
+    }
+  } else {
+    const double anschluss = summeVolumenstromKinder();
+    stroeme = {.gesamt = runden(anschluss, 0), .durchgang = getEigenerVolumenstrom(), .anschluss = anschluss};
   }
   const Kalkulationsgroessen groessen = getKalkulationswerte(inhalt, kanallaenge);
   Setauswertung auswertung{.inhalt = inhalt,
@@ -182,26 +218,31 @@ Artikellisten CLVerteiler::werteSetsAus(double kanallaenge, const Zone& zone) {
                            .anschluesseEingang = anzahlZuleitungen_,
                            .anschluesseAusgang = alsAnzahl(groessen.anschluesseAusgang1)};
   Artikellisten listen;
-  listen.eigen = eigenTeil().werteAus(auswertung, groessen);
+  listen.eigen = eigenTeil().werteAus(auswertung, groessen, texte ? &texte->eigen : nullptr);
   berechneVerteilerArtikel();
 
   auswertung.inhalt = getArtikelTabelleSetsLuftkanaele(katalog, getZuleitungsKanalsetId());
   auswertung.klasse = Klasse::Kanal;
   auswertung.anschluesseEingang = anzahlZuleitungen_;
   auswertung.anschluesseAusgang = 0;
-  listen.kanal = kanalTeil().werteAus(auswertung, groessen);
+  if (!daten.zuleitungWieVerteiler) {
+    auswertung.pflichtFlags = {};
+    auswertung.volumenstromAusgang1 = auswertung.volumenstromAusgang2 = 0.0;
+  }
+  listen.kanal = kanalTeil().werteAus(auswertung, groessen, texte ? &texte->kanal : nullptr);
   entferneZuleitungsdrosseln(listen.kanal);
   // Another feed set or flow may bring other ducts; they inherit the lengths.
-  if (!zuleitung_.empty()) uebernehmeZuleitungsartikel(listen.kanal);
-  setzeKanalArtikel(listen.kanal, kanalTeil().mengen, zuleitung_.laengen());
+  if (daten.zuleitungErbtImmer || !zuleitung_.empty()) uebernehmeZuleitungsartikel(listen.kanal);
+  if (daten.speichertZuleitung) setzeKanalArtikel(listen.kanal, kanalTeil().mengen, zuleitung_.laengen());
+  if (daten.ohneVerborgene) listen.eigen.entferneMitFlag22();
   return listen;
 }
 
-Artikellisten CLVerteiler::ermittleArtikel(bool mitKanallaenge) {
+Artikellisten CLVerteiler::ermittleArtikel(bool mitKanallaenge, Auswertung zweck, Anzeigetexte* texte) {
   const MatNode katalog = projektKatalog();
   const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!katalog || !zone) return {};
-  Artikellisten listen = werteSetsAus(mitKanallaenge ? getKanalMenge() : 0.0, *zone);
+  Artikellisten listen = werteSetsAus(mitKanallaenge ? getKanalMenge() : 0.0, *zone, zweck, texte);
   listen.setzeAbhaengigkeiten(eigenTeil(), getArtikelTabelleSetsVerteiler(katalog, getVerteilersetId()),
                               getArtikelTabelleSetsLuftkanaele(katalog, getZuleitungsKanalsetId()));
   uebertrageArtikelmengen();

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/common/Format.h"
 #include "platform/common/Translation.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/Concept.h"
@@ -45,6 +46,7 @@ void CLZentralgeraet::Check(CalcMode mode) {
   switch (mode) {
     case CalcMode::Reset:
       loescheMeldungen();
+      pruefeZone();
       pruefeLueftungskonzept();
       break;
     case CalcMode::Refresh: break;
@@ -89,6 +91,22 @@ void CLZentralgeraet::pruefeLueftungskonzept() {
       tr("Abhilfe 1: Stellen Sie in der Auslegung \"Volumenströme berechnet nach:\" auf \"manuell\".") +
       "\r\n" + tr("Abhilfe 2: Wählen Sie im Lüftungskonzept ein System, das zur Auslegung passt.")));
   zaehleFehler();
+}
+
+/// A second unit for the rooms of another would quote them twice.
+void CLZentralgeraet::pruefeZone() {
+  const CProElement* zone = rkGetElementById(getOrtId());
+  if (!zone) return;
+  for (const CLZentralgeraet& frueheres : getParent()->children<CLZentralgeraet>()) {
+    if (&frueheres == this) return;
+    const CProElement* andere = rkGetElementById(frueheres.getOrtId());
+    if (andere && (andere == zone || andere->hatUnterelement(zone) || zone->hatUnterelement(andere))) {
+      meldeFehler(formatText(tr("Die Räume dieser Lüftungszone versorgt schon %s; ihre "
+                                "Artikel stehen doppelt in der Stückliste."),
+                             frueheres.getDisplayName()));
+      return;
+    }
+  }
 }
 
 /// True when the supply flow exceeds what the device admits.

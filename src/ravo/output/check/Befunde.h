@@ -33,6 +33,8 @@ enum class Pruefpunkt {
   Druckverlusttabellen,
   Einstellbarkeit,
   Bilder,
+  Kennlinien,
+  Symbole,
 };
 
 using Eintraege = std::vector<std::string>;
@@ -67,7 +69,7 @@ bool istSetuebersicht(MatNode tabelle);
 /// Every article of every set, in catalog order.
 std::vector<SetArtikel> alleSetArtikel(MatNode katalog);
 
-// The checks, in Artikelpruefungen.cpp, Tabellenpruefungen.cpp and Presetpruefungen.cpp.
+// The checks, in Artikelpruefungen.cpp, Tabellenpruefungen.cpp, Presetpruefungen.cpp and Grenzpruefungen.cpp.
 void pruefeSetArtikel(MatNode katalog, Befunde& befunde);
 void pruefeRavoPseudoartikel(MatNode katalog, Befunde& befunde);
 void pruefeKalkulationsuebersicht(MatNode katalog, Befunde& befunde);
@@ -75,5 +77,9 @@ void pruefeSetuebersichten(MatNode katalog, Befunde& befunde);
 void pruefeSetsMitBauteil(MatNode katalog, Befunde& befunde);
 void pruefeKlassifizierung(MatNode katalog, Befunde& befunde);
 void pruefePresetSets(MatNode katalog, Befunde& befunde);
+/// Device curves with a point beyond what a ventilation system can have.
+void pruefeKennlinien(MatNode katalog, Befunde& befunde);
+/// The catalog's own plan symbols that no plan can show.
+void pruefeSymbole(MatNode katalog, Befunde& befunde);
 
 }  // namespace ravo::pruefung

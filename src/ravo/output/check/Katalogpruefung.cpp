@@ -89,6 +89,14 @@ constexpr Abschnittstext kAbschnitte[] = {
     {Pruefpunkt::Bilder, "Alle Artikelbilder vorhanden und korrekt verlinkt.", Liste::OhneSpaltenkopf,
      "Es fehlen die Artikelbilder zu folgenden Artikeln \r\n"
      "(Hinweis: Möglicherweise sind die Bilder auch nur falsch verlinkt)."},
+    {Pruefpunkt::Kennlinien, "Alle Kennlinien der Lüftungsgeräte können berechnet werden.",
+     Liste::OhneSpaltenkopf,
+     "Folgende Kennlinien haben Punkte, die kein Lüftungsgerät erreicht; die Berechnung verwendet sie "
+     "nicht:"},
+    {Pruefpunkt::Symbole, "Alle Symbole des Katalogs können in einem Luftmengenplan stehen.",
+     Liste::OhneSpaltenkopf,
+     "Folgende Symbole sind keine SVG-Dateien oder größer als jeder Luftmengenplan; der Plan verwendet sie "
+     "nicht:"},
 };
 
 std::string statuszeile(std::string_view status, std::string_view text) {
@@ -145,9 +153,9 @@ void pruefeKatalogdaten(Pruefprotokoll& protokoll) {
   if (!katalog) return;
 
   Befunde befunde;
-  for (const auto pruefe :
-       {pruefeSetArtikel, pruefeKalkulationsuebersicht, pruefeSetuebersichten, pruefePresetSets,
-        pruefeRavoPseudoartikel, pruefeSetsMitBauteil, pruefeKlassifizierung}) {
+  for (const auto pruefe : {pruefeSetArtikel, pruefeKalkulationsuebersicht, pruefeSetuebersichten,
+                            pruefePresetSets, pruefeRavoPseudoartikel, pruefeSetsMitBauteil,
+                            pruefeKlassifizierung, pruefeKennlinien, pruefeSymbole}) {
     pruefe(katalog, befunde);
   }
   for (const Abschnittstext& text : kAbschnitte) {
@@ -172,7 +180,9 @@ Pruefprotokoll pruefeAlleKataloge() {
 
 void zeigePruefprotokoll(const Pruefprotokoll& protokoll) {
   const std::string pfad = joinPath(tempFolder(), "Strukta_RAVO_LogFile.txt");
-  if (telStrUtil::writeStringlistToFile(protokoll.eintraege, pfad)) prompts().openFile(pfad);
+  // The log is for the authors of catalogs; a planner whose desktop cannot show it need not hear of it.
+  if (telStrUtil::writeStringlistToFile(protokoll.eintraege, pfad))
+    prompts().openFile(pfad, WhenUnopened::Ignore);
 }
 
 }  // namespace ravo

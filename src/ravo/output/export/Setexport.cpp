@@ -29,7 +29,7 @@ void exportiereSetsNachExcel(MatNode katalog, const Exportspalten& spalten) {
 
   const std::string pfad = mitExcelEndung(*gewaehlt);
   if (const Status status = schreibeExcelDatei(katalog, pfad, spalten); !status) showFailure(status.reason());
-  if (fileExists(pfad)) prompts().openFile(pfad);
+  if (fileExists(pfad)) prompts().openFile(pfad, WhenUnopened::Report);
 }
 
 }  // namespace

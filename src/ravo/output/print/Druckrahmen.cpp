@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/common/Files.h"
 #include "platform/common/Format.h"
 #include "platform/common/Prompts.h"
 #include "platform/common/Translation.h"
@@ -19,7 +20,7 @@ bool warnungOffen = true;
 
 std::string getLayoutPfad(std::string_view layout) {
   return CLocalizer::instance().GetLocalizedFileEx(
-      rkGetDatenPfad() + R"(Lueftung\User-Standards\PrintLayouts\)" + std::string(layout));
+      rkGetDatenPfad() + nativePath(R"(Lueftung\User-Standards\PrintLayouts\)") + std::string(layout));
 }
 
 }  // namespace

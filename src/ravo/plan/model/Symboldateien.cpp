@@ -1,5 +1,7 @@
 #include "ravo/plan/model/Symboldateien.h"
 
+#include <cmath>
+
 #include "platform/common/Files.h"
 #include "platform/common/Text.h"
 #include "ravo/plan/model/SvgText.h"
@@ -18,11 +20,30 @@ std::size_t findeWurzelelement(std::string_view text) {
   }
 }
 
+/// A symbol larger than this either way fits on no plan, which is some 190 mm wide.
+constexpr double kGroessteSymbolMm = 1'000.0;
+
+bool passtInEinenPlan(std::string_view wurzelzeile) {
+  const auto passt = [](double wert, Planeinheit einheit) {
+    const double mm = einheit == Planeinheit::Millimeter ? wert : wert / Planmetrik::getPxProMm();
+    return std::abs(mm) <= kGroessteSymbolMm;
+  };
+  for (const std::string_view mass : {"width", "height"}) {
+    const std::optional<SvgLaenge> laenge = getSvgAttributWertMitEinheit(wurzelzeile, mass);
+    if (laenge && !passt(laenge->wert, laenge->einheit)) return false;
+  }
+  const std::optional<SvgGroesse> ansicht = leseSvgGroesse(wurzelzeile);
+  return !ansicht ||
+         (passt(ansicht->breite, Planeinheit::Pixel) && passt(ansicht->hoehe, Planeinheit::Pixel));
+}
+
 std::vector<std::string> leseAbWurzelelement(std::string_view pfad) {
   const std::string text = join(leseTextdateiZeilen(pfad), "\n");
   const std::size_t wurzel = findeWurzelelement(text);
   if (wurzel == std::string::npos) return {};
-  return split(std::string_view(text).substr(wurzel), '\n');
+  std::vector<std::string> zeilen = split(std::string_view(text).substr(wurzel), '\n');
+  if (!passtInEinenPlan(zeilen.front())) zeilen.clear();
+  return zeilen;
 }
 
 }  // namespace

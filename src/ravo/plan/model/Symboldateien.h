@@ -14,7 +14,8 @@ std::string getSupportPfad(std::string_view name);
 class Symboldateien {
  public:
   /// The file from its root element on, so that it can stand inside the plan and its first line begins with
-  /// "<svg". Empty when it is missing or no SVG file. The lines live as long as this object.
+  /// "<svg". Empty when it is missing, no SVG file or too large for any plan. The lines live as long as this
+  /// object.
   const std::vector<std::string>& lade(const std::string& pfad);
   bool existiertDatei(const std::string& pfad) { return !lade(pfad).empty(); }
 

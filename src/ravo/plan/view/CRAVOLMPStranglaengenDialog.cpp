@@ -1,12 +1,14 @@
 #include "ravo/plan/view/CRAVOLMPStranglaengenDialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/common/Files.h"
 #include "platform/common/Prompts.h"
 #include "platform/common/Text.h"
 #include "platform/common/Translation.h"
 #include "platform/host/CProjekt.h"
+#include "platform/host/Limits.h"
 #include "platform/ui/Controls.h"
 #include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/Bilder.h"
@@ -66,8 +68,8 @@ void CRAVOLMPStranglaengenDialog::DoDataExchange(CDataExchange& dx) {
     leseBoegen(*aktuell, liste);
     leseLaengen(*aktuell, liste);
   }
-  for (Laenge& laenge : laengen_) DDX_BFText(dx, laenge.id, laenge.wert);
-  for (Bogen& bogen : boegen_) DDX_BFText(dx, bogen.id, bogen.wert);
+  for (Laenge& laenge : laengen_) DDX_BFText(dx, laenge.id, laenge.wert, Limits::kLengthM);
+  for (Bogen& bogen : boegen_) DDX_BFText(dx, bogen.id, bogen.wert, Limits::kQuantity);
 }
 
 void CRAVOLMPStranglaengenDialog::leseLaengen(Kanalstrang& strang, const CRAVOArtikelliste& liste) {
@@ -106,7 +108,7 @@ void CRAVOLMPStranglaengenDialog::uebernehmeLaengen() {
   for (Laenge& laenge : laengen_) {
     const std::optional<double> eingabe = leseEingabe(laenge);
     const std::optional<double> minimum = aktuell->getMindestlaenge(laenge.port);
-    if (!eingabe || *eingabe < 0.0 || !minimum) continue;
+    if (!eingabe || *eingabe < 0.0 || *eingabe > Limits::kLengthM || !minimum) continue;
     laenge.wert = std::max(*eingabe, *minimum);
     if (laenge.istGeaendert()) aktuell->setzeLaenge(laenge.port, laenge.wert);
   }
@@ -164,7 +166,10 @@ void CRAVOLMPStranglaengenDialog::OnOK() {
 void CRAVOLMPStranglaengenDialog::OnClickOutside(CPoint at) {
   klickAusserhalb_ = at;
   uebernehmeLaengen();
-  for (Bogen& bogen : boegen_) bogen.wert = leseEingabe(bogen).value_or(bogen.gespeichert);
+  for (Bogen& bogen : boegen_) {
+    const std::optional<double> menge = leseEingabe(bogen);
+    bogen.wert = menge && std::abs(*menge) <= Limits::kQuantity ? *menge : bogen.gespeichert;
+  }
   schreibeBoegen();
   EndDialog(DialogResult::Cancel);
 }

@@ -15,12 +15,16 @@ namespace {
 constexpr std::string_view kVeralteterDatensatz = "Dornwerth";
 
 void entferne(CLZentralgeraet* geraet) {
-  if (geraet) geraet->getParent()->RemoveChild(*geraet);
+  if (!geraet) return;
+  geraet->getParent()->RemoveChild(*geraet);
+  // The file still holds the design; it must not be saved over unasked.
+  rkGetAktProjekt()->setDroppedContent(true);
 }
 
 }  // namespace
 
 void CRAVOGlobalSettingsElex::OnChanged() {
+  entferneVerwaisteElementeDerDatei();
   if (datensatzName_.empty() || (getKatalog() != 0 && datensatzName_ != kVeralteterDatensatz)) return;
 
   const std::string meldung = formatText(

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "platform/common/Format.h"
+#include "platform/common/Prompts.h"
 #include "platform/common/Translation.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/Concept.h"
@@ -28,19 +30,25 @@ bool istVerwaist(const CProElement& element) {
          (element.getType() == Typ::Durchlass || element.getParent()->getType() == Typ::Verteiler);
 }
 
-/// Deletes the terminals, sub-distributors and units whose building part is gone.
-void entferneVerwaisteElemente() {
-  // Ids, because deleting one element takes those below it along.
+/// The terminals, sub-distributors and units whose building part is gone. Ids, because deleting one element
+/// takes those below it along.
+std::vector<ElementId> sammleVerwaisteElemente() {
   std::vector<ElementId> verwaiste;
   for (const enProType typ : {Typ::Durchlass, Typ::Verteiler, Typ::Zentralgeraet}) {
     for (const CProElement& element : anlagen().descendants(typ)) {
       if (istVerwaist(element)) verwaiste.push_back(element.getId());
     }
   }
-  for (const ElementId id : verwaiste) {
+  return verwaiste;
+}
+
+void entferne(std::span<const ElementId> ids) {
+  for (const ElementId id : ids) {
     if (CProElement* element = rkGetElementById(id)) element->getParent()->RemoveChild(*element);
   }
 }
+
+void entferneVerwaisteElemente() { entferne(sammleVerwaisteElemente()); }
 
 void pruefeBezeichnungen(CProElement& wurzel) {
   const std::string text =
@@ -62,6 +70,21 @@ void pruefeBezeichnungen(CProElement& wurzel) {
 }
 
 }  // namespace
+
+void CRAVOGlobalSettingsElex::entferneVerwaisteElementeDerDatei() {
+  const std::vector<ElementId> verwaiste = sammleVerwaisteElemente();
+  if (verwaiste.empty()) return;
+  std::string meldung = tr("Diese Elemente der Datei gehören zu keinem Gebäudeteil und wurden entfernt:");
+  for (const ElementId id : verwaiste) {
+    const auto& element = static_cast<const Netzelement&>(*rkGetElementById(id));
+    meldung += formatText(tr("\n%s %s: kein Gebäudeteil hat die Id %d"), element.getTypBezeichnung(),
+                          element.getDisplayName(), element.getOrtId());
+  }
+  entferne(verwaiste);
+  // The file still holds them; it must not be saved over unasked.
+  rkGetAktProjekt()->setDroppedContent(true);
+  showFailure(meldung);
+}
 
 void CRAVOGlobalSettingsElex::Calc(CalcMode mode) {
   if (!ravoApp().istAktiv()) return;

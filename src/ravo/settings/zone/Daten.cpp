@@ -44,7 +44,7 @@ void CRAVOZentralgeraetSettingsElex::felder(auto& system, auto& daten, auto& sat
   const auto auswahl = [&](Geraeteteil teil) { satz.auswahl(daten.auswahl[static_cast<std::size_t>(teil)]); };
   constexpr std::array kErsteTeile{Geraeteteil::Geraet, Geraeteteil::Aussenluft, Geraeteteil::Fortluft};
 
-  satz.nichtNegativ(daten.sollVolumenstrom);
+  satz.nichtNegativ(daten.sollVolumenstrom, Limits::kFlowM3h);
   satz.feld(system.unterverteilung);
   for (const Abschnitt abschnitt : {Fortluft, Hauptverteilung, Raumversorgung, Unterverteilung, Geraet}) {
     set(abschnitt);

@@ -8,6 +8,7 @@
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Spalten.h"
 #include "ravo/catalog/Tabellen.h"
+#include "ravo/catalog/Zahlen.h"
 #include "ravo/catalog/Zeile.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
@@ -63,7 +64,7 @@ double Zone::getKanalMenge(Seite seite) const {
   const MatNode inhalt = kanalinhalt(*this, seite);
   const ArtikelHandle gewaehlt = findeArtikelDerKlasse(auswahl(teil), Klasse::Kanal);
   const Zeile kanal(inhalt, gewaehlt ? gewaehlt : findeArtikelDerKlasse(inhalt, Klasse::Kanal));
-  return kanal.zahl(SetArtikelSpalte::Standardmenge);
+  return alsMenge(kanal.zahl(SetArtikelSpalte::Standardmenge));
 }
 
 void Zone::setzeKanalMenge(Seite seite, double laenge) {

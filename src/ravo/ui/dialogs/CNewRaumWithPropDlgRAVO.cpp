@@ -3,6 +3,7 @@
 #include "platform/common/Format.h"
 #include "platform/common/Prompts.h"
 #include "platform/common/Translation.h"
+#include "platform/host/Limits.h"
 #include "platform/host/Registry.h"
 #include "platform/ui/Controls.h"
 
@@ -29,10 +30,10 @@ void CNewRaumWithPropDlgRAVO::DoDataExchange(CDataExchange& dx) {
 
   DDX_Text(dx, kNummer, nummer_);
   DDX_Text(dx, kName, name_);
-  DDX_Einheit(dx, kFlaeche, flaeche, "m²");
-  DDX_Einheit(dx, kLaenge, masse_.laenge, "m");
-  DDX_Einheit(dx, kBreite, masse_.breite, "m");
-  DDX_Einheit(dx, kDeckendicke, masse_.deckendicke, "m");
+  DDX_Einheit(dx, kFlaeche, flaeche, "m²", Limits::kAreaM2);
+  DDX_Einheit(dx, kLaenge, masse_.laenge, "m", Limits::kLengthM);
+  DDX_Einheit(dx, kBreite, masse_.breite, "m", Limits::kLengthM);
+  DDX_Einheit(dx, kDeckendicke, masse_.deckendicke, "m", Limits::kLengthM);
 
   if (dx.saving()) {
     if (flaeche && flaeche != gezeigteFlaeche) masse_.flaeche = *flaeche;
@@ -40,8 +41,9 @@ void CNewRaumWithPropDlgRAVO::DoDataExchange(CDataExchange& dx) {
   } else {
     CEinheiten lichteHoehe = masse_.hoehe.value_or(0.0) - masse_.deckendicke.value_or(0.0);
     CEinheiten volumen = ohneNull(masse_.getFlaeche() * *lichteHoehe);
-    DDX_Einheit(dx, kLichteHoehe, lichteHoehe, "m");
-    DDX_Einheit(dx, kVolumen, volumen, "m³");
+    // Shown only, never read back.
+    DDX_Einheit(dx, kLichteHoehe, lichteHoehe, "m", Limits::kLengthM);
+    DDX_Einheit(dx, kVolumen, volumen, "m³", Limits::kAreaM2 * Limits::kLengthM);
   }
 }
 

@@ -1,8 +1,11 @@
 #include "ravo/ui/dialogs/CRAVODruckverlustrechner.h"
 
+#include <cmath>
+
 #include "platform/common/Format.h"
 #include "platform/common/Text.h"
 #include "platform/common/Translation.h"
+#include "platform/host/Limits.h"
 #include "platform/ui/Controls.h"
 #include "ravo/catalog/Druckverluste.h"
 #include "ravo/catalog/KatalogWahl.h"
@@ -27,8 +30,8 @@ CRAVODruckverlustrechner::CRAVODruckverlustrechner() : CDialogExt(kFormular), st
   onClicked(kBerechnen, &CRAVODruckverlustrechner::berechne);
   onClicked(kZuluft, &CRAVODruckverlustrechner::OnZuluft);
   onKillFocus(kArtikelnummer, &CRAVODruckverlustrechner::OnArtikelnummer);
-  onKillFocus(kVolumenstrom, [this] { uebernehmeZahl(kVolumenstrom, volumenstrom_); });
-  onKillFocus(kMenge, [this] { uebernehmeZahl(kMenge, menge_); });
+  onKillFocus(kVolumenstrom, [this] { uebernehmeZahl(kVolumenstrom, volumenstrom_, Limits::kFlowM3h); });
+  onKillFocus(kMenge, [this] { uebernehmeZahl(kMenge, menge_, Limits::kQuantity); });
   onSelChange(kStellung, &CRAVODruckverlustrechner::OnStellung);
 }
 
@@ -73,8 +76,9 @@ void CRAVODruckverlustrechner::OnStellung() {
   berechne();
 }
 
-void CRAVODruckverlustrechner::uebernehmeZahl(int feld, double& wert) {
+void CRAVODruckverlustrechner::uebernehmeZahl(int feld, double& wert, double grenze) {
   wert = toDouble(replaceAll(getControlText(*this, feld), ",", "."));
+  if (std::abs(wert) > grenze) wert = 0.0;
   berechne();
 }
 

@@ -19,7 +19,8 @@ class CRAVODruckverlustrechner : public CDialogExt {
   void OnArtikelnummer();
   void OnZuluft();
   void OnStellung();
-  void uebernehmeZahl(int feld, double& wert);
+  /// A text that is no number, or a number beyond `grenze` either way, counts as 0.
+  void uebernehmeZahl(int feld, double& wert, double grenze);
 
   void aktiviereStellung();
   void fuelleStellungen();

@@ -38,6 +38,11 @@ void Artikelgitter::werteAus(const Setauswertung& auswertung, MengenMap& mengen,
   liste_.werteArtikelsetAus(auswertung, mengen, auswahl, texte_);
 }
 
+void Artikelgitter::uebernimm(CRAVOArtikelliste liste, AnzeigetextMap texte) {
+  liste_ = std::move(liste);
+  texte_ = std::move(texte);
+}
+
 void Artikelgitter::zeige() {
   const std::optional<Artikeltabelle> tabelle = quelle_();
   if (!tabelle) return leere();

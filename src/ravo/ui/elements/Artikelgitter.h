@@ -39,6 +39,8 @@ class Artikelgitter {
   AnzeigetextMap& texte() { return texte_; }
   /// Fills both anew.
   void werteAus(const Setauswertung& auswertung, MengenMap& mengen, AuswahlMap& auswahl);
+  /// Takes both from an evaluation that the element has made.
+  void uebernimm(CRAVOArtikelliste liste, AnzeigetextMap texte);
 
   /// Shows the list as it is now.
   void zeige();

@@ -6,6 +6,7 @@
 #include "platform/common/Translation.h"
 #include "platform/host/Building.h"
 #include "platform/host/CProjekt.h"
+#include "platform/host/Limits.h"
 #include "platform/ui/Controls.h"
 #include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/KatalogWahl.h"
@@ -143,37 +144,10 @@ void CRAVODurchlassPage::ermittleArtikellisten(CLDurchlass& durchlass) {
   const MatNode kanalInhalt = getArtikelTabelleSetsLuftkanaele(projektKatalog(), durchlass.getSet());
   if (!zone || !eigenInhalt || !kanalInhalt) return leereListen();
 
-  const int kinder = durchlass.hatKinder() ? 1 : 0;
-  const double volumenstrom = durchlass.getVolumenstrom(true);
-  const Kalkulationsgroessen groessen{.anschluesseAusgang1 = static_cast<double>(kinder),
-                                      .anschluesseAusgang2 = static_cast<double>(kinder),
-                                      .kanallaenge = durchlass.getKanallaenge()};
-  durchlass.aktualisiereAnschlussanzahl();
-  werteAus(Teil::Eigen,
-           {.inhalt = eigenInhalt,
-            .pflichtFlags = artikelFlagDerSeite(durchlass.getSeite()),
-            .anpassungsfaktor = zone->getAnpassungsfaktor(),
-            .klasse = Klasse::Durchlass,
-            .volumenstrom = volumenstrom,
-            .volumenstromAusgang1 = durchlass.getVolumenstromUntergeordnet(),
-            .anschluesseEingang = durchlass.getAnzahl(),
-            .anschluesseAusgang = kinder},
-           groessen);
-
-  // The evaluation may have replaced the valve.
-  durchlass.aktualisiereAnschlussanzahl();
-  CRAVOArtikelliste& kanalliste = werteAus(Teil::Kanal,
-                                           {.inhalt = kanalInhalt,
-                                            .anpassungsfaktor = zone->getAnpassungsfaktor(),
-                                            .klasse = Klasse::Kanal,
-                                            .volumenstrom = volumenstrom,
-                                            .anschluesseEingang = durchlass.getAnzahl()},
-                                           groessen);
-  durchlass.verteileKanallaenge(kanalliste);
-  durchlass.entferneDrosselArtikel(kanalliste);
-
-  setzeAbhaengigkeiten(eigenInhalt, kanalInhalt);
-  durchlass.aktualisiereDrosselMengen();
+  Anzeigetexte texte;
+  Artikellisten listen =
+      durchlass.werteSetsAus(CLDurchlass::Auswertung::Seite, durchlass.getKanallaenge(), &texte);
+  uebernimmListen(std::move(listen), std::move(texte));
   zeigeListen();
 }
 
@@ -208,7 +182,7 @@ void CRAVODurchlassPage::uebernehmeVolumenstrom() {
   const double gezeigt = runden(durchlass->getVolumenstrom(), 0);
   double eingabe = gezeigt;
   CDataExchange dx(*this, Exchange::Save);
-  DDX_BFText(dx, kVolumenstrom, eingabe);
+  DDX_BFText(dx, kVolumenstrom, eingabe, Limits::kFlowM3h);
 
   if (std::abs(eingabe - gezeigt) > kVolumenstromToleranz) {
     durchlass->setVolumenstrom(eingabe > 0.0 ? eingabe : CLDurchlass::kAutomatisch);

@@ -162,36 +162,10 @@ void CRAVOVerteilerPage::ermittleArtikellisten(CLVerteiler& verteiler) {
       getArtikelTabelleSetsLuftkanaele(projektKatalog(), verteiler.getZuleitungsKanalsetId());
   if (!eigenInhalt || !kanalInhalt) return leereListen();
 
-  const double anschlussstrom = verteiler.summeVolumenstromKinder();
-  const double volumenstrom = runden(anschlussstrom, 0);
-  const Kalkulationsgroessen groessen =
-      verteiler.getKalkulationswerte(eigenInhalt, verteiler.getKanalMenge());
-  werteAus(Teil::Eigen,
-           {.inhalt = eigenInhalt,
-            .pflichtFlags = artikelFlagDerSeite(verteiler.getSeite()),
-            .anpassungsfaktor = zone->getAnpassungsfaktor(),
-            .klasse = Klasse::Verteiler,
-            .volumenstrom = volumenstrom,
-            .volumenstromAusgang1 = verteiler.getEigenerVolumenstrom(),
-            .volumenstromAusgang2 = anschlussstrom,
-            .anschluesseEingang = verteiler.getAnzahlZuleitungen(),
-            .anschluesseAusgang = verteiler.zaehleAnschluesseArt2()},
-           groessen);
-  verteiler.berechneVerteilerArtikel();
-
-  CRAVOArtikelliste& zuleitung = werteAus(Teil::Kanal,
-                                          {.inhalt = kanalInhalt,
-                                           .anpassungsfaktor = zone->getAnpassungsfaktor(),
-                                           .klasse = Klasse::Kanal,
-                                           .volumenstrom = volumenstrom,
-                                           .anschluesseEingang = verteiler.getAnzahlZuleitungen()},
-                                          groessen);
-  verteiler.uebernehmeZuleitungsartikel(zuleitung);
-  verteiler.entferneZuleitungsdrosseln(zuleitung);
-
-  gitter(Teil::Eigen).liste().entferneMitFlag22();
-  setzeAbhaengigkeiten(eigenInhalt, kanalInhalt);
-  verteiler.uebertrageArtikelmengen();
+  Anzeigetexte texte;
+  Artikellisten listen =
+      verteiler.ermittleArtikel(/*mitKanallaenge=*/true, CLVerteiler::Auswertung::Seite, &texte);
+  uebernimmListen(std::move(listen), std::move(texte));
   zeigeListen();
 }
 

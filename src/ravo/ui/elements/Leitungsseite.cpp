@@ -56,6 +56,11 @@ void Leitungsseite::setzeAbhaengigkeiten(MatNode eigenInhalt, MatNode kanalInhal
                                          MatGetNodeName(kanalInhalt), daten.mengen, daten.auswahl);
 }
 
+void Leitungsseite::uebernimmListen(Artikellisten listen, Anzeigetexte texte) {
+  eigen_.uebernimm(std::move(listen.eigen), std::move(texte.eigen));
+  kanal_.uebernimm(std::move(listen.kanal), std::move(texte.kanal));
+}
+
 void Leitungsseite::zeigeListen() {
   eigen_.zeigeZusammengefasst();
   kanal_.zeigeZusammengefasst();

@@ -10,6 +10,8 @@
 namespace ravo {
 
 class Leitungselement;
+struct Anzeigetexte;
+struct Artikellisten;
 struct SetTeil;
 
 /// The page of an element that is made of two sets: a grid for its own articles, one for those of its feed
@@ -39,6 +41,9 @@ class Leitungsseite : public Elementseite {
   CRAVOArtikelliste& werteAus(Teil teil, Setauswertung auswertung, const Kalkulationsgroessen& groessen);
   /// Applies the dependencies of the own articles on the duct's.
   void setzeAbhaengigkeiten(MatNode eigenInhalt, MatNode kanalInhalt);
+  /// Takes both lists from the element's own evaluation for its page, in place of werteAus() and
+  /// setzeAbhaengigkeiten().
+  void uebernimmListen(Artikellisten listen, Anzeigetexte texte);
   /// Shows both lists as they will be ordered.
   void zeigeListen();
   /// Empties both grids and the picture.

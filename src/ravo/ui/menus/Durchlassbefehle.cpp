@@ -5,6 +5,7 @@
 #include "platform/common/Translation.h"
 #include "platform/host/Building.h"
 #include "platform/host/CProjekt.h"
+#include "platform/host/Limits.h"
 #include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Tabellen.h"
@@ -63,13 +64,14 @@ void waehleDurchlaesseNeu(CProElement& raum) {
 }
 
 void setzeDurchlassVolumenstrom(CLDurchlass& durchlass, double volumenstrom) {
+  if (volumenstrom > Limits::kFlowM3h) return;
   durchlass.setVolumenstrom(volumenstrom > 0.0 ? volumenstrom : CLDurchlass::kAutomatisch);
   if (Raum* raum = durchlass.getRaum()) waehleDurchlaesseNeu(*raum);
   rkSetModified();
 }
 
 void setzeDurchlassKanallaenge(CLDurchlass& durchlass, double laenge) {
-  if (laenge < 0.0) return;
+  if (laenge < 0.0 || laenge > Limits::kLengthM) return;
   durchlass.setKanallaenge(laenge);
   durchlass.setHatPortLaengen(true);
   rkSetModified();

@@ -6,6 +6,7 @@
 #include "platform/host/Building.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/HostShell.h"
+#include "platform/host/Limits.h"
 #include "platform/ui/Controls.h"
 #include "ravo/catalog/Zahlen.h"
 #include "ravo/design/Berichte.h"
@@ -103,7 +104,7 @@ void CPageRaumRAVO::DoDataExchange(CDataExchange& dx) {
 void CPageRaumRAVO::tauscheVolumenstrom(CDataExchange& dx, CRAVORaumdatenElex& daten) {
   const bool eigener = CRAVORaumdatenElex::istEigeneRaumdaten();
   if (dx.loading()) volumenstrom_ = runden(daten.getVolumenstrom(), 0);
-  DDX_BFText(dx, kVolumenstrom, volumenstrom_);
+  DDX_BFText(dx, kVolumenstrom, volumenstrom_, Limits::kFlowM3h);
   if (dx.saving() && !dx.failed() && eigener && volumenstrom_ != daten.getVolumenstrom()) {
     daten.setEigenerVolumenstrom(volumenstrom_);
     rkSetModified();

@@ -260,7 +260,9 @@ TEST_F(Durchlass, AStrandForgetsWhatWasDeleted) {
   rkRecalculate();
   EXPECT_EQ(durchlass.getStrangdrosseln().size(), 3U);
 
-  const CLDrosselelement amAusgang = *nachbar.getStrangdrosseln().back();
+  const std::vector<CLDrosselelement*> amNachbarn = nachbar.getStrangdrosseln();
+  ASSERT_FALSE(amNachbarn.empty());
+  const CLDrosselelement amAusgang = *amNachbarn.back();
   ASSERT_EQ(amAusgang.getDurchlassMitKleinstemStrangdruckverlust(), &nachbar);
   verteiler->RemoveChild(nachbar);
   EXPECT_EQ(amAusgang.getDurchlassMitKleinstemStrangdruckverlust(), nullptr);

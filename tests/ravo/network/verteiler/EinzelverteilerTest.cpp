@@ -29,7 +29,7 @@ TEST_F(Verteiler, DoubleRunsComeFirstAndHalveOrShareAnOutletFitting) {
 
   setzeZelle("WoLuft/Sets_Verteiler/VT4", "STUTZEN", SetArtikelSpalte::Flags, "0x8c80bc");
   rechne();
-  EXPECT_EQ(bauteile(a.eigenTeil()), (Texte{"BOX4 10@100", "STUTZEN 3@60", "STUTZEN 2@40"}));
+  ASSERT_EQ(bauteile(a.eigenTeil()), (Texte{"BOX4 10@100", "STUTZEN 3@60", "STUTZEN 2@40"}));
   EXPECT_EQ(a.eigenTeil().bauteile.back().elemente.size(), 2U);
 }
 
@@ -39,11 +39,11 @@ TEST_F(Verteiler, ModuleLossPrefersTheRowForTheWayItIsFed) {
   setzeZeilen("Druckverluste/mehrfach/Zuluft", R"({"BOX4P": ["", "0.2*V"], "BOX4S": ["", "0.3*V"]})");
   CLVerteiler& a = verteiler(zuluft(), "A", {50});
   rechne();
-  EXPECT_EQ(bauteile(a.eigenTeil()).front(), "BOX4 10@50");
+  EXPECT_EQ(bauteile(a.eigenTeil()).at(0), "BOX4 10@50");
 
   verteiler(zuluft(), "B", {20});
   rechne();
-  EXPECT_EQ(bauteile(a.eigenTeil()).front(), "BOX4 0@0") << "below a T-piece";
+  EXPECT_EQ(bauteile(a.eigenTeil()).at(0), "BOX4 0@0") << "below a T-piece";
 }
 
 TEST_F(Verteiler, PartsListCountsOutletsAndBlankingCoversUnderBothHeadings) {
@@ -239,6 +239,25 @@ TEST_F(Verteiler, ADoubleRunGetsAThrottleInEachDuct) {
   ASSERT_EQ(doppelt.getStrangdrosseln().size(), 1U);
   EXPECT_EQ(doppelt.getStrangdrosseln()[0]->getStellungText(), "3") << "6 Pa at 20 m³/h";
   EXPECT_EQ(stueckliste(a).at("DROSSEL"), 2);
+}
+
+TEST_F(Verteiler, TheWorstStrandKeepsOpenAThrottleThatItSharesWithAnother) {
+  setzeSetartikel("WoLuft/Sets_Luftkanaele/RAUM", "DROSSEL", kDrossel);
+  CLVerteiler& a = baueVerteiler(zuluft());
+  CLDurchlass& vorn = durchlass(a, 20, 1);
+  // Chained behind, its air passes the duct of the first terminal and that duct's throttle.
+  CLDurchlass& hinten = baueDurchlass(vorn, addRoom("Raum", RoomUse::Living, 20), 20);
+  hinten.ermittleArtikel();
+  hinten.setKanallaenge(3);
+  rechne();
+
+  // Shared at 40 m³/h: 1 m of duct 4 Pa, box 4, outlet fitting 2, feed 1.6 and bends 1.6. Its own 3 m at
+  // 20 m³/h: 6 Pa.
+  EXPECT_NEAR(zoneSettings().getMaxStrangdruckverlust(Seite::Zuluft), 13.2 + 6, 1e-9);
+  EXPECT_NEAR(hinten.getStrangdruckverlust(), 13.2 + 6, 1e-9);
+  ASSERT_EQ(vorn.kanalTeil().drosseln.size(), 1U);
+  EXPECT_FALSE(vorn.kanalTeil().drosseln[0]->aktiv);
+  EXPECT_NEAR(vorn.getDruckdifferenz(), 6, 1e-9) << "left to a throttle of its own";
 }
 
 TEST_F(Verteiler, BalancesAgainstItsOwnWorstStrand) {

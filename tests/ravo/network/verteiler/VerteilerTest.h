@@ -20,6 +20,12 @@ class VerteilerTest : public EngineTest {
   using Mengen = std::map<std::string, double>;
   using Texte = std::vector<std::string>;
 
+  /// A throttle of this catalog, for either side: its loss depends on its setting.
+  static constexpr Setartikel kDrossel{
+      .maxMenge = 1,
+      .flags = ArtikelFlag::Drossel | ArtikelFlag::EinstellungsabhaengigerDruckverlust |
+               ArtikelFlag::Druckverlustrelevant | ArtikelFlag::Zuluft | ArtikelFlag::Abluft};
+
   VerteilerTest();
 
   CLAusgang& zuluft() const { return *plant().firstChild<CLZentralgeraet>()->getAusgang(Seite::Zuluft); }

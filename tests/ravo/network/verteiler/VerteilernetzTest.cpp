@@ -1,7 +1,12 @@
 #include "VerteilerTest.h"
+#include "ravo/settings/Auslegungsschritte.h"
 
 namespace ravo {
 namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Matches;
 
 using Unterverteiler = VerteilerTest;
 using TStueck = VerteilerTest;
@@ -36,9 +41,8 @@ TEST_F(Unterverteiler, TheCheckCountsThemAtTheSetInForceEvenIfTheZoneChangedItSi
   zoneSettings().setArtikelsetId(handleVon("VT4"), Abschnitt::Zentralverteiler);
   rkClearMessages();
   a.Check(CalcMode::Check);
-  EXPECT_THAT(
-      a.getMeldungen(),
-      ::testing::Contains("Fehler: Die maximale Anzahl an Anschlüssen wurde am Verteiler A überschritten!"));
+  EXPECT_THAT(a.getMeldungen(),
+              Contains("Fehler: Die maximale Anzahl an Anschlüssen wurde am Verteiler A überschritten!"));
 }
 
 TEST_F(Unterverteiler, OnlyTheFirstAtAThroughOutletCountsAndNoneThatDoesNotFit) {
@@ -149,9 +153,9 @@ TEST_F(Unterverteiler, RecordKeepsSetsChoicesAndLengths) {
   u.aktualisiereZuleitungsartikel();
   u.setZuleitungslaengeAnPosition(1, 7.25);
   const ElementId id = u.getId();
-  const std::vector<std::string> felder = u.getNode().front().fields;
+  const std::vector<std::string> felder = u.getNode().at(0).fields;
   EXPECT_EQ(Texte(felder.begin() + 4, felder.begin() + 8), (Texte{"U", "1", "Test\\UVT", "0"}));
-  EXPECT_EQ(u.ancestor<CLVerteiler>()->getNode().front().fields[6], "0");
+  EXPECT_EQ(u.ancestor<CLVerteiler>()->getNode().at(0).fields[6], "0");
 
   saveAndReload();
   CLVerteiler* geladen = rkGetElementById<CLVerteiler>(id);
@@ -206,7 +210,7 @@ TEST_F(Verteilerkette, AChainedTerminalTakesTheLossOfItsDistributorNotThatOfPass
 }
 
 TEST_F(Verteilerkette, TerminalsAreMatchedToTheWorstStrandOfTheirOwnDistributor) {
-  setzeZeilen("WoLuft/Sets_Durchlaesse/EINZEL", R"({"DROSSEL": [0, "", 0, 1, 0, 0, 0, 0, 0, "0x11002c"]})");
+  setzeSetartikel("WoLuft/Sets_Durchlaesse/EINZEL", "DROSSEL", kDrossel);
   ohneAbgleich();
   b->firstChild<CLDurchlass>()->setKanallaenge(1);
   const CLDurchlass& kurz = durchlass(*b, 10, 2);
@@ -218,7 +222,7 @@ TEST_F(Verteilerkette, TerminalsAreMatchedToTheWorstStrandOfTheirOwnDistributor)
 }
 
 TEST_F(Verteilerkette, TheDecentralStepLeavesTheFeedThrottleToTheLaterOne) {
-  setzeZeilen("WoLuft/Sets_Luftkanaele/K100", R"({"DROSSEL": [0, "", 0, 1, 0, 0, 0, 0, 0, "0x11002c"]})");
+  setzeSetartikel("WoLuft/Sets_Luftkanaele/K100", "DROSSEL", kDrossel);
   ohneAbgleich();
   a->firstChild<CLDurchlass>()->setKanallaenge(2.025);
   rechne();
@@ -229,6 +233,21 @@ TEST_F(Verteilerkette, TheDecentralStepLeavesTheFeedThrottleToTheLaterOne) {
   EXPECT_FALSE(drossel.aktiv);
   c->verteileDruckverlustRekursiv({});
   EXPECT_NEAR(drossel.getDruckverlust(), 6, 1e-9);
+}
+
+TEST_F(Verteilerkette, WarnsWhenALaterDistributorHasTheWorstStrandByAnyMargin) {
+  // Without throttles the worst strand after A is B's with 24.8 Pa: 8 in its box at 80 m³/h, 4.8 in its feed,
+  // 2.4 passing through A and 9.6 in the main duct. The strand at A has 12 Pa in the box, which carries all
+  // 120 m³/h, 9.6 in the main duct, and 4 Pa for each metre of its own duct at 40 m³/h.
+  for (const auto& [laenge, gewarnt] : {std::pair{0.675, true}, {1.0, false}}) {
+    SCOPED_TRACE(laenge);
+    a->firstChild<CLDurchlass>()->setKanallaenge(laenge);
+    rechne();
+    ASSERT_NEAR(a->firstChild<CLDurchlass>()->getStrangdruckverlustOhneDrosseln(), 21.6 + 4 * laenge, 1e-9);
+    rkClearMessages();
+    pruefeAbgleich(zoneSettings());
+    EXPECT_EQ(Matches(Contains(HasSubstr("zuluftseitig")))(hostMessages()), gewarnt);
+  }
 }
 
 TEST_F(Verteilerkette, AWiderFeedKeepsItsLengthAndReplacesAStoredSet) {

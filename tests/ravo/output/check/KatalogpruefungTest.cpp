@@ -17,7 +17,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-constexpr int kAbschnitte = 20;
+constexpr int kAbschnitte = 22;
 
 int zaehleInOrdnung(const Pruefprotokoll& protokoll) {
   return static_cast<int>(std::ranges::count_if(
@@ -61,13 +61,14 @@ TEST_F(Katalogpruefung, TheShippedCatalogsPassEverySection) {
   const std::string log = join(protokoll.eintraege, "\n");
   EXPECT_FALSE(protokoll.beanstandet) << log;
   EXPECT_EQ(zaehleInOrdnung(protokoll), 2 * kAbschnitte);
+  ASSERT_GE(protokoll.eintraege.size(), 2U);
   EXPECT_THAT(protokoll.eintraege[0], StartsWith("Prüfung der geladenen MMDs"));
   EXPECT_EQ(protokoll.eintraege[1], "Hersteller: Musterluft\r\n");
   EXPECT_THAT(log, HasSubstr("Hersteller: Musterwerk\r\n"));
 
   zeigePruefprotokoll(protokoll);
-  ASSERT_THAT(user.openedFiles, ElementsAre(tempFolder() + "Strukta_RAVO_LogFile.txt"));
-  EXPECT_THAT(fileContent(user.openedFiles[0]), HasSubstr("OK:       Es fehlen keine Pseudoartikel."));
+  ASSERT_THAT(user.openedQuietly, ElementsAre(tempFolder() + "Strukta_RAVO_LogFile.txt"));
+  EXPECT_THAT(fileContent(user.openedQuietly[0]), HasSubstr("OK:       Es fehlen keine Pseudoartikel."));
 }
 
 TEST_F(Katalogpruefung, TheProjectsCatalogStaysTheCurrentOne) {
@@ -138,6 +139,11 @@ TEST_F(Katalogpruefung, EachPlantedFaultIsReportedInItsSection) {
        "da die Tabelle der Presets nicht gefunden"},
       {R"("Sets_Durchlaesse":)", R"("Ventile":)", "Es konnte nicht überprüft werden",
        "Durchlasssets Durchlässe"},
+      {R"("Zuluft": {"rows": {"MW1018": [[0, 90, 126, 180, -1], [140,)",
+       R"("Zuluft": {"rows": {"MW1018": [[0, 90, 126, 180, -1], [-1e308,)",
+       "Folgende Kennlinien haben Punkte, die kein Lüftungsgerät erreicht", "\n MW1018 WERK_180 Zuluft\n"},
+      {R"("Abluft": {"rows": {"MW1032": [[0, 160,)", R"("Abluft": {"rows": {"MW1032": [[0, 1e6,)",
+       "Folgende Kennlinien haben Punkte", "\n MW1032 WERK_320 Abluft\n"},
   };
   for (const auto& fall : fehler) {
     SCOPED_TRACE(fall.ueberschrift);
@@ -151,6 +157,25 @@ TEST_F(Katalogpruefung, EachPlantedFaultIsReportedInItsSection) {
   }
 }
 
+TEST_F(Katalogpruefung, ASymbolThatNoPlanCanShowIsNamed) {
+  const std::string vorlage = dataFolder() + "Lueftung/Kataloge/Musterluft/";
+  const std::string ordner = scratchFolder() + "Kopie/";
+  std::filesystem::copy(vorlage, ordner, std::filesystem::copy_options::recursive);
+  const std::string symbol = ordner + "BMP/CustomSVG/ML-DV160_Zuluft.svg";
+  ASSERT_TRUE(writeFile(symbol, replaceAll(fileContent(symbol), R"(width="150")", R"(width="1e308mm")")));
+
+  ASSERT_TRUE(MatLoadCatalogFile(ordner + "catalog.json"));
+  MatSelectCatalog(MatGetCatalogRoot(ordner + "catalog.json"));
+  Pruefprotokoll protokoll;
+  pruefeKatalogdaten(protokoll);
+
+  const std::string log = join(protokoll.eintraege, "\n");
+  EXPECT_EQ(zaehleInOrdnung(protokoll), kAbschnitte - 1) << log;
+  EXPECT_THAT(
+      log,
+      HasSubstr("größer als jeder Luftmengenplan; der Plan verwendet sie nicht:\nML-DV160_Zuluft.svg\n"));
+}
+
 TEST_F(Katalogpruefung, AnArticleInSeveralSetsIsListedOnceWhateverItsKeyLooksLike) {
   const std::string schluessel = "P_mit Leerzeichen und über dreißig Zeichen";
 
@@ -160,6 +185,7 @@ TEST_F(Katalogpruefung, AnArticleInSeveralSetsIsListedOnceWhateverItsKeyLooksLik
   const auto gefuellt = [](std::string text, std::size_t breite) {
     return text.append(breite - text.size(), ' ');
   };
+  ASSERT_GE(protokoll.eintraege.size(), 5U);
   EXPECT_EQ(protokoll.eintraege[2],
             rand + schluessel + gefuellt("WERK_180", 30) + gefuellt("Kondensatsiphon", 100));
   EXPECT_EQ(protokoll.eintraege[3], rand + gefuellt("", 30) + gefuellt("WERK_320", 30));

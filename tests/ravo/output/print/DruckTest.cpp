@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "platform/common/Files.h"
 #include "platform/common/Text.h"
 #include "platform/common/Translation.h"
@@ -9,6 +7,7 @@
 #include "ravo/output/print/Druckliste.h"
 #include "support/Auslegung.h"
 #include "support/Process.h"
+#include "support/ScopedEnvironment.h"
 
 namespace ravo {
 namespace {
@@ -77,9 +76,10 @@ TEST_F(Druck, DefiningTheListAgainRenewsOnlyItsCaptions) {
   const CPrintEngine* erste = gruppe.items.front().engine.get();
   EXPECT_EQ(gruppe.caption, "Wohnungslüftung - Auslegung & Angebot");
 
-  setenv("RAVO_EDITION", "PelmarisVentilation", 1);
-  definiereDruckausgaben();
-  unsetenv("RAVO_EDITION");
+  {
+    const ScopedEnvironment verkauft("RAVO_EDITION", "PelmarisVentilation");
+    definiereDruckausgaben();
+  }
 
   Texte titel;
   for (const CAusgabeItem& eintrag : gruppe.items)
@@ -116,6 +116,7 @@ TEST_F(Druck, APrintNeedsItsSubjectAnEngineAndTheModule) {
 TEST_F(Druck, OnlyTheFirstZoneDecidesTheWarningAndOnlyOnce) {
   entwirf("mehrfamilienhaus");
   const std::vector<CProElement*> zonen = sammleLueftungszonen();
+  ASSERT_GE(zonen.size(), 2U);
   getZentralgeraetDerZone(zonen[1])->setErrorCount(1);
   drucke(druckeDrosseleinstellungenDurchlaesse);
   EXPECT_THAT(user.messages, IsEmpty());
@@ -131,6 +132,7 @@ TEST_F(Druck, OnlyTheFirstZoneDecidesTheWarningAndOnlyOnce) {
 TEST_F(Druck, EachZoneGetsItsOwnPlanWhateverItsName) {
   entwirf("mehrfamilienhaus");
   const std::vector<CProElement*> zonen = sammleLueftungszonen();
+  ASSERT_GE(zonen.size(), 3U);
   for (CProElement* zone : zonen) zone->setName("Wohnung");
   zonen[1]->getNextChild(ProType::Room)->setName("Atelier");
   zoneSettings(*zonen[0]).setKommentarLinks("Links");
@@ -153,6 +155,7 @@ TEST_F(Druck, EachZoneGetsItsOwnPlanWhateverItsName) {
 TEST_F(Druck, TerminalRowsSayWhereEachThrottleGoes) {
   entwirf("einfamilienhaus");
   const std::vector<CLDurchlass*> wohnen = durchlaesse(elementNamed("Wohnen"));
+  ASSERT_FALSE(wohnen.empty());
   neueDrossel(wohnen[0]->eigenTeil()).aktiv = false;
   neueDrossel(wohnen[0]->eigenTeil());
   neueDrossel(wohnen[0]->kanalTeil());

@@ -129,7 +129,7 @@ TEST_F(Stranglaengen, OnlyEnterSkipsTheMinimumAndNoPathTakesABadLength) {
   EXPECT_EQ(gibEin("0.2", eingabetaste), 0.2);
   EXPECT_EQ(gibEin("3 m", verlassen), 3.0);
   for (const auto& abschluss : {verlassen, eingabetaste, klick}) {
-    for (const char* text : {"-1", "inf", "nan", "1e999", "drei"})
+    for (const char* text : {"-1", "inf", "nan", "1e999", "1e308", "drei"})
       EXPECT_EQ(gibEin(text, abschluss), 2.125) << text;
   }
   bearbeite(geraet(), verlassen);

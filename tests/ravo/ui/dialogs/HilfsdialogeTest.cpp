@@ -68,7 +68,7 @@ TEST_F(Hilfsdialoge, MessagesAreShownForOneElementAtATime) {
   constexpr int kText = 1023;
   designExample();
   CLZentralgeraet& geraet = *plant().firstChild<CLZentralgeraet>();
-  CLDurchlass& durchlass = *sammleDurchlaesseDesRaums(&elementNamed("Wohnen")).front();
+  CLDurchlass& durchlass = *sammleDurchlaesseDesRaums(&elementNamed("Wohnen")).at(0);
   CLVerteiler& verteiler = *durchlass.ancestor<CLVerteiler>();
   zeige(CRAVODialogMeldungen(geraet), [](Driver dialog) {
     EXPECT_THAT(dialog.entries(kBauteil), IsEmpty());
@@ -137,6 +137,9 @@ TEST_F(Hilfsdialoge, TheCalculatorFollowsArticleFlowSideSettingAndQuantity) {
     dialog.enter(kArtikel, "KLAPPE");
     EXPECT_EQ(dialog.text(kStellung), "offen");
     EXPECT_EQ(dialog.text(kVerlust), "87.50");
+    dialog.enter(kMenge, "1e308");
+    EXPECT_EQ(dialog.text(kVerlust), "0.00");
+    dialog.enter(kMenge, "1");
 
     dialog.enter(kVolumenstrom, "viel");
     EXPECT_EQ(dialog.text(kVerlust), "0.00");

@@ -205,7 +205,7 @@ TEST_F(Systemdialog, RoomDuctAndOutletPlacementReachTheTerminals) {
     EXPECT_EQ(durchlass.getSet(), handleVon("RAUM_75_FLACH"));
     EXPECT_EQ(durchlass.getDurchlassset() == handleVon("ZULUFT_BODEN"), durchlass.istZuluft());
   }
-  EXPECT_NEAR(sammleDurchlaesseDesRaums(&elementNamed("Schlafen")).front()->getKanallaenge(), 14, 1e-9);
+  EXPECT_NEAR(sammleDurchlaesseDesRaums(&elementNamed("Schlafen")).at(0)->getKanallaenge(), 14, 1e-9);
 }
 
 TEST_F(Systemdialog, TheExpertsVelocityBecomesAFactorOnThePresets) {

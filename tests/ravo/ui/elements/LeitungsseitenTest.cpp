@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 #include "platform/host/PartsList.h"
 #include "platform/ui/DataExchange.h"
 #include "ravo/design/Projektauslegung.h"
+#include "ravo/ui/elements/Artikeltabelle.h"
 #include "ravo/ui/elements/CRAVODurchlassPage.h"
 #include "ravo/ui/elements/Elementseiten.h"
 #include "support/Netzbau.h"
@@ -29,6 +32,10 @@ constexpr int kKanal = 1094;
 constexpr int kVolumenstrom = 1142;
 constexpr int kBild = 1147;
 constexpr int kMenge = 0;
+/// A distributor module: its loss depends on a setting, its computed quantity on the connections at outlet 2.
+constexpr ArtikelFlags kModulFlags = ArtikelFlag::EinstellungsabhaengigerDruckverlust |
+                                     ArtikelFlag::AnschluesseAusgang2 | ArtikelFlag::Druckverlustrelevant |
+                                     ArtikelFlag::AnzahlBerechnen | ArtikelFlag::Zuluft | ArtikelFlag::Abluft;
 constexpr int kBezeichnung = 2;
 constexpr int kNummer = 3;
 
@@ -39,8 +46,9 @@ double bestellt(std::string_view artikel) {
   return menge;
 }
 
+/// The room's first terminal. Throws when it has none.
 CLDurchlass& durchlassIn(std::string_view raum) {
-  return *sammleDurchlaesseDesRaums(&elementNamed(raum)).front();
+  return *sammleDurchlaesseDesRaums(&elementNamed(raum)).at(0);
 }
 CLVerteiler& verteilerVon(std::string_view raum) { return *durchlassIn(raum).ancestor<CLVerteiler>(); }
 CLAusgang& zuluftausgang() { return *durchlassIn("Wohnen").ancestor<CLAusgang>(); }
@@ -50,6 +58,26 @@ std::string mengeVon(const GridDriver& grid, std::string_view nummer) {
 }
 void gibEin(GridDriver grid, std::string_view nummer, std::string_view menge) {
   grid.edit(kMenge, grid.findRow(kNummer, nummer), menge);
+}
+
+/// "NUMBER quantity" for each row of an article grid.
+using Zeilen = std::vector<std::string>;
+
+Zeilen zeilenDesGitters(const GridDriver& grid) {
+  Zeilen zeilen;
+  for (int zeile = 0; zeile < grid.rowCount(); ++zeile)
+    zeilen.push_back(grid.text(kNummer, zeile) + ' ' + grid.text(kMenge, zeile));
+  return zeilen;
+}
+
+/// The rows that a grid makes of a list that an element has evaluated, with the part's quantities.
+Zeilen zeilenDerListe(CRAVOArtikelliste liste, SetTeil& teil,
+                      std::function<double(const CRAVOArtikel&)> kanallaenge) {
+  Zeilen zeilen;
+  const Artikeltabelle tabelle({.kanallaenge = std::move(kanallaenge)}, teil.mengen, teil.auswahl);
+  for (const Artikelzeile& zeile : tabelle.fasseZusammen(liste))
+    zeilen.push_back(zeile.nummer + ' ' + numberText(zeile.menge));
+  return zeilen;
 }
 
 class Leitungsseiten : public EngineTest {
@@ -95,10 +123,44 @@ TEST_F(Leitungsseiten, LookingAtEveryPageChangesNeitherTheProjectNorTheOrder) {
   }
 }
 
+TEST_F(Leitungsseiten, PagesShowWhatTheirElementsEvaluate) {
+  for (const char* preset : {"ZENTRAL", "UNTERVERTEILT", "DEZENTRAL"}) {
+    legeAus(preset);
+    for (CLDurchlass& durchlass : plant().descendants<CLDurchlass>()) {
+      if (!durchlass.hatRaum()) continue;
+      SCOPED_TRACE(std::string(preset) + ' ' + durchlass.getName());
+      const Driver seite = zeige(durchlass);
+      const auto laenge = std::bind_front(&CLDurchlass::getArtikelMenge, &durchlass);
+      // The calculation's lists, and those of the parts list before the rows that it never shows go.
+      for (const auto zweck : {CLDurchlass::Auswertung::Rechnung, CLDurchlass::Auswertung::Stueckliste}) {
+        const Artikellisten listen = durchlass.werteSetsAus(zweck, durchlass.getKanallaenge());
+        EXPECT_EQ(zeilenDesGitters(seite.grid(kEigen)),
+                  zeilenDerListe(listen.eigen, durchlass.eigenTeil(), laenge));
+        EXPECT_EQ(zeilenDesGitters(seite.grid(kKanal)),
+                  zeilenDerListe(listen.kanal, durchlass.kanalTeil(), laenge));
+      }
+    }
+    for (CLVerteiler& verteiler : plant().descendants<CLVerteiler>()) {
+      SCOPED_TRACE(std::string(preset) + ' ' + verteiler.getDisplayName());
+      const Driver seite = zeige(verteiler);
+      const auto laenge = [&](const CRAVOArtikel& kanal) {
+        return verteiler.getZuleitungslaenge(kanal.handle);
+      };
+      const Artikellisten listen = verteiler.ermittleArtikel();
+      EXPECT_EQ(zeilenDesGitters(seite.grid(kEigen)),
+                zeilenDerListe(listen.eigen, verteiler.eigenTeil(), laenge));
+      EXPECT_EQ(zeilenDesGitters(seite.grid(kKanal)),
+                zeilenDerListe(listen.kanal, verteiler.kanalTeil(), laenge));
+    }
+  }
+}
+
 TEST_F(Leitungsseiten, HandedOverPagesNestAndReturnToTheirOwnElement) {
   legeAus();
-  CLDurchlass& erster = durchlassIn("Wohnen");
-  CLDurchlass& zweiter = *sammleDurchlaesseDesRaums(erster.getRaum()).back();
+  const std::vector<CLDurchlass*> wohnen = sammleDurchlaesseDesRaums(&elementNamed("Wohnen"));
+  ASSERT_EQ(wohnen.size(), 2U);
+  CLDurchlass& erster = *wohnen[0];
+  CLDurchlass& zweiter = *wohnen[1];
   ASSERT_TRUE(erster.MoveChild(zweiter));
   Driver baum = zeige(durchlassIn("Bad"));
   EXPECT_FALSE(baum.isVisible(kNachOben));
@@ -192,6 +254,7 @@ TEST_F(Leitungsseiten, TerminalEditsReachLossesOrderAndFile) {
 TEST_F(Leitungsseiten, TerminalFlowIsEnteredOnlyForOwnRoomData) {
   legeAus();
   const std::vector<CLDurchlass*> beide = sammleDurchlaesseDesRaums(&elementNamed("Wohnen"));
+  ASSERT_EQ(beide.size(), 2U);
   EXPECT_FALSE(zeige(*beide[0]).isEnabled(kVolumenstrom));
   globalSettings().setDinUebernahme(false);
   getRaumdaten(&elementNamed("Wohnen"))->setEigenerVolumenstrom(59.2);
@@ -216,8 +279,18 @@ TEST_F(Leitungsseiten, TerminalFlowIsEnteredOnlyForOwnRoomData) {
 
 TEST_F(Leitungsseiten, TerminalTakesOtherSetsAndAnotherValve) {
   legeAus();
-  setzeZeilen("WoLuft/Sets_Durchlaesse/ZULUFT_BODEN",
-              R"({"RAVO_ZUV125_1": [1, null, 1, 1, 1, 0, 30, 1, 2, "0x112024"]})");
+  // Another valve for the set, up to 30 m³/h, that throttles too.
+  setzeSetartikel(
+      "WoLuft/Sets_Durchlaesse/ZULUFT_BODEN", "RAVO_ZUV125_1",
+      {.gruppe = 1,
+       .minMenge = 1,
+       .maxMenge = 1,
+       .standardmenge = 1,
+       .maxVolumenstrom = 30,
+       .anschluesse = 1,
+       .ordnung = 2,
+       .flags = ArtikelFlag::Drossel | ArtikelFlag::EinstellungsabhaengigerDruckverlust |
+                ArtikelFlag::Deckendurchlass | ArtikelFlag::Druckverlustrelevant | ArtikelFlag::Zuluft});
   CLDurchlass& durchlass = durchlassIn("Arbeiten");
   Driver seite = zeige(durchlass);
 
@@ -294,9 +367,17 @@ TEST_F(Leitungsseiten, DistributorEditsReachLossesOrderAndFile) {
 TEST_F(Leitungsseiten, DistributorKeepsAModuleChosenByHand) {
   for (const int spalte : {kBezeichnung, kNummer}) {
     legeAus();
-    setzeZeilen("WoLuft/Sets_Verteiler/VERTEILER_160",
-                R"({"ML-ZV160": [1, null, 1, 2, 1, 0, 400, 1, 0, "0x100BC"],
-                                                           "ML-ZV200": [1, null, 1, 2, 1, 0, 600, 2, 0, "0x100BC"]})");
+    // Two modules of one group: the larger takes 600 m³/h on two feeds.
+    for (const auto& [modul, bis, zuleitungen] : {std::tuple{"ML-ZV160", 400, 1}, {"ML-ZV200", 600, 2}}) {
+      setzeSetartikel("WoLuft/Sets_Verteiler/VERTEILER_160", modul,
+                      {.gruppe = 1,
+                       .minMenge = 1,
+                       .maxMenge = 2,
+                       .standardmenge = 1,
+                       .maxVolumenstrom = static_cast<double>(bis),
+                       .anschluesse = zuleitungen,
+                       .flags = kModulFlags});
+    }
     GridDriver eigen = zeige(verteilerVon("Wohnen")).grid(kEigen);
     const int zeile = eigen.findRow(kNummer, "ML-ZV160");
     spalte == kNummer ? eigen.edit(spalte, zeile, "ML-ZV200") : eigen.choose(spalte, zeile, "DN 200");
@@ -332,11 +413,16 @@ TEST_F(Leitungsseiten, SubDistributorTakesAnotherFeedAndASetThatFitsIt) {
   legeAus("UNTERVERTEILT");
   setzeZeilen("WoLuft/Sets_Luftkanaele",
               R"({"UNTER_160": {"0": "Weit", "1": "DN125", "4": "DN160", "8": "0x4"}})");
-  setzeZeilen("WoLuft/Sets_Luftkanaele/UNTER_160",
-              R"({"ML-R160": [0, null, 0, 30, 2, 0, 0, 1, 0, "0x802D"]})");
+  setzeSetartikel("WoLuft/Sets_Luftkanaele/UNTER_160", "ML-R160",
+                  {.maxMenge = 30,
+                   .standardmenge = 2,
+                   .anschluesse = 1,
+                   .flags = ArtikelFlag::EinfacherDruckverlust | ArtikelFlag::Druckverlustrelevant |
+                            ArtikelFlag::Zuluft | ArtikelFlag::Abluft | ArtikelFlag::AnzahlAenderbar});
   setzeZeilen("WoLuft/Sets_Verteiler",
               R"({"GROSS": {"0": "Groß", "1": "DN160", "2": "DN125", "4": "DN75", "5": 6, "8": "0x20"}})");
-  setzeZeilen("WoLuft/Sets_Verteiler/GROSS", R"({"ML-ZV160": [0, null, 1, 2, 1, 0, 0, 1, 0, "0x100BC"]})");
+  setzeSetartikel("WoLuft/Sets_Verteiler/GROSS", "ML-ZV160",
+                  {.minMenge = 1, .maxMenge = 2, .standardmenge = 1, .anschluesse = 1, .flags = kModulFlags});
   CLVerteiler& verteiler = verteilerVon("Wohnen");
   Driver seite = zeige(verteiler);
   seite.screenshot("unterverteiler");

@@ -204,6 +204,7 @@ TEST_F(Kontextmenue, DeletingAsksFirstAndTakesTheTerminalsAlong) {
   oeffne();
   rkGetAktProjekt()->setMitNutzungseinheiten(true);
   const std::vector<CLDurchlass*> wohnen = durchlaesse("Wohnen");
+  ASSERT_EQ(wohnen.size(), 2U);
   wohnen[0]->setDurchlassset(handleVon("ZULUFT_ABZWEIG"));
   ASSERT_TRUE(wohnen[0]->MoveChild(*wohnen[1]));
   rkRecalculate();
@@ -287,7 +288,7 @@ TEST_F(Kontextmenue, TerminalsFollowTheirRoomIntoAnotherZone) {
     return getZentralgeraetDerZone(&elementNamed(wohnung))->getVolumenstrom(Seite::Zuluft);
   };
   const CProElement& kind = elementNamed("Kind");
-  const ElementId durchlass = durchlaesse("Kind")[0]->getId();
+  const ElementId durchlass = durchlaesse("Kind").at(0)->getId();
   verschiebe("Kind", zeile("Wohnung 2"));
   EXPECT_EQ(zuluft("Wohnung 1"), 85.0);
   EXPECT_EQ(zuluft("Wohnung 2"), 110.0);

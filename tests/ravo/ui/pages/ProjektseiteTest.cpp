@@ -1,10 +1,9 @@
-#include <cstdlib>
-
 #include "platform/common/Files.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/ui/pages/CPageProjektRAVO.h"
 #include "ravo/ui/pages/Seiten.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ui/ModuleWindowTest.h"
 
 namespace ravo {
@@ -42,7 +41,8 @@ TEST_F(Projektseite, NewProjectGetsTheFirstManufacturerAndKeepsAChoiceAcrossTheR
   EXPECT_EQ(projektPreset(), handleVon("DEZENTRAL"));
   EXPECT_FALSE(globalSettings().getZeigeFehlerImPlan());
   EXPECT_EQ(MatGetNodeName(MatGetCurrentCatalog()), "Musterluft");
-  EXPECT_THAT(user.openedFiles, ElementsAre(EndsWith("Strukta_RAVO_LogFile.txt")));
+  EXPECT_THAT(user.openedQuietly, ElementsAre(EndsWith("Strukta_RAVO_LogFile.txt")));
+  EXPECT_THAT(user.openedFiles, IsEmpty());
   EXPECT_THAT(user.questions, IsEmpty());
 }
 
@@ -125,10 +125,10 @@ TEST_F(Projektseite, ThePlaceholderOfACatalogWithoutPresetsIsNeverStored) {
 }
 
 TEST_F(Projektseite, WithoutAnyCatalogTheUserIsTold) {
-  const std::string daten = dataFolder();
-  setenv("RAVO_DATA", scratchFolder().c_str(), 1);
-  const Driver seite = zeige();
-  setenv("RAVO_DATA", daten.c_str(), 1);
+  const Driver seite = [&] {
+    const ScopedEnvironment ohneKataloge("RAVO_DATA", scratchFolder());
+    return zeige();
+  }();
 
   EXPECT_THAT(user.messages, ElementsAre(StartsWith("Da keine Lüftungsdaten vorhanden sind")));
   EXPECT_THAT(seite.entries(kHersteller), IsEmpty());

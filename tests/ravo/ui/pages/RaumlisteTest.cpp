@@ -77,6 +77,23 @@ TEST_F(Raumliste, ShowsEachRoomOnceBesideItsTerminals) {
   EXPECT_FALSE(rkGetAktProjekt()->isModified());
 }
 
+TEST_F(Raumliste, ReportStaysCurrentWhileAnotherPageIsInFront) {
+  oeffne();
+  grid().select(zeile("Bad"));
+  const Texte vorher = host.infoLeft;
+  host.leavePage();
+
+  durchlaesse("Bad").at(0)->setKanallaenge(15);
+  rkRecalculate();
+  EXPECT_NE(host.infoLeft, vorher);
+  EXPECT_EQ(host.infoLeft, sammleStrangBericht(elementNamed("Bad")).links);
+
+  CProElement& bad = elementNamed("Bad");
+  bad.getParent()->RemoveChild(bad);
+  rkRecalculate();
+  EXPECT_THAT(host.infoLeft, IsEmpty());
+}
+
 TEST_F(Raumliste, SortsWithinEachFloor) {
   oeffne();
   const Texte unsortiert = orte();
@@ -171,7 +188,7 @@ TEST_F(Raumliste, NamesAndMeasuresAreEditedInPlace) {
   grid().edit(Ort, 1, "");
   EXPECT_EQ(grid().text(Ort, 0), "Parterre");
   EXPECT_EQ(grid().text(Ort, 1), "Salon | Essen");
-  EXPECT_EQ(durchlaesse("Salon | Essen")[1]->getName(), "Salon | Essen (0.1-2)");
+  EXPECT_EQ(durchlaesse("Salon | Essen").at(1)->getName(), "Salon | Essen (0.1-2)");
   EXPECT_TRUE(rkGetAktProjekt()->isModified());
 
   const auto masse = [&] {
@@ -188,7 +205,20 @@ TEST_F(Raumliste, NamesAndMeasuresAreEditedInPlace) {
 
   elementNamed("Bad").setName("");
   grid().edit(Ort, 12, "Wellness");
-  EXPECT_EQ(durchlaesse("Wellness")[0]->getName(), "Bad (1.4-1)");
+  EXPECT_EQ(durchlaesse("Wellness").at(0)->getName(), "Bad (1.4-1)");
+}
+
+TEST_F(Raumliste, AnEntryBeyondWhatABuildingHasChangesNothing) {
+  oeffne();
+  const auto werte = [&] {
+    return Texte{grid().text(Flaeche, 1), grid().text(Ventilvolumenstrom, 1), grid().text(Kanallaenge, 1)};
+  };
+  const Texte vorher = werte();
+  grid().edit(Flaeche, 1, "1e12");
+  grid().edit(Ventilvolumenstrom, 1, "1e308");
+  grid().edit(Kanallaenge, 1, "1e308");
+  EXPECT_EQ(werte(), vorher);
+  EXPECT_FALSE(durchlaesse("Wohnen")[1]->istVolumenstromFest());
 }
 
 TEST_F(Raumliste, RenamingThePageElementRenamesItsUnitAndDistributors) {
@@ -215,7 +245,7 @@ TEST_F(Raumliste, RenamingThePageElementRenamesItsUnitAndDistributors) {
 TEST_F(Raumliste, ATerminalsFlowIsFixedUntilZeroIsEntered) {
   oeffne();
   grid().edit(Ventilvolumenstrom, 1, "15,4");
-  EXPECT_DOUBLE_EQ(durchlaesse("Wohnen")[1]->getVolumenstrom(), 44.6);
+  EXPECT_DOUBLE_EQ(durchlaesse("Wohnen").at(1)->getVolumenstrom(), 44.6);
   EXPECT_THAT(grid().text(Bezeichnung, 2), HasSubstr("2 x DN 75"));
   EXPECT_FALSE(grid().isComputed(Ventilvolumenstrom, 1));
 
@@ -236,10 +266,10 @@ TEST_F(Raumliste, ALengthGoesToTheTerminalOrWaitsInTheRoom) {
   ASSERT_TRUE(legeProjektAus({.katalog = "Musterluft"}));
   EXPECT_EQ(grid().text(Kanallaenge, zeile("Bad")), "6,5");
 
-  const double vorher = durchlaesse("Bad")[0]->getStrangdruckverlustOhneDrosseln();
+  const double vorher = durchlaesse("Bad").at(0)->getStrangdruckverlustOhneDrosseln();
   grid().edit(Kanallaenge, zeile("Bad"), "20");
-  EXPECT_EQ(durchlaesse("Bad")[0]->getKanallaenge(), 20.0);
-  EXPECT_GT(durchlaesse("Bad")[0]->getStrangdruckverlustOhneDrosseln(), vorher);
+  EXPECT_EQ(durchlaesse("Bad").at(0)->getKanallaenge(), 20.0);
+  EXPECT_GT(durchlaesse("Bad").at(0)->getStrangdruckverlustOhneDrosseln(), vorher);
   EXPECT_FALSE(grid().isComputed(Kanallaenge, zeile("Bad")));
 }
 
@@ -284,7 +314,7 @@ TEST_F(Raumliste, AChosenValveSpreadsToThePagesTerminalsOfTheSameSet) {
       "RAVO_BA300_2": [1, null, 1, 1, 1, 0, 50, 2, 2, "0x112024"]})");
   setzeZelle("WoLuft/RAVO_Pseudoartikel", "RAVO_BA300_1", 1, "Boden | Wand");
   const auto ventil = [](std::string_view raum) {
-    return MatGetArtikelKey(durchlaesse(raum)[0]->findeArtikelDerGruppe(Klasse::Durchlass, true));
+    return MatGetArtikelKey(durchlaesse(raum).at(0)->findeArtikelDerGruppe(Klasse::Durchlass, true));
   };
   zeige(elementNamed("OG"));
   EXPECT_THAT(grid().choices(Bezeichnung, zeile("Kind 1")),

@@ -73,10 +73,10 @@ TEST_F(Raumseite, GridEditsReachTheTerminals) {
   EXPECT_THAT(grid.column(kSpalteVolumenstrom), ElementsAre("30", "30"));
   EXPECT_TRUE(grid.isComputed(kSpalteVolumenstrom, 0));
 
-  const double vorher = durchlaesse()[1]->getStrangdruckverlustOhneDrosseln();
+  const double vorher = durchlaesse().at(1)->getStrangdruckverlustOhneDrosseln();
   grid.edit(kSpalteAbstand, 1, "17,5");
   EXPECT_THAT(grid.column(kSpalteAbstand), ElementsAre("11", "17,5"));
-  EXPECT_GT(durchlaesse()[1]->getStrangdruckverlustOhneDrosseln(), vorher);
+  EXPECT_GT(durchlaesse().at(1)->getStrangdruckverlustOhneDrosseln(), vorher);
 }
 
 TEST_F(Raumseite, AnotherValveOfTheSetIsOrdered) {
@@ -92,7 +92,7 @@ TEST_F(Raumseite, AnotherValveOfTheSetIsOrdered) {
   EXPECT_EQ(ordered("ML-BA300"), 1);
 
   // A text that the set does not offer, as from a list that is out of date, leaves the valve alone.
-  CLDurchlass& durchlass = *durchlaesse().front();
+  CLDurchlass& durchlass = *durchlaesse().at(0);
   setzeDurchlasstyp(durchlass, findeDurchlasstyp(durchlass, "Zuluftventil DN 100"));
   EXPECT_EQ(MatGetArtikelKey(durchlass.findeArtikelDerGruppe(Klasse::Durchlass, true)), "RAVO_BA300_1");
   EXPECT_EQ(durchlass.getZusatzText(), typen[1]);
@@ -101,14 +101,14 @@ TEST_F(Raumseite, AnotherValveOfTheSetIsOrdered) {
 TEST_F(Raumseite, F6DeletesExactlyTheSelectedRowsEvenWhenOneIsChained) {
   designExample();
   GridDriver grid = zeige("Arbeiten").grid(kGrid);
-  CLDurchlass& erster = *durchlaesse().front();
+  CLDurchlass& erster = *durchlaesse().at(0);
   erster.setDurchlassset(handleVon("ZULUFT_ABZWEIG"));
   erster.neuAuslegen(/*reset=*/false);
   baueDurchlass(erster, raum());
   grid.press("F5");
   ASSERT_EQ(grid.rowCount(), 3);
-  ASSERT_TRUE(durchlaesse()[1]->istUntergeordnet());
-  const CLDurchlass* dritter = durchlaesse()[2];
+  ASSERT_TRUE(durchlaesse().at(1)->istUntergeordnet());
+  const CLDurchlass* dritter = durchlaesse().at(2);
 
   grid.select(0, 2);
   grid.press("F6");
@@ -130,16 +130,16 @@ TEST_F(Raumseite, OwnFlowIsStoredBeforeTheValveIsFittedAndNeverWhileTheConceptRu
   EXPECT_EQ(seite.text(kVolumenstrom), "20");
   EXPECT_TRUE(seite.isBold(kVolumenstrom));
   seite.enter(kVolumenstrom, "45");
-  EXPECT_EQ(durchlaesse().front()->getVolumenstrom(), 45);
+  EXPECT_EQ(durchlaesse().at(0)->getVolumenstrom(), 45);
   // Above 30 m³/h the valve takes two ducts.
-  EXPECT_EQ(durchlaesse().front()->getAnzahl(), 2);
+  EXPECT_EQ(durchlaesse().at(0)->getAnzahl(), 2);
 }
 
 TEST_F(Raumseite, RenamingTheRoomRenamesItsTerminals) {
   designExample();
   Driver seite = zeige("Arbeiten");
   seite.enter(kName, "  Büro");
-  EXPECT_EQ(durchlaesse().front()->getName(), "Büro (0.2-1)");
+  EXPECT_EQ(durchlaesse().at(0)->getName(), "Büro (0.2-1)");
 
   host.editElement = [](CProElement& element) { return element.setName("Gast"), true; };
   seite.click(kRaumdaten);
@@ -150,7 +150,7 @@ TEST_F(Raumseite, RenamingTheRoomRenamesItsTerminals) {
   seite.click(kRaumdaten);
   seite.enter(kName, "Gast");
   EXPECT_EQ(raum().getName(), "Gast");
-  EXPECT_EQ(durchlaesse().front()->getName(), "Büro (0.2-1)");
+  EXPECT_EQ(durchlaesse().at(0)->getName(), "Büro (0.2-1)");
 }
 
 TEST_F(Raumseite, TerminalsFollowTheRoomKind) {

@@ -4,6 +4,7 @@
 #include "platform/common/Translation.h"
 #include "platform/host/Building.h"
 #include "platform/host/CProjekt.h"
+#include "platform/host/Limits.h"
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Tabellen.h"
@@ -23,12 +24,9 @@ MatNode getSetinhalt(const CLDurchlass& durchlass) {
   return getArtikelTabelleSetsDurchlaesse(projektKatalog(), durchlass.getDurchlassset());
 }
 
-/// A text that is no number counts as 0.
-double leseVolumenstrom(std::string_view text) { return toDouble(replaceAll(text, ",", ".")); }
-
 /// An area that is entered takes the place of width and length, and the other way round.
 void setzeMass(Raum::Masse& masse, int spalte, double wert) {
-  if (wert < 0.0) return;
+  if (wert < 0.0 || wert > (spalte == Spalte::Flaeche ? Limits::kAreaM2 : Limits::kLengthM)) return;
   if (spalte == Spalte::Flaeche) {
     masse.flaeche = wert;
     masse.breite = masse.laenge = std::nullopt;
@@ -60,13 +58,13 @@ void uebernehmeRaumeingabe(Raum& raum, CRAVORaumdatenElex& daten, const GridNoti
     case Spalte::Flaeche: setzeMass(raum.masse(), eingabe.column, eingabe.number); break;
     case Spalte::Zuluftfaktor: setzeZuluftfaktor(raum, daten, eingabe.number); break;
     case Spalte::Raumvolumenstrom:
-      if (const double volumenstrom = leseVolumenstrom(eingabe.text); volumenstrom >= 0.0) {
-        daten.setEigenerVolumenstrom(volumenstrom);
+      if (eingabe.number >= 0.0 && eingabe.number <= Limits::kFlowM3h) {
+        daten.setEigenerVolumenstrom(eingabe.number);
         waehleDurchlaesseNeu(raum);
       }
       break;
     case Spalte::Kanallaenge:
-      if (eingabe.number >= 0.0) daten.setKanallaenge(eingabe.number);
+      if (eingabe.number >= 0.0 && eingabe.number <= Limits::kLengthM) daten.setKanallaenge(eingabe.number);
       break;
     default: break;
   }
@@ -112,7 +110,7 @@ void CPageGeschossRAVO::OnEditEnde(const GridNotification& eingabe) {
   if (!element || (durchlass && !getSetinhalt(*durchlass))) return;
 
   if (durchlass && eingabe.column == Spalte::Ventilvolumenstrom) {
-    setzeDurchlassVolumenstrom(*durchlass, leseVolumenstrom(eingabe.text));
+    setzeDurchlassVolumenstrom(*durchlass, eingabe.number);
   } else if (durchlass && eingabe.column == Spalte::Bezeichnung) {
     uebernehmeDurchlasstyp(*durchlass, eingabe.text);
   } else if (durchlass && eingabe.column == Spalte::Kanallaenge) {

@@ -33,7 +33,7 @@ TEST(Raumteile, EveryPieceThatCanBeAskedForIsThere) {
   Symboldateien dateien;
   for (const std::string& pfad : pfade) {
     ASSERT_TRUE(dateien.existiertDatei(pfad)) << pfad;
-    EXPECT_THAT(dateien.lade(pfad).front(),
+    EXPECT_THAT(dateien.lade(pfad).at(0),
                 StartsWith(R"(<svg x="0" y="0" width="150" height="150" viewBox="0 0 150 150")"));
   }
 }

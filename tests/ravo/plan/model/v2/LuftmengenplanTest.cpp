@@ -300,6 +300,25 @@ TEST_F(PlanV2, TheMostSpecificCustomSymbolOfADistributorWins) {
   EXPECT_EQ(breiteMit("ML-ZV160_1_Abluft.svg", "10mm"), 192.0);
 }
 
+TEST_F(PlanV2, ACustomSymbolLargerThanAnyPlanGivesWayToTheStandardOne) {
+  baueWohnung();
+  const auto breiteMit = [&](std::string_view breite, std::string_view hoehe) {
+    Zeichenmittel mittel{.customOrdner = scratchFolder()};
+    EXPECT_TRUE(writeFile(mittel.customOrdner + "ML-ZV160_Abluft.svg",
+                          formatText(R"(<svg width="%s" height="%s"/>)", breite, hoehe)));
+    return CRAVODrawObject_V2(mittel, Symbolart::Verteiler, verteilerVon("Bad"), Seite::Abluft)
+        .getBreiteSkaliert();
+  };
+  EXPECT_EQ(breiteMit("1000mm", "1mm"), 19167.0);
+  for (const auto& [breite, hoehe] : {std::pair{"1e308mm", "1mm"},
+                                      {"1001mm", "1mm"},
+                                      {"19200", "1"},
+                                      {"-1e308", "1"},
+                                      {"1mm", "1e308mm"}}) {
+    EXPECT_EQ(breiteMit(breite, hoehe), 150.0) << breite << " x " << hoehe;
+  }
+}
+
 TEST_F(PlanV2, AnArticleKeyCannotLeadOutOfTheSymbolFolder) {
   baueWohnung();
   const std::string ordner = scratchFolder();

@@ -1,0 +1,102 @@
+#include <QLineEdit>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <optional>
+#include <string>
+
+#include "RealInputTest.h"
+#include "app/desktop/MainWindow.h"
+#include "platform/ui/QtBridge.h"
+
+namespace ravo {
+namespace {
+
+// Fields of the central unit's page, in Pa.
+constexpr int kWorstSupplyStrand = 1143;
+constexpr int kWorstExtractStrand = 1160;
+constexpr int kOutdoorLeg = 1145;
+constexpr int kExhaustLeg = 1161;
+constexpr int kRequiredPressure = 1146;
+
+/// The example house, designed by the program, and the places where its results are shown.
+class RealInputDesignedHouse : public RealInput {
+ protected:
+  RealInputDesignedHouse() { designAllRooms("ML ", "Bad"); }
+
+  /// Deletes a floor from the building's room list, as its heading row offers.
+  void deleteFloor(std::string_view floor) {
+    Person::click(roomListCell(floor, "Ort"));
+    Person::press("F6");
+    answerMessage();
+    Person::waitUntil("the floor is gone", [&] { return roomListText(floor, "Ort").empty(); });
+  }
+
+  void clickInNetworkTree(std::string_view caption) {
+    Person::click(Person::look([&] {
+      auto& tree = *window_->findChild<QTreeWidget*>("network");
+      for (QTreeWidgetItemIterator item(&tree); *item; ++item) {
+        if ((*item)->text(0).startsWith(toQt(caption))) {
+          return Person::centreOf(*tree.viewport(), tree.visualItemRect(*item));
+        }
+      }
+      ADD_FAILURE() << "The network tree has no " << caption;
+      return QPoint();
+    }));
+  }
+
+  /// The text of the shown page's field with that control id; nothing while no page shows it.
+  std::optional<std::string> pageField(int id) {
+    return Person::look([&]() -> std::optional<std::string> {
+      for (const QLineEdit* field : window_->findChildren<QLineEdit*>()) {
+        if (field->isVisible() && field->property("id").toInt() == id) return fromQt(field->text());
+      }
+      return std::nullopt;
+    });
+  }
+
+  /// The value beside the first line of the information pane that starts so.
+  std::string information(std::string_view label) {
+    return Person::look([&] {
+      const QAbstractItemModel& lines = *window_->findChild<QTreeView*>("info")->model();
+      for (int row = 0; row < lines.rowCount(); ++row) {
+        if (lines.index(row, 0).data().toString() == toQt(label))
+          return fromQt(lines.index(row, 1).data().toString());
+      }
+      return std::string();
+    });
+  }
+};
+
+TEST_F(RealInputDesignedHouse, CentralUnitShowsNoStrandLossesOnceAllRoomsAreGone) {
+  deleteFloor("EG");
+  deleteFloor("OG");
+  clickInNetworkTree("Zentralgerät");
+  ASSERT_TRUE(Person::waitUntil("the central unit's page is shown",
+                                [this] { return pageField(kRequiredPressure).has_value(); }));
+  for (const int field :
+       {kWorstSupplyStrand, kWorstExtractStrand, kOutdoorLeg, kExhaustLeg, kRequiredPressure}) {
+    EXPECT_EQ(pageField(field), "0.0") << field;
+  }
+}
+
+TEST_F(RealInputDesignedHouse, InformationFollowsALengthChangedInThePlan) {
+  const std::string feedLoss = "Druckverlust Zuleitung, Drosseln offen:";
+  Person::click(roomListCell("Bad", "Lüftungsart"));
+  ASSERT_TRUE(
+      Person::waitUntil("the room's report is shown", [&] { return !information(feedLoss).empty(); }));
+  const std::string before = information(feedLoss);
+
+  clickTab("Luftmengenplan");
+  changeLengthInPlan(networkElement("Bad"), "15");
+  const std::string after = information(feedLoss);
+  EXPECT_NE(after, before);
+
+  // The room list builds the report anew.
+  clickTab("Raumliste");
+  ASSERT_TRUE(Person::waitUntil("the room list is shown", [this] { return roomList() != nullptr; }));
+  Person::click(roomListCell("Bad", "Lüftungsart"));
+  EXPECT_EQ(information(feedLoss), after);
+}
+
+}  // namespace
+}  // namespace ravo
