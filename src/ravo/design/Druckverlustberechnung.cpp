@@ -108,21 +108,26 @@ void Zone::berechneDruckverlusteUndAbgleich(bool csv) {
 
   setzeDruckverlusteZurueck(*geraet);
   berechneNetz(*this, *geraet, Netzdurchlauf::VorAbgleich);
-  berechneStrangwege(*geraet);
-  berechneStrangdruckverluste(kVorAbgleich);
+  {
+    // From here until the throttles are made anew, only throttle settings and strand sums change: the
+    // network keeps its flows, paths and throttle lists for this stage, and drops them at its end.
+    const Rechenstufe stufe;
+    berechneStrangwege(*geraet);
+    berechneStrangdruckverluste(kVorAbgleich);
 
-  // The maxima are the targets of the balancing, so they keep describing the state before it.
-  for (const bool zuluft : {true, false}) {
-    const CLAusgang* ausgang = geraet->getAusgang(zuluft);
-    ergebnis(zuluft).maxStrangdruckverlust = ermittleMaxStrangdruckverlust(ausgang);
-    aktualisiereDruckdifferenzen(zuluft);
-    setzeDrosselMarkenZurueck(ausgang);
+    // The maxima are the targets of the balancing, so they keep describing the state before it.
+    for (const bool zuluft : {true, false}) {
+      const CLAusgang* ausgang = geraet->getAusgang(zuluft);
+      ergebnis(zuluft).maxStrangdruckverlust = ermittleMaxStrangdruckverlust(ausgang);
+      aktualisiereDruckdifferenzen(zuluft);
+      setzeDrosselMarkenZurueck(ausgang);
+    }
+    for (const bool zuluft : {true, false}) ergebnis(zuluft).externerDruckOk = pruefeExternenDruck(zuluft);
+
+    for (const bool zuluft : {true, false}) abgleichen(*this, zuluft, csv);
+    berechneStrangdruckverluste(kNachAbgleich);
+    for (const bool zuluft : {true, false}) aktualisiereDruckdifferenzen(zuluft);
   }
-  for (const bool zuluft : {true, false}) ergebnis(zuluft).externerDruckOk = pruefeExternenDruck(zuluft);
-
-  for (const bool zuluft : {true, false}) abgleichen(*this, zuluft, csv);
-  berechneStrangdruckverluste(kNachAbgleich);
-  for (const bool zuluft : {true, false}) aktualisiereDruckdifferenzen(zuluft);
   berechneNetz(*this, *geraet, Netzdurchlauf::NachAbgleich);
 }
 

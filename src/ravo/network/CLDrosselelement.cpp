@@ -15,6 +15,7 @@
 #include "ravo/design/CRAVOArtikel.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
+#include "ravo/network/Netzelement.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
@@ -114,7 +115,22 @@ std::string CLDrosselelement::getStellungText() const {
   return Zeile(tabelle, schluessel).linie(stellung).text(DruckverlustSpalte::Bezeichnung);
 }
 
+// The balancing asks each throttle for the same few lines again after every step, across the whole zone.
 double CLDrosselelement::getDruckverlustBei(int zeile) const {
+  const std::uint64_t stempel = Rechenstufe::stempel();
+  if (stempel == 0 || zeile < 0) return berechneDruckverlustBei(zeile);
+  if (verluste_.stempel != stempel || verluste_.artikel != artikel ||
+      verluste_.volumenstrom != volumenstrom || verluste_.zuluft != zuluft) {
+    verluste_ = {.stempel = stempel, .artikel = artikel, .volumenstrom = volumenstrom, .zuluft = zuluft};
+  }
+  auto& jeZeile = verluste_.jeZeile;
+  const auto index = static_cast<std::size_t>(zeile);
+  if (index >= jeZeile.size()) jeZeile.resize(index + 1);
+  if (!jeZeile[index]) jeZeile[index] = berechneDruckverlustBei(zeile);
+  return *jeZeile[index];
+}
+
+double CLDrosselelement::berechneDruckverlustBei(int zeile) const {
   return std::max(getDruckverlustArtikel(artikel, zeile, volumenstrom, zuluft, Verlustart::Mehrfach), 0.0);
 }
 
@@ -222,6 +238,8 @@ bool istEinzubauendeDrossel(const CRAVOArtikel& eintrag) {
 }
 
 void erneuereDrosseln(Drosselliste& drosseln, Drosselliste neue) {
+  // Strands keep pointers to throttles.
+  Rechenstufe::verwirf();
   // The quantity of these articles is the balancing's own doing, and does not make them listed.
   std::set<ArtikelHandle> eingesetzt;
   for (const auto& alte : drosseln) {
@@ -253,6 +271,8 @@ void setzeDrosselnZurueck(Drosselliste& drosseln) {
 }
 
 void loescheDrosselListe(Drosselliste& drosseln, MengenMap& mengen) {
+  // Strands keep pointers to throttles.
+  Rechenstufe::verwirf();
   for (const auto& drossel : drosseln) mengen.erase(drossel->artikel);
   drosseln.clear();
 }

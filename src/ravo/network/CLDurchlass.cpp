@@ -34,6 +34,10 @@ Raum* CLDurchlass::getRaum() const { return rkGetElementById<Raum>(getRaumId());
 
 double CLDurchlass::getEigenenVolumenstrom() const {
   if (istVolumenstromFest()) return volumenstrom_;
+  return gemerkt_.eigenerVolumenstrom.hole([this] { return berechneEigenenVolumenstrom(); });
+}
+
+double CLDurchlass::berechneEigenenVolumenstrom() const {
   const Raum* raum = getRaum();
   const CRAVORaumdatenElex* raumdaten = getRaumdaten(raum);
   if (!raumdaten) return 0.0;
@@ -102,6 +106,7 @@ CProElement* CLDurchlass::InsertChild(ElementPtr&& child, int /*position*/) {
   auto& kind = static_cast<CLDurchlass&>(*child);
   kind.setRaumId(getRaumId());
   kind.setZuluft(istZuluft());
+  Rechenstufe::verwirf();
   return Leitungselement::InsertChild(std::move(child));
 }
 

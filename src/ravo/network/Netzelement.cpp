@@ -11,6 +11,17 @@
 namespace ravo {
 namespace {
 
+struct Stufenstand {
+  int offen = 0;
+  /// Counts for the whole process, so that no value kept in one stage is ever taken for one of another.
+  std::uint64_t stempel = 0;
+};
+
+Stufenstand& stufenstand() {
+  static Stufenstand stand;
+  return stand;
+}
+
 std::string getBenutztText(const CProElement& benutzer) {
   for (const CProElement* element = &benutzer; element; element = element->getParent()) {
     const std::string name = element->getDisplayName();
@@ -22,6 +33,21 @@ std::string getBenutztText(const CProElement& benutzer) {
 }
 
 }  // namespace
+
+// A nested stage starts afresh, and its end drops what the outer one kept: conservative, and never stale.
+Rechenstufe::Rechenstufe() {
+  ++stufenstand().offen;
+  verwirf();
+}
+
+Rechenstufe::~Rechenstufe() {
+  --stufenstand().offen;
+  verwirf();
+}
+
+std::uint64_t Rechenstufe::stempel() { return stufenstand().offen > 0 ? stufenstand().stempel : 0; }
+
+void Rechenstufe::verwirf() { ++stufenstand().stempel; }
 
 bool Netzelement::readAttribute(std::string_view key, CProAttBase& record) {
   if (key != key_) return false;

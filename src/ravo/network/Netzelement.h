@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,57 @@ enum class Baumbild {
   Auslass = 18,
 };
 
+/// A stage of the calculation during which the networks' tree, sets and room flows stand still, and only
+/// throttle settings and strand sums change: the balancing with the files that document it, and the passes
+/// that only read results. While one is open, network elements keep what they work out from the tree (flows,
+/// the lists of connected elements, strand paths, throttles and components) in `Stufenwert`s and answer
+/// every later question from them, so a question costs the same however large the network is.
+///
+/// What is kept is built on the first question after the stage opens. It is all dropped at once when the
+/// stage opens, when it closes, and whenever a network's tree or a throttle list changes, by moving the
+/// stage's stamp on. Outside a stage nothing is kept and every question walks the tree.
+class [[nodiscard]] Rechenstufe {
+ public:
+  Rechenstufe();
+  ~Rechenstufe();
+  Rechenstufe(const Rechenstufe&) = delete;
+  Rechenstufe& operator=(const Rechenstufe&) = delete;
+
+  /// The stamp of the values that hold now; 0 while no stage is open.
+  static std::uint64_t stempel();
+  /// Drops every kept value. Tree changes and new throttles call it.
+  static void verwirf();
+};
+
+/// A value that an element keeps for one stage of the calculation.
+template <class T>
+class Stufenwert {
+ public:
+  Stufenwert() = default;
+  // A copy belongs to another element, so it keeps nothing.
+  Stufenwert(const Stufenwert& /*anderer*/) {}
+  Stufenwert& operator=(const Stufenwert& /*anderer*/) {
+    stempel_ = 0;
+    return *this;
+  }
+  ~Stufenwert() = default;
+
+  /// Kept from an earlier question in this stage, or worked out by `berechne` now.
+  T hole(auto berechne) const {
+    const std::uint64_t stempel = Rechenstufe::stempel();
+    if (stempel == 0) return berechne();
+    if (stempel_ != stempel) {
+      wert_ = berechne();
+      stempel_ = stempel;
+    }
+    return wert_;
+  }
+
+ private:
+  mutable T wert_{};
+  mutable std::uint64_t stempel_ = 0;
+};
+
 /// What the six element classes of a duct network share: one record, a tree image, a location in the
 /// building and the messages of the last check.
 /// A derived class names its type code as `kType` and the key of its record as `kKey`.
@@ -39,7 +91,10 @@ class Netzelement : public CProElement {
   /// The building part to which the element and its parts-list rows belong: a unit's zone, a terminal's
   /// room. 0 when unset.
   ElementId getOrtId() const { return ort_.id(); }
-  void setOrtId(ElementId ort) { ort_.setze(ort); }
+  void setOrtId(ElementId ort) {
+    ort_.setze(ort);
+    Rechenstufe::verwirf();
+  }
 
   /// What the checks have found since the last reset, as pages and dialogs show it.
   const std::vector<std::string>& getMeldungen() const { return meldungen_; }
