@@ -43,6 +43,12 @@ double CLDurchlass::berechneEigenenVolumenstrom() const {
   if (!raumdaten) return 0.0;
 
   double rest = raumdaten->getVolumenstrom();
+  // The fixed flows are taken off in the order of a walk, which decides the last digit. Without any, the
+  // order does not matter, and sorting a room's many terminals would cost more than all the rest.
+  const std::vector<CLDurchlass*> alle = sammleDurchlaesseDesRaumsUngeordnet(raum);
+  if (std::ranges::none_of(alle, &CLDurchlass::istVolumenstromFest)) {
+    return rest / std::max(static_cast<int>(alle.size()), 1);
+  }
   int automatische = 0;
   for (const CLDurchlass* durchlass : sammleDurchlaesseDesRaums(raum)) {
     if (durchlass->istVolumenstromFest()) {
