@@ -60,13 +60,17 @@ std::unique_ptr<CLDrosselelement> CLDrosselelement::clone() const {
 }
 
 void CLDrosselelement::setzeZurueck() {
+  Rechenstufe::meldeDrossel(*this);
   stellung = 0;
   markiert = true;
   erweiterterBereich = false;
   if (!istVentil && !gelistet) aktiv = false;
 }
 
-bool CLDrosselelement::aktiviere() { return !std::exchange(aktiv, true); }
+bool CLDrosselelement::aktiviere() {
+  Rechenstufe::meldeDrossel(*this);
+  return !std::exchange(aktiv, true);
+}
 
 void CLDrosselelement::fuegeElementHinzu(const CProElement& bedient) { elemente.push_back(bedient.getId()); }
 
@@ -117,7 +121,7 @@ std::string CLDrosselelement::getStellungText() const {
 
 // The balancing asks each throttle for the same few lines again after every step, across the whole zone.
 double CLDrosselelement::getDruckverlustBei(int zeile) const {
-  const std::uint64_t stempel = Rechenstufe::stempel();
+  const std::uint64_t stempel = Rechenstufe::stempel(Stufenumfang::Netz);
   if (stempel == 0 || zeile < 0) return berechneDruckverlustBei(zeile);
   if (verluste_.stempel != stempel || verluste_.artikel != artikel ||
       verluste_.volumenstrom != volumenstrom || verluste_.zuluft != zuluft) {
@@ -169,14 +173,17 @@ double CLDrosselelement::ermittleMaxZulaessigenDruckverlust(bool erweitert) cons
 }
 
 void CLDrosselelement::stelleAufHoechsteStellung() {
+  Rechenstufe::meldeDrossel(*this);
   stellung = zeileDerStellung(getDrosselWertA(artikel, zuluft));
 }
 
 void CLDrosselelement::stelleAufNiedrigsteStellung() {
+  Rechenstufe::meldeDrossel(*this);
   stellung = zeileDerStellung(getDrosselWertB(artikel, zuluft));
 }
 
 bool CLDrosselelement::stelleEin(double dp, bool warInaktiv) {
+  Rechenstufe::meldeDrossel(*this);
   if (warInaktiv) return sucheStellung(dp, {});
   const int niedrigste = zeileDerStellung(getDrosselWertB(artikel, zuluft));
   return sucheStellung(
@@ -184,6 +191,7 @@ bool CLDrosselelement::stelleEin(double dp, bool warInaktiv) {
 }
 
 bool CLDrosselelement::stelleNach(double dp, bool warInaktiv) {
+  Rechenstufe::meldeDrossel(*this);
   if (!erweiterterBereich) return stelleEin(dp, warInaktiv);
   return sucheStellung(dp, {.zeile = stellung, .grundverlust = getDruckverlustBei(stellung)});
 }
@@ -239,7 +247,7 @@ bool istEinzubauendeDrossel(const CRAVOArtikel& eintrag) {
 
 void erneuereDrosseln(Drosselliste& drosseln, Drosselliste neue) {
   // Strands keep pointers to throttles.
-  Rechenstufe::verwirf();
+  Rechenstufe::verwirfVerluste();
   // The quantity of these articles is the balancing's own doing, and does not make them listed.
   std::set<ArtikelHandle> eingesetzt;
   for (const auto& alte : drosseln) {
@@ -272,7 +280,7 @@ void setzeDrosselnZurueck(Drosselliste& drosseln) {
 
 void loescheDrosselListe(Drosselliste& drosseln, MengenMap& mengen) {
   // Strands keep pointers to throttles.
-  Rechenstufe::verwirf();
+  Rechenstufe::verwirfVerluste();
   for (const auto& drossel : drosseln) mengen.erase(drossel->artikel);
   drosseln.clear();
 }

@@ -297,8 +297,8 @@ class CLDurchlass : public Leitungselement {
   struct Gemerkt {
     Stufenwert<double> eigenerVolumenstrom;
     Stufenwert<std::vector<CProElement*>> pfad;
-    Stufenwert<std::vector<CLDrosselelement*>> strangdrosseln;
-    Stufenwert<std::vector<const CRAVOBautMitDruckverl*>> strangbauteile;
+    Stufenwert<std::vector<CLDrosselelement*>, Stufenumfang::Verluste> strangdrosseln;
+    Stufenwert<std::vector<const CRAVOBautMitDruckverl*>, Stufenumfang::Verluste> strangbauteile;
   };
   Gemerkt gemerkt_;
   /// What the chained terminal has handed up for the parts list.

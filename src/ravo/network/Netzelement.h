@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@
 
 namespace ravo {
 
+class CLDrosselelement;
+class CLDurchlass;
 class DatensatzLeser;
 class DatensatzSchreiber;
 
@@ -28,30 +31,53 @@ enum class Baumbild {
   Auslass = 18,
 };
 
-/// A stage of the calculation during which the networks' tree, sets and room flows stand still, and only
-/// throttle settings and strand sums change: the balancing with the files that document it, and the passes
-/// that only read results. While one is open, network elements keep what they work out from the tree (flows,
-/// the lists of connected elements, strand paths, throttles and components) in `Stufenwert`s and answer
-/// every later question from them, so a question costs the same however large the network is.
+/// What a value that is kept for a calculation stage rests on, besides the networks' tree, their sets and the
+/// rooms' flows.
+enum class Stufenumfang {
+  Netz,      ///< Nothing more: flows, connection lists, strand paths.
+  Verluste,  ///< Also the throttle lists and the components of the losses: strand throttles and components.
+};
+
+/// A stage of the calculation during which the networks' tree, sets and room flows stand still: the loss
+/// calculation, in which only losses and throttles are made, and the balancing with the files that document
+/// it, in which only throttle settings and strand sums change. While one is open, network elements keep what
+/// they work out from the tree in `Stufenwert`s and answer every later question from them, so a question
+/// costs the same however large the network is.
 ///
 /// What is kept is built on the first question after the stage opens. It is all dropped at once when the
-/// stage opens, when it closes, and whenever a network's tree or a throttle list changes, by moving the
-/// stage's stamp on. Outside a stage nothing is kept and every question walks the tree.
+/// stage opens, when it closes, and whenever a network's tree changes, by moving the stage's stamp on; values
+/// of `Stufenumfang::Verluste` also whenever a throttle list changes, and are kept only in a stage of that
+/// scope. Outside a stage nothing is kept and every question walks the tree.
 class [[nodiscard]] Rechenstufe {
  public:
-  Rechenstufe();
+  explicit Rechenstufe(Stufenumfang umfang);
   ~Rechenstufe();
   Rechenstufe(const Rechenstufe&) = delete;
   Rechenstufe& operator=(const Rechenstufe&) = delete;
 
-  /// The stamp of the values that hold now; 0 while no stage is open.
-  static std::uint64_t stempel();
-  /// Drops every kept value. Tree changes and new throttles call it.
+  /// The stamp of the values of that scope that hold now; 0 while they are not kept.
+  static std::uint64_t stempel(Stufenumfang umfang);
+  /// Drops every kept value. Tree changes call it.
   static void verwirf();
+  /// Drops the values of `Stufenumfang::Verluste`. A new or deleted throttle list calls it.
+  static void verwirfVerluste();
+
+  // While values of `Stufenumfang::Verluste` are kept, what changed since they were built is listed, so that
+  // the balancing can sum again only the strands that a step has touched.
+
+  /// A throttle whose setting or use has changed.
+  static void meldeDrossel(const CLDrosselelement& drossel);
+  static std::span<const CLDrosselelement* const> geaenderteDrosseln();
+  /// A terminal whose strand loss has changed.
+  static void meldeStrang(CLDurchlass& strang);
+  static std::span<CLDurchlass* const> geaenderteStraenge();
+
+ private:
+  Stufenumfang vorher_;
 };
 
 /// A value that an element keeps for one stage of the calculation.
-template <class T>
+template <class T, Stufenumfang kUmfang = Stufenumfang::Netz>
 class Stufenwert {
  public:
   Stufenwert() = default;
@@ -65,7 +91,7 @@ class Stufenwert {
 
   /// Kept from an earlier question in this stage, or worked out by `berechne` now.
   T hole(auto berechne) const {
-    const std::uint64_t stempel = Rechenstufe::stempel();
+    const std::uint64_t stempel = Rechenstufe::stempel(kUmfang);
     if (stempel == 0) return berechne();
     if (stempel_ != stempel) {
       wert_ = berechne();

@@ -190,6 +190,8 @@ std::vector<const CRAVOBautMitDruckverl*> CLDurchlass::sammleStrangbauteile() co
 
 void CLDurchlass::berechneStrangDruckverlust() {
   if (!hatRaum()) return;
+  // Every strand sum rests on this part.
+  Rechenstufe::verwirfVerluste();
   strang_.ohneDrosseln = 0.0;
   const CProElement* zweig = nullptr;
   for (const CProElement* element : getPfad()) {
@@ -210,7 +212,9 @@ double CLDurchlass::getDrosselDruckverlust(Drosselzustand zustand) const {
 }
 
 void CLDurchlass::aktualisiereStrangdruckverlust(Drosselzustand zustand) {
+  const double bisher = strang_.mitDrosseln;
   strang_.mitDrosseln = getDrosselDruckverlust(zustand);
+  if (strang_.mitDrosseln != bisher) Rechenstufe::meldeStrang(*this);
 }
 
 void CLDurchlass::aktualisiereDruckdifferenz() {
@@ -220,7 +224,10 @@ void CLDurchlass::aktualisiereDruckdifferenz() {
 }
 
 void CLDurchlass::setzeDruckverlusteZurueck(bool alles) {
-  if (alles) strang_ = {};
+  if (alles) {
+    strang_ = {};
+    Rechenstufe::verwirfVerluste();
+  }
   strang_.verteilerDifferenz = 0.0;
   setzeDrosselnZurueck(eigenTeil().drosseln);
   setzeDrosselnZurueck(kanalTeil().drosseln);
