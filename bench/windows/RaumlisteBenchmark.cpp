@@ -1,4 +1,4 @@
-// The room list of a large project: how long the page takes to fill. docs/performance.md has the target.
+// The room list and the prints of large projects: how long they take. docs/performance.md has the targets.
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +18,9 @@
 namespace ravo {
 namespace {
 
-void RoomListFill(benchmark::State& state) {
-  baueWohnanlage(static_cast<int>(state.range(0)));
+/// Designs the project that `baue` starts for the benchmark's argument, and fills its room list.
+void fuelleRaumliste(benchmark::State& state, void (*baue)(int)) {
+  baue(static_cast<int>(state.range(0)));
   legeAus();
   WindowSession host;
   int zeilen = 0;
@@ -32,20 +33,10 @@ void RoomListFill(benchmark::State& state) {
   state.counters["rows"] = zeilen;
 }
 
+void RoomListFill(benchmark::State& state) { fuelleRaumliste(state, baueWohnanlage); }
+
 /// One zone of that many rooms.
-void OneZoneRoomListFill(benchmark::State& state) {
-  baueGrosseZone(static_cast<int>(state.range(0)));
-  legeAus();
-  WindowSession host;
-  int zeilen = 0;
-  for ([[maybe_unused]] auto iteration : state) {
-    zeilen = host.showPage<CPageGeschossRAVO>(&root()).grid(CPageGeschossRAVO::kGrid).rowCount();
-    state.PauseTiming();
-    host.leavePage();
-    state.ResumeTiming();
-  }
-  state.counters["rows"] = zeilen;
-}
+void OneZoneRoomListFill(benchmark::State& state) { fuelleRaumliste(state, baueGrosseZone); }
 
 /// Every print of the module, filled and written as PDF, for one zone of that many rooms.
 void OneZonePrints(benchmark::State& state) {
