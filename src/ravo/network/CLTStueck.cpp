@@ -158,6 +158,7 @@ void CLTStueck::setzeKanallaenge(double laenge) {
     if (!Zeile(inhalt, kanal).artikelFlags().hat(ArtikelFlag::AnzahlAenderbar)) return;
   }
   teil.mengen[kanal] = laenge;
+  Rechenstufe::verwirfVerluste();
 }
 
 void CLTStueck::berechneArtikellisten(const Artikellisten& listen) {

@@ -70,8 +70,8 @@ class CLTStueck : public Leitungselement {
 
   /// Kept while a calculation stage lasts: without it each T-piece would walk the whole rest of the row.
   Stufenwert<double> nachfolgerstrom_;
-  /// Kept while a calculation stage lasts: the balancing files name it in every strand that passes.
-  Stufenwert<double> kanalMenge_;
+  /// Kept while a balancing stage lasts: its files name it in every strand that passes.
+  Stufenwert<double, Stufenumfang::Verluste> kanalMenge_;
 };
 
 }  // namespace ravo
