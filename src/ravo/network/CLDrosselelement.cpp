@@ -119,7 +119,9 @@ std::string CLDrosselelement::getStellungText() const {
   return Zeile(tabelle, schluessel).linie(stellung).text(DruckverlustSpalte::Bezeichnung);
 }
 
-// The balancing asks each throttle for the same few lines again after every step, across the whole zone.
+// The balancing asks each throttle for the same few lines again after every step, across the whole zone, and
+// a search may go through every setting that a catalog claims. Only the lines that the catalog has are kept,
+// and one value for an article whose loss does not depend on the line.
 double CLDrosselelement::getDruckverlustBei(int zeile) const {
   const std::uint64_t stempel = Rechenstufe::stempel(Stufenumfang::Netz);
   if (stempel == 0 || zeile < 0) return berechneDruckverlustBei(zeile);
@@ -127,6 +129,12 @@ double CLDrosselelement::getDruckverlustBei(int zeile) const {
       verluste_.volumenstrom != volumenstrom || verluste_.zuluft != zuluft) {
     verluste_ = {.stempel = stempel, .artikel = artikel, .volumenstrom = volumenstrom, .zuluft = zuluft};
   }
+  if (!verluste_.jeLinie) verluste_.jeLinie = hatDruckverlustJeLinie(artikel, zuluft, Verlustart::Mehrfach);
+  if (!*verluste_.jeLinie) {
+    if (!verluste_.fuerAlle) verluste_.fuerAlle = berechneDruckverlustBei(zeile);
+    return *verluste_.fuerAlle;
+  }
+  if (zeile >= anzahlStellungen) return berechneDruckverlustBei(zeile);
   auto& jeZeile = verluste_.jeZeile;
   const auto index = static_cast<std::size_t>(zeile);
   if (index >= jeZeile.size()) jeZeile.resize(index + 1);

@@ -104,6 +104,9 @@ class CLDrosselelement {
     ArtikelHandle artikel = 0;
     double volumenstrom = 0.0;
     bool zuluft = false;
+    /// Whether the catalog gives the loss by line; when not, `fuerAlle` holds it for every line.
+    std::optional<bool> jeLinie;
+    std::optional<double> fuerAlle;
     std::vector<std::optional<double>> jeZeile;
   };
   mutable Verlustspeicher verluste_;
