@@ -88,6 +88,11 @@ double getDruckverlustArtikel(ArtikelHandle artikel, int linie, double volumenst
                : getZetaDruckverlust(artikel, volumenstrom, zuluft);
 }
 
+bool hatDruckverlustJeLinie(ArtikelHandle artikel, bool zuluft, Verlustart art) {
+  const MatNode tabelle = getTabelleDruckverlusteSeite(projektKatalog(), art, zuluft);
+  return tabelle != 0 && eigeneZeileSonstEchte(tabelle, artikel);
+}
+
 double berechneDruckverlustAusFormel(ArtikelHandle zeile, int linie, double volumenstrom, bool zuluft,
                                      Verlustart art) {
   return formelverlust({getTabelleDruckverlusteSeite(projektKatalog(), art, zuluft), zeile}, linie,

@@ -39,6 +39,9 @@ void berechneNetz(Zone& zone, CLZentralgeraet& geraet, Netzdurchlauf durchlauf) 
   const bool voll = durchlauf == Netzdurchlauf::VorAbgleich;
   const Drosselzustand zustand{.nurGelistete = voll};
   zone.ermittleArtikelDesNetzes();
+  // The articles settle sets and connections; from here on the losses and throttles are made for flows that
+  // stay as they are.
+  const Rechenstufe stufe(Stufenumfang::Netz);
 
   for (CLDurchlass& durchlass : geraet.descendants<CLDurchlass>()) {
     const Artikellisten listen = durchlass.ermittleArtikel();
@@ -91,22 +94,27 @@ void berechneDruckverlusteUndAbgleich(Zone& zone, bool csv) {
 
   setzeDruckverlusteZurueck(*geraet);
   berechneNetz(zone, *geraet, Netzdurchlauf::VorAbgleich);
-  berechneStrangwege(*geraet);
-  zone.berechneStrangdruckverluste(kVorAbgleich);
+  {
+    // From here until the throttles are made anew, only throttle settings and strand sums change: the
+    // network keeps its flows, paths and throttle lists for this stage, and drops them at its end.
+    const Rechenstufe stufe(Stufenumfang::Verluste);
+    berechneStrangwege(*geraet);
+    zone.berechneStrangdruckverluste(kVorAbgleich);
 
-  // The maxima are the targets of the balancing, so they keep describing the state before it.
-  for (const bool zuluft : {true, false}) {
-    const CLAusgang* ausgang = geraet->getAusgang(zuluft);
-    zone.ergebnis(zuluft).maxStrangdruckverlust = ermittleMaxStrangdruckverlust(ausgang);
-    zone.aktualisiereDruckdifferenzen(zuluft);
-    setzeDrosselMarkenZurueck(ausgang);
+    // The maxima are the targets of the balancing, so they keep describing the state before it.
+    for (const bool zuluft : {true, false}) {
+      const CLAusgang* ausgang = geraet->getAusgang(zuluft);
+      zone.ergebnis(zuluft).maxStrangdruckverlust = ermittleMaxStrangdruckverlust(ausgang);
+      zone.aktualisiereDruckdifferenzen(zuluft);
+      setzeDrosselMarkenZurueck(ausgang);
+    }
+    for (const bool zuluft : {true, false})
+      zone.ergebnis(zuluft).externerDruckOk = zone.pruefeExternenDruck(zuluft);
+
+    for (const bool zuluft : {true, false}) abgleichen(zone, zuluft, csv);
+    zone.berechneStrangdruckverluste(kNachAbgleich);
+    for (const bool zuluft : {true, false}) zone.aktualisiereDruckdifferenzen(zuluft);
   }
-  for (const bool zuluft : {true, false})
-    zone.ergebnis(zuluft).externerDruckOk = zone.pruefeExternenDruck(zuluft);
-
-  for (const bool zuluft : {true, false}) abgleichen(zone, zuluft, csv);
-  zone.berechneStrangdruckverluste(kNachAbgleich);
-  for (const bool zuluft : {true, false}) zone.aktualisiereDruckdifferenzen(zuluft);
   berechneNetz(zone, *geraet, Netzdurchlauf::NachAbgleich);
 }
 
