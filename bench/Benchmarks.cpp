@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string_view>
 
 #include "Gebaeude.h"
 #include "platform/host/PartsList.h"
@@ -50,6 +51,51 @@ void LargeZoneRecalculate(benchmark::State& state, const char* preset) {
   baueGrosseZone(kDurchlaesseDerGrossenZone);
   legeAus(preset);
   for ([[maybe_unused]] auto iteration : state) rkRecalculate();
+  zaehleDurchlaesse(state);
+}
+
+// One zone that serves many rooms. Each figure must grow with the zone, not with its square.
+
+int raeumeFuer(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+void OneZoneDesign(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    baueGrosseZone(raeumeFuer(state));
+    legeAus();
+  }
+  zaehleDurchlaesse(state);
+}
+
+/// What every keystroke in the desktop costs in such a zone.
+void OneZoneEditRecalculate(benchmark::State& state) {
+  baueGrosseZone(raeumeFuer(state));
+  legeAus();
+  CLDurchlass& durchlass = *plant().descendants<CLDurchlass>().begin();
+  for ([[maybe_unused]] auto iteration : state) {
+    durchlass.setKanallaenge(durchlass.getKanallaenge() == 8.0 ? 9.0 : 8.0);
+    rkRecalculate();
+  }
+  zaehleDurchlaesse(state);
+}
+
+/// The balancing with the files that document each of its stages.
+void OneZoneBalancingFiles(benchmark::State& state) {
+  baueGrosseZone(raeumeFuer(state));
+  legeAus();
+  CRAVOZentralgeraetSettingsElex& zone = *getZentralgeraetSettings(&root(), Uebernahme::Ausfuehren);
+  for ([[maybe_unused]] auto iteration : state) zone.berechneDruckverlusteUndAbgleich(/*csv=*/true);
+  zaehleDurchlaesse(state);
+}
+
+void OneZonePlan(benchmark::State& state) {
+  baueGrosseZone(raeumeFuer(state));
+  legeAus();
+  for ([[maybe_unused]] auto iteration : state) {
+    const auto plan = erzeugePlandokument(globalSettings().getLuftmengenplanVersion());
+    plan->init(&root());
+    plan->erstelle();
+    benchmark::DoNotOptimize(plan->getSVG());
+  }
   zaehleDurchlaesse(state);
 }
 
@@ -108,6 +154,10 @@ BENCHMARK_CAPTURE(LargeZoneDesign, decentral, "DEZENTRAL");
 BENCHMARK_CAPTURE(LargeZoneRecalculate, central, "ZENTRAL");
 BENCHMARK_CAPTURE(LargeZoneRecalculate, subDistributed, "UNTERVERTEILT");
 BENCHMARK_CAPTURE(LargeZoneRecalculate, decentral, "DEZENTRAL");
+BENCHMARK(OneZoneDesign)->Arg(250)->Arg(1000);
+BENCHMARK(OneZoneEditRecalculate)->Arg(250)->Arg(1000);
+BENCHMARK(OneZoneBalancingFiles)->Arg(250)->Arg(1000);
+BENCHMARK(OneZonePlan)->Arg(250)->Arg(1000);
 BENCHMARK(DwellingsDesignAndPartsList)->Arg(250)->Arg(1000);
 BENCHMARK(DwellingsOpen)->Arg(250);
 BENCHMARK(OrderDistributors)->Arg(20);
@@ -116,10 +166,16 @@ BENCHMARK(CatalogLoadAndCheck)->Arg(10'000);
 }  // namespace
 }  // namespace ravo
 
+// `--write-buildings=DIR` writes what the design of the buildings gives, in place of the benchmarks.
 int main(int argc, char** argv) {
+  constexpr std::string_view kSchreibeGebaeude = "--write-buildings=";
   benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   ravo::ravoApp().initModul();
-  benchmark::RunSpecifiedBenchmarks();
+  if (argc == 2 && std::string_view(argv[1]).starts_with(kSchreibeGebaeude)) {
+    ravo::schreibeGebaeude(std::string(std::string_view(argv[1]).substr(kSchreibeGebaeude.size())));
+  } else {
+    benchmark::RunSpecifiedBenchmarks();
+  }
   ravo::rkShutDown();
 }

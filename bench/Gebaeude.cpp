@@ -7,7 +7,11 @@
 #include "platform/common/Files.h"
 #include "platform/common/Format.h"
 #include "platform/common/Json.h"
+#include "platform/common/Prompts.h"
+#include "platform/host/PartsList.h"
+#include "platform/host/ProjectFile.h"
 #include "ravo/design/Projektauslegung.h"
+#include "ravo/plan/model/Plandokument.h"
 #include "support/EngineTest.h"
 
 namespace ravo {
@@ -30,6 +34,39 @@ Json vereinige(const Json& basis, const Json& zusatz) {
     if (!basis.find(glied.key())) summe.add(glied.key(), glied);
   }
   return summe;
+}
+
+/// Keeps the files that the module opens for the user to see, under their own names.
+class Dateisammler : public Prompts {
+ public:
+  explicit Dateisammler(std::string ordner) : ordner_(std::move(ordner)) {}
+  void openFile(std::string_view pfad) override {
+    verlange(writeFile(joinPath(ordner_, fileNameOf(pfad)), fileContent(std::string(pfad))));
+  }
+
+ private:
+  std::string ordner_;
+};
+
+void schreibeAuslegung(const std::string& ordner) {
+  verlange(createFolders(ordner));
+  int nummer = 0;
+  for (CProElement* zone : sammleLueftungszonen()) {
+    CRAVOZentralgeraetSettingsElex* settings = getZentralgeraetSettings(zone, Uebernahme::Ausfuehren);
+    if (!settings) continue;
+    const std::string zonenordner = joinPath(ordner, formatText("zone-%03d", ++nummer));
+    verlange(createFolders(zonenordner));
+    Dateisammler sammler(zonenordner);
+    const ScopedPrompts gesammelt(sammler);
+    settings->berechneDruckverlusteUndAbgleich(/*csv=*/true);
+
+    const auto plan = erzeugePlandokument(globalSettings().getLuftmengenplanVersion());
+    plan->init(zone);
+    plan->erstelle();
+    verlange(writeFile(joinPath(zonenordner, "plan.svg"), plan->getSVG()));
+  }
+  verlange(writeFile(joinPath(ordner, "parts-list.csv"), partsListCsv(summarise(rkBuildPartsList()))));
+  verlange(rkSaveProject(joinPath(ordner, "project.json")));
 }
 
 }  // namespace
@@ -64,6 +101,23 @@ void baueGrosseZone(int raeume) {
 }
 
 void legeAus(const std::string& preset) { verlange(legeProjektAus({.preset = preset})); }
+
+void schreibeGebaeude(const std::string& ordner) {
+  baueWohnanlage(250);
+  legeAus();
+  schreibeAuslegung(joinPath(ordner, "wohnanlage-250"));
+  for (const std::string preset : {"ZENTRAL", "UNTERVERTEILT", "DEZENTRAL"}) {
+    baueGrosseZone(60);
+    legeAus(preset);
+    schreibeAuslegung(joinPath(ordner, "zone-60-" + preset));
+  }
+  for (const int raeume : {250, 1000}) {
+    baueGrosseZone(raeume);
+    legeAus();
+    schreibeAuslegung(joinPath(ordner, formatText("zone-%d", raeume)));
+  }
+  rkNewProject();
+}
 
 std::string schreibeGrossenKatalog(int artikel) {
   constexpr int kJeSet = 20;

@@ -13,6 +13,11 @@ void baueGrosseZone(int raeume);
 /// Designs the current project. Ends the program when that fails, since the figures would mean nothing.
 void legeAus(const std::string& preset = {});
 
+/// Designs each of the buildings above as the benchmarks do, and writes into a folder of its own below
+/// `ordner` the project, the parts list and, for each zone, the balancing files and the plan. Two builds
+/// whose folders are byte-identical calculate these buildings alike.
+void schreibeGebaeude(const std::string& ordner);
+
 /// Writes Musterluft with that many more articles, in duct sets of twenty, and gives the file's path.
 std::string schreibeGrossenKatalog(int artikel);
 

@@ -1,4 +1,4 @@
-// The room list of a large project: how long the page takes to fill. docs/performance.md has the target.
+// The room list and the prints of large projects: how long they take. docs/performance.md has the targets.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include "platform/host/CProjekt.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/module/entry/Fenster.h"
+#include "ravo/output/print/Druckliste.h"
 #include "ravo/ui/pages/CPageGeschossRAVO.h"
 #include "support/ProjectTest.h"
 #include "support/ui/Driver.h"
@@ -17,8 +18,9 @@
 namespace ravo {
 namespace {
 
-void RoomListFill(benchmark::State& state) {
-  baueWohnanlage(static_cast<int>(state.range(0)));
+/// Designs the project that `baue` starts for the benchmark's argument, and fills its room list.
+void fuelleRaumliste(benchmark::State& state, void (*baue)(int)) {
+  baue(static_cast<int>(state.range(0)));
   legeAus();
   WindowSession host;
   int zeilen = 0;
@@ -31,7 +33,33 @@ void RoomListFill(benchmark::State& state) {
   state.counters["rows"] = zeilen;
 }
 
+void RoomListFill(benchmark::State& state) { fuelleRaumliste(state, baueWohnanlage); }
+
+/// One zone of that many rooms.
+void OneZoneRoomListFill(benchmark::State& state) { fuelleRaumliste(state, baueGrosseZone); }
+
+/// Every print of the module, filled and written as PDF, for one zone of that many rooms.
+void OneZonePrints(benchmark::State& state) {
+  baueGrosseZone(static_cast<int>(state.range(0)));
+  legeAus();
+  definiereDruckausgaben();
+  const std::string pdf = tempFolder() + "Druck.pdf";
+  int gedruckt = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    for (const CAusgabeItem* gruppe : rkGetAusgaben()) {
+      for (const CAusgabeItem& druck : gruppe->items) {
+        if (!druck.fill()) continue;
+        if (!druck.engine->writePdf(pdf)) state.SkipWithError("a print was not written");
+        ++gedruckt;
+      }
+    }
+  }
+  state.counters["prints"] = gedruckt / static_cast<double>(state.iterations());
+}
+
 BENCHMARK(RoomListFill)->Arg(250);
+BENCHMARK(OneZoneRoomListFill)->Arg(250)->Arg(1000);
+BENCHMARK(OneZonePrints)->Arg(250)->Arg(1000);
 
 }  // namespace
 }  // namespace ravo

@@ -88,6 +88,11 @@ double getDruckverlustArtikel(ArtikelHandle artikel, int linie, double volumenst
                : getZetaDruckverlust(artikel, volumenstrom, seite);
 }
 
+bool hatDruckverlustJeLinie(ArtikelHandle artikel, Seite seite, Verlustart art) {
+  const MatNode tabelle = getTabelleDruckverlusteSeite(projektKatalog(), art, seite);
+  return tabelle != 0 && eigeneZeileSonstEchte(tabelle, artikel);
+}
+
 double berechneDruckverlustAusFormel(ArtikelHandle zeile, int linie, double volumenstrom, Seite seite,
                                      Verlustart art) {
   return formelverlust({getTabelleDruckverlusteSeite(projektKatalog(), art, seite), zeile}, linie,

@@ -19,6 +19,9 @@ double berechneDruckverlustAusFormel(ArtikelHandle zeile, int linie, double volu
                                      Verlustart art);
 /// kKeineDaten for an article without a zeta value.
 double getZetaDruckverlust(ArtikelHandle artikel, double volumenstrom, Seite seite);
+/// Whether the loss table of the side has a row for the article; without one, getDruckverlustArtikel() gives
+/// the same loss at every line.
+bool hatDruckverlustJeLinie(ArtikelHandle artikel, Seite seite, Verlustart art);
 
 /// The code that says which flow a fitting's loss depends on (see getFormteilWert); 0 when there is none.
 int getDruckverlustMethode(ArtikelHandle artikel, Seite seite, Verlustart art);

@@ -39,6 +39,9 @@ void berechneNetz(Zone& zone, CLZentralgeraet& geraet, Netzdurchlauf durchlauf) 
   const bool voll = durchlauf == Netzdurchlauf::VorAbgleich;
   const Drosselzustand zustand{.nurGelistete = voll};
   zone.ermittleArtikelDesNetzes();
+  // The articles settle sets and connections; from here on the losses and throttles are made for flows that
+  // stay as they are.
+  const Rechenstufe stufe(Stufenumfang::Netz);
 
   for (CLDurchlass& durchlass : geraet.descendants<CLDurchlass>()) {
     const Artikellisten listen = durchlass.ermittleArtikel();
@@ -91,22 +94,27 @@ void berechneDruckverlusteUndAbgleich(Zone& zone, bool csv) {
 
   setzeDruckverlusteZurueck(*geraet);
   berechneNetz(zone, *geraet, Netzdurchlauf::VorAbgleich);
-  berechneStrangwege(*geraet);
-  zone.berechneStrangdruckverluste(kVorAbgleich);
+  {
+    // From here until the throttles are made anew, only throttle settings and strand sums change: the
+    // network keeps its flows, paths and throttle lists for this stage, and drops them at its end.
+    const Rechenstufe stufe(Stufenumfang::Verluste);
+    berechneStrangwege(*geraet);
+    zone.berechneStrangdruckverluste(kVorAbgleich);
 
-  // The maxima are the targets of the balancing, so they keep describing the state before it.
-  for (const Seite seite : kBeideSeiten) {
-    const CLAusgang* ausgang = geraet->getAusgang(seite);
-    zone.ergebnis(seite).maxStrangdruckverlust = ermittleMaxStrangdruckverlust(ausgang);
-    zone.aktualisiereDruckdifferenzen(seite);
-    setzeDrosselMarkenZurueck(ausgang);
+    // The maxima are the targets of the balancing, so they keep describing the state before it.
+    for (const Seite seite : kBeideSeiten) {
+      const CLAusgang* ausgang = geraet->getAusgang(seite);
+      zone.ergebnis(seite).maxStrangdruckverlust = ermittleMaxStrangdruckverlust(ausgang);
+      zone.aktualisiereDruckdifferenzen(seite);
+      setzeDrosselMarkenZurueck(ausgang);
+    }
+    for (const Seite seite : kBeideSeiten)
+      zone.ergebnis(seite).externerDruckOk = zone.pruefeExternenDruck(seite);
+
+    for (const Seite seite : kBeideSeiten) abgleichen(zone, seite, csv);
+    zone.berechneStrangdruckverluste(kNachAbgleich);
+    for (const Seite seite : kBeideSeiten) zone.aktualisiereDruckdifferenzen(seite);
   }
-  for (const Seite seite : kBeideSeiten)
-    zone.ergebnis(seite).externerDruckOk = zone.pruefeExternenDruck(seite);
-
-  for (const Seite seite : kBeideSeiten) abgleichen(zone, seite, csv);
-  zone.berechneStrangdruckverluste(kNachAbgleich);
-  for (const Seite seite : kBeideSeiten) zone.aktualisiereDruckdifferenzen(seite);
   berechneNetz(zone, *geraet, Netzdurchlauf::NachAbgleich);
 }
 

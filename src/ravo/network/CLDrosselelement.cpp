@@ -15,6 +15,7 @@
 #include "ravo/catalog/Zeile.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
+#include "ravo/network/Netzelement.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
@@ -59,13 +60,17 @@ std::unique_ptr<CLDrosselelement> CLDrosselelement::clone() const {
 }
 
 void CLDrosselelement::setzeZurueck() {
+  Rechenstufe::meldeDrossel(*this);
   stellung = 0;
   markiert = true;
   erweiterterBereich = false;
   if (!istVentil && !gelistet) aktiv = false;
 }
 
-bool CLDrosselelement::aktiviere() { return !std::exchange(aktiv, true); }
+bool CLDrosselelement::aktiviere() {
+  Rechenstufe::meldeDrossel(*this);
+  return !std::exchange(aktiv, true);
+}
 
 void CLDrosselelement::fuegeElementHinzu(const CProElement& bedient) { elemente.push_back(bedient.getId()); }
 
@@ -114,7 +119,30 @@ std::string CLDrosselelement::getStellungText() const {
   return Zeile(tabelle, schluessel).linie(stellung).text(DruckverlustSpalte::Bezeichnung);
 }
 
+// The balancing asks each throttle for the same few lines again after every step, across the whole zone, and
+// a search may go through every setting that a catalog claims. Only the lines that the catalog has are kept,
+// and one value for an article whose loss does not depend on the line.
 double CLDrosselelement::getDruckverlustBei(int zeile) const {
+  const std::uint64_t stempel = Rechenstufe::stempel(Stufenumfang::Netz);
+  if (stempel == 0 || zeile < 0) return berechneDruckverlustBei(zeile);
+  if (verluste_.stempel != stempel || verluste_.artikel != artikel ||
+      verluste_.volumenstrom != volumenstrom || verluste_.seite != seite) {
+    verluste_ = {.stempel = stempel, .artikel = artikel, .volumenstrom = volumenstrom, .seite = seite};
+  }
+  if (!verluste_.jeLinie) verluste_.jeLinie = hatDruckverlustJeLinie(artikel, seite, Verlustart::Mehrfach);
+  if (!*verluste_.jeLinie) {
+    if (!verluste_.fuerAlle) verluste_.fuerAlle = berechneDruckverlustBei(zeile);
+    return *verluste_.fuerAlle;
+  }
+  if (zeile >= anzahlStellungen) return berechneDruckverlustBei(zeile);
+  auto& jeZeile = verluste_.jeZeile;
+  const auto index = static_cast<std::size_t>(zeile);
+  if (index >= jeZeile.size()) jeZeile.resize(index + 1);
+  if (!jeZeile[index]) jeZeile[index] = berechneDruckverlustBei(zeile);
+  return *jeZeile[index];
+}
+
+double CLDrosselelement::berechneDruckverlustBei(int zeile) const {
   return std::max(getDruckverlustArtikel(artikel, zeile, volumenstrom, seite, Verlustart::Mehrfach), 0.0);
 }
 
@@ -154,14 +182,17 @@ double CLDrosselelement::ermittleMaxZulaessigenDruckverlust(bool erweitert) cons
 }
 
 void CLDrosselelement::stelleAufHoechsteStellung() {
+  Rechenstufe::meldeDrossel(*this);
   stellung = zeileDerStellung(getDrosselWertA(artikel, seite));
 }
 
 void CLDrosselelement::stelleAufNiedrigsteStellung() {
+  Rechenstufe::meldeDrossel(*this);
   stellung = zeileDerStellung(getDrosselWertB(artikel, seite));
 }
 
 bool CLDrosselelement::stelleEin(double dp, bool warInaktiv) {
+  Rechenstufe::meldeDrossel(*this);
   if (warInaktiv) return sucheStellung(dp, {});
   const int niedrigste = zeileDerStellung(getDrosselWertB(artikel, seite));
   return sucheStellung(
@@ -169,6 +200,7 @@ bool CLDrosselelement::stelleEin(double dp, bool warInaktiv) {
 }
 
 bool CLDrosselelement::stelleNach(double dp, bool warInaktiv) {
+  Rechenstufe::meldeDrossel(*this);
   if (!erweiterterBereich) return stelleEin(dp, warInaktiv);
   return sucheStellung(dp, {.zeile = stellung, .grundverlust = getDruckverlustBei(stellung)});
 }
@@ -223,6 +255,8 @@ bool istEinzubauendeDrossel(const CRAVOArtikel& eintrag) {
 }
 
 void erneuereDrosseln(Drosselliste& drosseln, Drosselliste neue) {
+  // Strands keep pointers to throttles.
+  Rechenstufe::verwirfVerluste();
   // The quantity of these articles is the balancing's own doing, and does not make them listed.
   std::set<ArtikelHandle> eingesetzt;
   for (const auto& alte : drosseln) {
@@ -254,6 +288,8 @@ void setzeDrosselnZurueck(Drosselliste& drosseln) {
 }
 
 void loescheDrosselListe(Drosselliste& drosseln, MengenMap& mengen) {
+  // Strands keep pointers to throttles.
+  Rechenstufe::verwirfVerluste();
   for (const auto& drossel : drosseln) mengen.erase(drossel->artikel);
   drosseln.clear();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,20 @@ class CLDrosselelement {
   struct Suchbeginn;
 
   double getDruckverlustBei(int zeile) const;
+  double berechneDruckverlustBei(int zeile) const;
+
+  /// The losses of the lines asked for during one calculation stage, while the article and flow stay.
+  struct Verlustspeicher {
+    std::uint64_t stempel = 0;
+    ArtikelHandle artikel = 0;
+    double volumenstrom = 0.0;
+    Seite seite = Seite::Abluft;
+    /// Whether the catalog gives the loss by line; when not, `fuerAlle` holds it for every line.
+    std::optional<bool> jeLinie;
+    std::optional<double> fuerAlle;
+    std::vector<std::optional<double>> jeZeile;
+  };
+  mutable Verlustspeicher verluste_;
   bool sucheStellung(double dp, const Suchbeginn& beginn);
 };
 

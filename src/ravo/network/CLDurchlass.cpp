@@ -34,11 +34,21 @@ Raum* CLDurchlass::getRaum() const { return rkGetElementById<Raum>(getRaumId());
 
 double CLDurchlass::getEigenenVolumenstrom() const {
   if (istVolumenstromFest()) return volumenstrom_;
+  return gemerkt_.eigenerVolumenstrom.hole([this] { return berechneEigenenVolumenstrom(); });
+}
+
+double CLDurchlass::berechneEigenenVolumenstrom() const {
   const Raum* raum = getRaum();
   const CRAVORaumdatenElex* raumdaten = getRaumdaten(raum);
   if (!raumdaten) return 0.0;
 
   double rest = raumdaten->getVolumenstrom();
+  // The fixed flows are taken off in the order of a walk, which decides the last digit. Without any, the
+  // order does not matter, and sorting a room's many terminals would cost more than all the rest.
+  const std::vector<CLDurchlass*> alle = sammleDurchlaesseDesRaumsUngeordnet(raum);
+  if (std::ranges::none_of(alle, &CLDurchlass::istVolumenstromFest)) {
+    return rest / std::max(static_cast<int>(alle.size()), 1);
+  }
   int automatische = 0;
   for (const CLDurchlass* durchlass : sammleDurchlaesseDesRaums(raum)) {
     if (durchlass->istVolumenstromFest()) {
@@ -102,6 +112,7 @@ CProElement* CLDurchlass::InsertChild(ElementPtr&& child, int /*position*/) {
   auto& kind = static_cast<CLDurchlass&>(*child);
   kind.setRaumId(getRaumId());
   kind.setSeite(getSeite());
+  Rechenstufe::verwirf();
   return Leitungselement::InsertChild(std::move(child));
 }
 

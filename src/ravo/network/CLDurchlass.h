@@ -46,7 +46,10 @@ class CLDurchlass : public Leitungselement {
   /// `mitKind` adds the chained terminal's flow, which passes through the same run.
   double getVolumenstrom(bool mitKind = false) const;
   double getVolumenstromUntergeordnet() const;
-  void setVolumenstrom(double volumenstrom) { volumenstrom_ = volumenstrom; }
+  void setVolumenstrom(double volumenstrom) {
+    volumenstrom_ = volumenstrom;
+    Rechenstufe::verwirf();
+  }
   bool istVolumenstromFest() const { return volumenstrom_ != kAutomatisch; }
 
   /// 0 for no limit.
@@ -169,8 +172,9 @@ class CLDurchlass : public Leitungselement {
   void uebernehmeKanaele(const CRAVOArtikelliste& kanalliste);
   void aktualisiereKanaele();
 
-  // Losses and strand. Path, strand throttles and strand components are derived from the tree on each call,
-  // so they cannot go stale; the pointers hold until the network is changed or calculated again.
+  // Losses and strand. Path, strand throttles and strand components are derived from the tree: within a
+  // `Rechenstufe` once, otherwise on each call, so they cannot go stale. The pointers hold until the network
+  // is changed or calculated again.
 
   /// The losses of both sets without throttles.
   void berechneDruckverlust(const Artikellisten& listen);
@@ -264,6 +268,10 @@ class CLDurchlass : public Leitungselement {
   Baumbild getBaumbild() const override { return Baumbild::Durchlass; }
 
   double getEigenenVolumenstrom() const;
+  double berechneEigenenVolumenstrom() const;
+  std::vector<CProElement*> ermittlePfad() const;
+  std::vector<CLDrosselelement*> sammleStrangdrosseln() const;
+  std::vector<const CRAVOBautMitDruckverl*> sammleStrangbauteile() const;
   ArtikelHandle getKanalsetUnterDurchlass() const;
   void aktualisiereNachAuswahl();
   CLDrosselelement* getVentil() const;
@@ -290,6 +298,14 @@ class CLDurchlass : public Leitungselement {
   double festeKanallaenge_ = 0.0;
 
   Strangwerte strang_;
+  /// Kept while a calculation stage lasts.
+  struct Gemerkt {
+    Stufenwert<double> eigenerVolumenstrom;
+    Stufenwert<std::vector<CProElement*>> pfad;
+    Stufenwert<std::vector<CLDrosselelement*>, Stufenumfang::Verluste> strangdrosseln;
+    Stufenwert<std::vector<const CRAVOBautMitDruckverl*>, Stufenumfang::Verluste> strangbauteile;
+  };
+  Gemerkt gemerkt_;
   /// What the chained terminal has handed up for the parts list.
   Sammelartikel uebernommen_;
 };

@@ -60,12 +60,14 @@ bool CLTStueck::CanInsertChild(const CProElement& child) const {
 CProElement* CLTStueck::InsertChild(ElementPtr&& child, int /*position*/) {
   if (!child || !CanInsertChild(*child)) return nullptr;
   rkSetModified();
+  Rechenstufe::verwirf();
   return linkChild(std::move(child));
 }
 
 ElementPtr CLTStueck::RemoveChild(CProElement& child) {
   if (child.getParent() != this) return nullptr;
   ElementPtr zweig = unlinkChild(child);
+  Rechenstufe::verwirf();
   rkSetModified();
   NeedToCalc();
   // The outlet hands this T-piece back, and dropping it deletes it.
@@ -79,6 +81,10 @@ double CLTStueck::getVolumenstromZweig1() const {
 }
 
 double CLTStueck::getVolumenstromNachfolger() const {
+  return nachfolgerstrom_.hole([this] { return berechneVolumenstromNachfolger(); });
+}
+
+double CLTStueck::berechneVolumenstromNachfolger() const {
   CProElement* nachfolger = getNachfolger();
   if (auto* verteiler = elementCast<CLVerteiler>(nachfolger)) return verteiler->berechneVolumenstrom();
   const auto* tstueck = elementCast<CLTStueck>(nachfolger);
@@ -130,6 +136,10 @@ ArtikelHandle CLTStueck::getArtikelFuerSeite(Klasse klasse, bool imTStueckset) {
 }
 
 double CLTStueck::getKanalMenge() {
+  return kanalMenge_.hole([this] { return berechneKanalMenge(); });
+}
+
+double CLTStueck::berechneKanalMenge() {
   const MengenMap& mengen = kanalTeil().mengen;
   if (const ArtikelHandle kanal = findeArtikelDerKlasse(mengen, Klasse::Kanal)) return mengen.at(kanal);
   const Artikellisten listen = ermittleArtikel();
@@ -148,6 +158,7 @@ void CLTStueck::setzeKanallaenge(double laenge) {
     if (!Zeile(inhalt, kanal).artikelFlags().hat(ArtikelFlag::AnzahlAenderbar)) return;
   }
   teil.mengen[kanal] = laenge;
+  Rechenstufe::verwirfVerluste();
 }
 
 void CLTStueck::berechneArtikellisten(const Artikellisten& listen) {

@@ -56,6 +56,8 @@ class CLTStueck : public Leitungselement {
   void writeAttribute(CProAttBase& record) const override;
 
  private:
+  double berechneVolumenstromNachfolger() const;
+  double berechneKanalMenge();
   void leseDatensatz(CProAttBase& record) override;
   Baumbild getBaumbild() const override { return Baumbild::TStueck; }
 
@@ -65,6 +67,11 @@ class CLTStueck : public Leitungselement {
   double getKanalteilMenge(const CRAVOArtikel& artikel, const CRAVOArtikelliste& liste);
   void schreibeStuecklistenZeilen(const Stuecklistenzeilen& zeilen, const CRAVOArtikelliste& liste,
                                   const MengenMap& mengen);
+
+  /// Kept while a calculation stage lasts: without it each T-piece would walk the whole rest of the row.
+  Stufenwert<double> nachfolgerstrom_;
+  /// Kept while a balancing stage lasts: its files name it in every strand that passes.
+  Stufenwert<double, Stufenumfang::Verluste> kanalMenge_;
 };
 
 }  // namespace ravo

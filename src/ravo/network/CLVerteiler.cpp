@@ -195,6 +195,7 @@ CProElement* CLVerteiler::InsertChild(ElementPtr&& child, int /*position*/) {
 
   const int position = positionByNummer(*child);
   auto* kind = static_cast<Leitungselement*>(linkChild(std::move(child), position));
+  Rechenstufe::verwirf();
   kind->setSeite(getSeite());
   if (auto* unterverteiler = elementCast<CLVerteiler>(kind)) richteUnterverteilerEin(*unterverteiler, zone);
   if (auto* durchlass = elementCast<CLDurchlass>(kind)) richteDurchlassEin(*durchlass);
@@ -224,6 +225,7 @@ bool CLVerteiler::findePlatzFuerDurchlass() {
 ElementPtr CLVerteiler::RemoveChild(CProElement& child) {
   if (child.getParent() != this) return nullptr;
   ElementPtr entfernt = unlinkChild(child);
+  Rechenstufe::verwirf();
   loescheDrosseln();
   rkSetModified();
   NeedToCalc();

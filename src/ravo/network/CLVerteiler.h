@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ravo/catalog/Druckverluste.h"
 #include "ravo/network/CLDrosselelement.h"
 #include "ravo/network/Kanallaengen.h"
 #include "ravo/network/Leitungselement.h"
@@ -15,7 +16,6 @@ namespace ravo {
 class CLDurchlass;
 class CRAVOZentralgeraetSettingsElex;
 enum class Anschlussart;
-struct Formteilstroeme;
 struct Kalkulationsgroessen;
 
 /// The answer to "is there room for one more connection?".
@@ -170,8 +170,8 @@ class CLVerteiler : public Leitungselement {
   /// Carries the lengths over to the ducts of the list.
   void uebernehmeZuleitungsartikel(const CRAVOArtikelliste& zuleitung);
 
-  // Flows. They, and the lists of connected elements behind them, are derived from the tree on each call;
-  // there is nothing to refresh after a change.
+  // Flows. They, and the lists of connected elements behind them, are derived from the tree; within a
+  // `Rechenstufe` once, otherwise on each call. There is nothing to refresh after a change.
 
   double berechneVolumenstrom();
   /// What passes through to the next distributor.
@@ -279,6 +279,7 @@ class CLVerteiler : public Leitungselement {
                              Anzeigetexte* texte = nullptr);
 
   Anschlusslisten ermittleAnschlusslisten();
+  Anschlusslisten sammleAnschlusslisten();
   Formteilstroeme ermittleStroeme();
   void berechneSetverluste(const CRAVOArtikelliste& liste, const Formteilstroeme& stroeme);
   void berechneDurchschleifverlust(const CRAVOArtikel& artikel, double volumenstrom);
@@ -316,6 +317,10 @@ class CLVerteiler : public Leitungselement {
   double durchschleifDruckverlust_ = 0.0;
   double maxStrangdruckverlust_ = 0.0;
   Sammelartikel gesammelt_;
+
+  /// Kept while a calculation stage lasts.
+  Stufenwert<Anschlusslisten> anschlusslisten_;
+  Stufenwert<Formteilstroeme> stroeme_;
 
   /// The user is adding a child.
   bool fragt_ = false;

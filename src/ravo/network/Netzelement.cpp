@@ -11,6 +11,23 @@
 namespace ravo {
 namespace {
 
+struct Stufenstand {
+  int offen = 0;
+  Stufenumfang umfang = Stufenumfang::Netz;
+  // Drawn from one count for the whole process, so that no value kept in one stage is ever taken for one of
+  // another.
+  std::uint64_t zaehler = 0;
+  std::uint64_t netz = 0;
+  std::uint64_t verluste = 0;
+  std::vector<const CLDrosselelement*> drosseln;
+  std::vector<CLDurchlass*> straenge;
+};
+
+Stufenstand& stufenstand() {
+  static Stufenstand stand;
+  return stand;
+}
+
 std::string getBenutztText(const CProElement& benutzer) {
   for (const CProElement* element = &benutzer; element; element = element->getParent()) {
     const std::string name = element->getDisplayName();
@@ -22,6 +39,50 @@ std::string getBenutztText(const CProElement& benutzer) {
 }
 
 }  // namespace
+
+// A nested stage starts afresh, and its end drops what the outer one kept: conservative, and never stale.
+Rechenstufe::Rechenstufe(Stufenumfang umfang) : vorher_(stufenstand().umfang) {
+  ++stufenstand().offen;
+  stufenstand().umfang = umfang;
+  verwirf();
+}
+
+Rechenstufe::~Rechenstufe() {
+  --stufenstand().offen;
+  stufenstand().umfang = vorher_;
+  verwirf();
+}
+
+std::uint64_t Rechenstufe::stempel(Stufenumfang umfang) {
+  const Stufenstand& stand = stufenstand();
+  if (stand.offen == 0) return 0;
+  if (umfang == Stufenumfang::Netz) return stand.netz;
+  return stand.umfang == Stufenumfang::Verluste ? stand.verluste : 0;
+}
+
+void Rechenstufe::verwirf() {
+  stufenstand().netz = ++stufenstand().zaehler;
+  verwirfVerluste();
+}
+
+void Rechenstufe::verwirfVerluste() {
+  Stufenstand& stand = stufenstand();
+  stand.verluste = ++stand.zaehler;
+  stand.drosseln.clear();
+  stand.straenge.clear();
+}
+
+void Rechenstufe::meldeDrossel(const CLDrosselelement& drossel) {
+  if (stempel(Stufenumfang::Verluste) != 0) stufenstand().drosseln.push_back(&drossel);
+}
+
+std::span<const CLDrosselelement* const> Rechenstufe::geaenderteDrosseln() { return stufenstand().drosseln; }
+
+void Rechenstufe::meldeStrang(CLDurchlass& strang) {
+  if (stempel(Stufenumfang::Verluste) != 0) stufenstand().straenge.push_back(&strang);
+}
+
+std::span<CLDurchlass* const> Rechenstufe::geaenderteStraenge() { return stufenstand().straenge; }
 
 bool Netzelement::readAttribute(std::string_view key, CProAttBase& record) {
   if (key != key_) return false;

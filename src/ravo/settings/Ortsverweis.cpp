@@ -63,12 +63,18 @@ void Ortsverweis::setze(ElementId ort) {
 }
 
 std::vector<CProElement*> Ortsverweis::alle(enProType typ, ElementId ort, const CProElement& wurzel) {
+  std::vector<CProElement*> gefunden = alleUngeordnet(typ, ort, wurzel);
+  std::sort(gefunden.begin(), gefunden.end(), kommtVor);
+  return gefunden;
+}
+
+std::vector<CProElement*> Ortsverweis::alleUngeordnet(enProType typ, ElementId ort,
+                                                      const CProElement& wurzel) {
   std::vector<CProElement*> gefunden;
   for (auto [eintrag, ende] = index()->elemente.equal_range(schluessel(typ, ort)); eintrag != ende;
        ++eintrag) {
     if (wurzel.hatUnterelement(eintrag->second)) gefunden.push_back(eintrag->second);
   }
-  std::sort(gefunden.begin(), gefunden.end(), kommtVor);
   return gefunden;
 }
 

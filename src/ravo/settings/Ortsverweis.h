@@ -22,6 +22,8 @@ class Ortsverweis {
 
   /// The elements of that type below `wurzel` that refer to `ort`, in the order of a walk.
   static std::vector<CProElement*> alle(enProType typ, ElementId ort, const CProElement& wurzel);
+  /// The same in no particular order, which spares the sorting.
+  static std::vector<CProElement*> alleUngeordnet(enProType typ, ElementId ort, const CProElement& wurzel);
   /// The first of them, or null.
   static CProElement* erstes(enProType typ, ElementId ort, const CProElement& wurzel);
 

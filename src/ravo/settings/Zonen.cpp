@@ -52,14 +52,26 @@ CLZentralgeraet* findeZentralgeraet(ElementId zone) {
   return elementCast<CLZentralgeraet>(Ortsverweis::erstes(Typ::Zentralgeraet, zone, anlagen));
 }
 
-std::vector<CLDurchlass*> sammleDurchlaesseDesRaums(const CProElement* raum) {
+namespace {
+
+std::vector<CLDurchlass*> durchlaesseDesRaums(const CProElement* raum, auto suche) {
   std::vector<CLDurchlass*> durchlaesse;
   if (const CLZentralgeraet* geraet = getZentralgeraetDerZone(raum)) {
-    for (CProElement* element : Ortsverweis::alle(Typ::Durchlass, raum->getId(), *geraet)) {
+    for (CProElement* element : suche(Typ::Durchlass, raum->getId(), *geraet)) {
       durchlaesse.push_back(elementCast<CLDurchlass>(element));
     }
   }
   return durchlaesse;
+}
+
+}  // namespace
+
+std::vector<CLDurchlass*> sammleDurchlaesseDesRaums(const CProElement* raum) {
+  return durchlaesseDesRaums(raum, Ortsverweis::alle);
+}
+
+std::vector<CLDurchlass*> sammleDurchlaesseDesRaumsUngeordnet(const CProElement* raum) {
+  return durchlaesseDesRaums(raum, Ortsverweis::alleUngeordnet);
 }
 
 enProType getZonenElementTyp(Zonenebene ebene) {

@@ -33,6 +33,8 @@ CLZentralgeraet* findeZentralgeraet(ElementId zone);
 
 /// The room's terminals below the central unit of its zone, in the order of a walk.
 std::vector<CLDurchlass*> sammleDurchlaesseDesRaums(const CProElement* raum);
+/// The same in no particular order.
+std::vector<CLDurchlass*> sammleDurchlaesseDesRaumsUngeordnet(const CProElement* raum);
 
 enProType getZonenElementTyp(Zonenebene ebene);
 /// The inverse; the project level for any type that is no section, floor or dwelling.

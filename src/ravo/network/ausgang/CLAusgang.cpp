@@ -179,6 +179,7 @@ CProElement* CLAusgang::InsertChild(ElementPtr&& child, int position) {
     position = getSortierPosition(*child);
   }
   auto& neues = static_cast<Leitungselement&>(*linkChild(std::move(child), position));
+  Rechenstufe::verwirf();
 
   neues.setSeite(seite_);
   if (neues.getType() == Typ::TStueck) neues.setName(tr("T-Stück"));
@@ -203,6 +204,7 @@ ElementPtr CLAusgang::RemoveChild(CProElement& child) {
   const int index = getChildIndex(&child);
   if (index < 0) return nullptr;
   ElementPtr entferntes = unlinkChild(child);
+  Rechenstufe::verwirf();
 
   auto* davor = elementCast<CLTStueck>(getChild(index - 1));
   if (davor && child.getType() == Typ::Verteiler) loeseTStueckAuf(*davor);

@@ -36,6 +36,7 @@ Raumpositionen sammleRaumpositionen(const CLVerteiler& verteiler, const Raumfolg
 template <class Element>
 void tauschePlaetze(const std::vector<Element*>& alt, const std::vector<Element*>& neu) {
   if (neu == alt) return;
+  Rechenstufe::verwirf();
   std::vector<std::pair<CProElement*, int>> plaetze;
   plaetze.reserve(alt.size());
   for (const Element* element : alt) {

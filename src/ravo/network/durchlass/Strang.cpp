@@ -129,6 +129,10 @@ void CLDurchlass::leereListen() {
 }
 
 std::vector<CProElement*> CLDurchlass::getPfad() const {
+  return gemerkt_.pfad.hole([this] { return ermittlePfad(); });
+}
+
+std::vector<CProElement*> CLDurchlass::ermittlePfad() const {
   if (!hatRaum()) return {};
   std::vector<CProElement*> pfad;
   // Constness is shallow in the project tree.
@@ -139,6 +143,10 @@ std::vector<CProElement*> CLDurchlass::getPfad() const {
 }
 
 std::vector<CLDrosselelement*> CLDurchlass::getStrangdrosseln() const {
+  return gemerkt_.strangdrosseln.hole([this] { return sammleStrangdrosseln(); });
+}
+
+std::vector<CLDrosselelement*> CLDurchlass::sammleStrangdrosseln() const {
   std::vector<CLDrosselelement*> drosseln;
   const CProElement* zweig = nullptr;
   for (const CProElement* element : getPfad()) {
@@ -167,6 +175,10 @@ bool CLDurchlass::hatDrossel(const CLDrosselelement* drossel) const {
 }
 
 std::vector<const CRAVOBautMitDruckverl*> CLDurchlass::getStrangbauteile() const {
+  return gemerkt_.strangbauteile.hole([this] { return sammleStrangbauteile(); });
+}
+
+std::vector<const CRAVOBautMitDruckverl*> CLDurchlass::sammleStrangbauteile() const {
   std::vector<const CRAVOBautMitDruckverl*> alle;
   const auto pfad = getPfad();
   for (std::size_t i = 1; i < pfad.size(); ++i) {
@@ -178,6 +190,8 @@ std::vector<const CRAVOBautMitDruckverl*> CLDurchlass::getStrangbauteile() const
 
 void CLDurchlass::berechneStrangDruckverlust() {
   if (!hatRaum()) return;
+  // Every strand sum rests on this part.
+  Rechenstufe::verwirfVerluste();
   strang_.ohneDrosseln = 0.0;
   const CProElement* zweig = nullptr;
   for (const CProElement* element : getPfad()) {
@@ -198,7 +212,9 @@ double CLDurchlass::getDrosselDruckverlust(Drosselzustand zustand) const {
 }
 
 void CLDurchlass::aktualisiereStrangdruckverlust(Drosselzustand zustand) {
+  const double bisher = strang_.mitDrosseln;
   strang_.mitDrosseln = getDrosselDruckverlust(zustand);
+  if (strang_.mitDrosseln != bisher) Rechenstufe::meldeStrang(*this);
 }
 
 void CLDurchlass::aktualisiereDruckdifferenz() {
@@ -208,7 +224,10 @@ void CLDurchlass::aktualisiereDruckdifferenz() {
 }
 
 void CLDurchlass::setzeDruckverlusteZurueck(bool alles) {
-  if (alles) strang_ = {};
+  if (alles) {
+    strang_ = {};
+    Rechenstufe::verwirfVerluste();
+  }
   strang_.verteilerDifferenz = 0.0;
   setzeDrosselnZurueck(eigenTeil().drosseln);
   setzeDrosselnZurueck(kanalTeil().drosseln);

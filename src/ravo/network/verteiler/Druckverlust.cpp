@@ -108,6 +108,10 @@ CLVerteiler* CLVerteiler::getFolgeverteiler() const {
 }
 
 CLVerteiler::Anschlusslisten CLVerteiler::ermittleAnschlusslisten() {
+  return anschlusslisten_.hole([this] { return sammleAnschlusslisten(); });
+}
+
+CLVerteiler::Anschlusslisten CLVerteiler::sammleAnschlusslisten() {
   Anschlusslisten listen;
   for (CLVerteiler& unterverteiler : children<CLVerteiler>()) {
     if (const auto art = anschlussart(*this, unterverteiler)) {
@@ -122,11 +126,13 @@ CLVerteiler::Anschlusslisten CLVerteiler::ermittleAnschlusslisten() {
 }
 
 Formteilstroeme CLVerteiler::ermittleStroeme() {
-  const Anschlusslisten listen = ermittleAnschlusslisten();
-  const double durchgang = durchgangsVolumenstrom(listen.durchgang);
-  const double anschluss = summeVolumenstrom(listen.anschluesse);
-  volumenstrom_ = durchgang + anschluss;
-  return {.gesamt = volumenstrom_, .durchgang = durchgang, .anschluss = anschluss};
+  return stroeme_.hole([this] {
+    const Anschlusslisten listen = ermittleAnschlusslisten();
+    const double durchgang = durchgangsVolumenstrom(listen.durchgang);
+    const double anschluss = summeVolumenstrom(listen.anschluesse);
+    volumenstrom_ = durchgang + anschluss;
+    return Formteilstroeme{.gesamt = volumenstrom_, .durchgang = durchgang, .anschluss = anschluss};
+  });
 }
 
 double CLVerteiler::berechneVolumenstrom() { return ermittleStroeme().gesamt; }

@@ -2,6 +2,9 @@
 // and differences along its strands, the external pressure of its device.
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/common/Text.h"
@@ -23,6 +26,45 @@ namespace ravo {
 namespace {
 
 using Zone = CRAVOZentralgeraetSettingsElex;
+
+/// Which strands run through which throttle, and what the strand sums last were worked out for, while a
+/// balancing stage lasts. The balancing sums the strands again after each of its steps; with this book only
+/// the strands whose throttles the step has changed are summed again, and only the differences of the strands
+/// whose sums have changed are worked out again. Built on the first sum of a stage, dropped with its values.
+struct Strangbuch {
+  std::uint64_t stempel = 0;
+  const CLZentralgeraet* geraet = nullptr;
+  std::unordered_map<const CLDrosselelement*, std::vector<CLDurchlass*>> straengeDerDrossel;
+  /// Every strand holds its sum for this state, but those behind the throttles changed since `gelesen`.
+  std::optional<Drosselzustand> zustand;
+  std::size_t gelesen = 0;
+  /// Per side, from the supply side: the target that every difference was last worked out for, but those of
+  /// the strands whose sums changed since `differenzenGelesen`.
+  std::array<std::optional<double>, 2> ziel;
+  std::array<std::size_t, 2> differenzenGelesen{};
+
+  static std::size_t index(Seite seite) { return seite == Seite::Zuluft ? 0 : 1; }
+};
+
+/// Null unless a balancing stage is open.
+Strangbuch* strangbuch(const CLZentralgeraet& geraet) {
+  static Strangbuch buch;
+  const std::uint64_t stempel = Rechenstufe::stempel(Stufenumfang::Verluste);
+  if (stempel == 0) return nullptr;
+  if (buch.stempel != stempel || buch.geraet != &geraet) {
+    buch = {.stempel = stempel, .geraet = &geraet};
+    fuerJedenStrang(&geraet, [&](CLDurchlass& durchlass) {
+      for (const CLDrosselelement* drossel : durchlass.getStrangdrosseln()) {
+        buch.straengeDerDrossel[drossel].push_back(&durchlass);
+      }
+    });
+  }
+  return &buch;
+}
+
+bool gleich(const Drosselzustand& a, const Drosselzustand& b) {
+  return a.offen == b.offen && a.nurGelistete == b.nurGelistete;
+}
 
 /// What the fan of one side must overcome outside the device.
 double externerDruck(const Zone& zone, const CLZentralgeraet& geraet, Seite seite) {
@@ -55,15 +97,49 @@ void Zone::ermittleArtikelDesNetzes() {
 }
 
 void Zone::berechneStrangdruckverluste(Drosselzustand zustand) {
-  fuerJedenStrang(getZentralgeraet(),
-                  [&](CLDurchlass& durchlass) { durchlass.aktualisiereStrangdruckverlust(zustand); });
+  const CLZentralgeraet* geraet = getZentralgeraet();
+  Strangbuch* buch = geraet ? strangbuch(*geraet) : nullptr;
+  if (buch && buch->zustand && gleich(*buch->zustand, zustand)) {
+    // A strand's sum is that of its throttles and of what it has without them.
+    const auto geaendert = Rechenstufe::geaenderteDrosseln();
+    for (std::size_t i = buch->gelesen; i < geaendert.size(); ++i) {
+      const auto eintrag = buch->straengeDerDrossel.find(geaendert[i]);
+      if (eintrag == buch->straengeDerDrossel.end()) continue;
+      for (CLDurchlass* durchlass : eintrag->second) durchlass->aktualisiereStrangdruckverlust(zustand);
+    }
+  } else {
+    fuerJedenStrang(geraet,
+                    [&](CLDurchlass& durchlass) { durchlass.aktualisiereStrangdruckverlust(zustand); });
+  }
+  if (buch) {
+    buch->zustand = zustand;
+    buch->gelesen = Rechenstufe::geaenderteDrosseln().size();
+  }
 }
 
 void Zone::aktualisiereDruckdifferenzen(Seite seite) {
   const CLZentralgeraet* geraet = getZentralgeraet();
-  if (!geraet || getMaxStrangdruckverlust(seite) <= 0.0) return;
-  fuerJedenStrang(geraet->getAusgang(seite),
-                  [](CLDurchlass& durchlass) { durchlass.aktualisiereDruckdifferenz(); });
+  const double ziel = getMaxStrangdruckverlust(seite);
+  if (!geraet || ziel <= 0.0) return;
+  const CLAusgang* ausgang = geraet->getAusgang(seite);
+  Strangbuch* buch = strangbuch(*geraet);
+  const std::size_t index = Strangbuch::index(seite);
+  if (buch && buch->ziel[index] == ziel) {
+    // A difference is that of the target and the strand's sum.
+    const auto geaendert = Rechenstufe::geaenderteStraenge();
+    for (std::size_t i = buch->differenzenGelesen[index]; i < geaendert.size(); ++i) {
+      CLDurchlass& durchlass = *geaendert[i];
+      if (durchlass.hatRaum() && ausgang && ausgang->hatUnterelement(&durchlass)) {
+        durchlass.aktualisiereDruckdifferenz();
+      }
+    }
+  } else {
+    fuerJedenStrang(ausgang, [](CLDurchlass& durchlass) { durchlass.aktualisiereDruckdifferenz(); });
+  }
+  if (buch) {
+    buch->ziel[index] = ziel;
+    buch->differenzenGelesen[index] = Rechenstufe::geaenderteStraenge().size();
+  }
 }
 
 bool Zone::pruefeExternenDruck(Seite seite) {
