@@ -40,7 +40,7 @@ Json vereinige(const Json& basis, const Json& zusatz) {
 class Dateisammler : public Prompts {
  public:
   explicit Dateisammler(std::string ordner) : ordner_(std::move(ordner)) {}
-  void openFile(std::string_view pfad) override {
+  void openFile(std::string_view pfad, WhenUnopened /*wennNicht*/) override {
     verlange(writeFile(joinPath(ordner_, fileNameOf(pfad)), fileContent(std::string(pfad))));
   }
 
