@@ -365,6 +365,13 @@ TEST(CommandLine, NamesReachTheTextFilesWithoutControlCharacters) {
     EXPECT_FALSE(contains(text, "\xC2\x85")) << entry;
   }
   EXPECT_THAT(fileContent(folder + "zone-001/report.txt"), HasSubstr("Wo\uFFFDh\uFFFD[31mnen\uFFFD"));
+
+  // Nor does the reason for refusing a file, which quotes what it holds, reach the terminal with them.
+  const ProcessResult refused =
+      runCli({"design", changedHouse("\"name\": \"Wohnen\"", "\"n\\u001b]0;x\\u0007ame\": \"Wohnen\""), "-o",
+              scratchFolder()});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_THAT(refused.errors, HasSubstr("\"n\uFFFD]0;x\uFFFDame\": unbekannter Schlüssel"));
 }
 
 TEST(CommandLine, PrintsAGiantNameInSeconds) {
