@@ -152,6 +152,13 @@ TEST(CommandLine, TheInputIsNeverReplaced) {
   ASSERT_EQ(::symlink((folder + "project.json").c_str(), (linked + "project.json").c_str()), 0);
   EXPECT_EQ(runCli({"design", folder + "project.json", "-o", linked}).status, 2);
   EXPECT_EQ(fileContent(folder + "project.json"), text);
+
+  // Nor removed where it bears the name of an earlier run's result.
+  const std::string earlier = scratchFolder();
+  ASSERT_TRUE(createFolders(earlier + "zone-002"));
+  ASSERT_TRUE(writeFile(earlier + "zone-002/report.txt", text));
+  EXPECT_EQ(runCli({"design", earlier + "zone-002/report.txt", "-o", earlier}).status, 0);
+  EXPECT_EQ(fileContent(earlier + "zone-002/report.txt"), text);
 }
 
 TEST(CommandLine, PrintsTheHouseWithoutADisplayAndWithTheCalculatedSettings) {
