@@ -202,7 +202,9 @@ void ResultWriter::removeEarlierResults() const {
     if (fs::symlink_status(zone, error).type() != fs::file_type::directory) continue;
     for (fs::directory_iterator entry(zone, error), end; !error && entry != end; entry.increment(error)) {
       const std::string name = entry->path().filename().string();
-      if (isZoneResult(name) && !written_.contains((zone.filename() / name).string())) {
+      // The input may bear the name of a result, and is never removed.
+      if (isZoneResult(name) && !written_.contains((zone.filename() / name).string()) &&
+          !isSameFile(entry->path().string(), input_)) {
         earlier.push_back(entry->path());
       }
     }
