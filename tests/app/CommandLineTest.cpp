@@ -94,6 +94,19 @@ TEST(CommandLine, BadInputAndFailedWritesGiveStatusTwo) {
 
   EXPECT_EQ(runCli({"design", examplePath(kHouse), "-o", "/dev/null/out"}).status, 2);
   EXPECT_EQ(runCli({"design"}).status, 2);
+
+  // Loading gives no id, but designing gives ids past what a file can hold: the project is not written as one
+  // that could not be opened again.
+  const std::string folder = scratchFolder();
+  ASSERT_TRUE(writeFile(folder + "full.json", R"({"format": "ravo-project", "version": 1, "templates": [],
+    "lastId": 999999996, "sections": [{"id": 10, "floors": [{"id": 11, "dwellings": [{"id": 12, "rooms": [
+      {"id": 13, "name": "Bad", "use": "bath", "flow": 40}, {"id": 14, "name": "Wohnen", "use": "living",
+       "flow": 60}]}]}]}]})"));
+  const ProcessResult full = runCli({"design", folder + "full.json", "-o", folder + "out"});
+  EXPECT_EQ(full.status, 2);
+  EXPECT_THAT(full.errors, HasSubstr("mehr Ids oder Nummern"));
+  EXPECT_FALSE(fileExists(folder + "out/project.json"));
+  EXPECT_EQ(runCli({"calculate", folder + "full.json", "-o", folder + "calculated"}).status, 0);
 }
 
 TEST(CommandLine, AnInputThatIsNoRegularFileIsRefusedAtOnce) {

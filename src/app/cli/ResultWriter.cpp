@@ -157,7 +157,11 @@ Status ResultWriter::write() {
     writeZone(*zone, formatText("%s%03d", kZonePrefix, ++number));
   }
   put("parts-list.csv", std::string(kByteOrderMark) + partsListCsv(summarise(rkBuildPartsList())));
-  put(std::string(kProjectFile), rkProjectText());
+  if (Status fits = rkCheckProjectFitsItsFile(); fits) {
+    put(std::string(kProjectFile), rkProjectText());
+  } else {
+    note(fits);
+  }
   if (status_) removeEarlierResults();
   return status_;
 }
