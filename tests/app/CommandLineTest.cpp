@@ -94,6 +94,19 @@ TEST(CommandLine, BadInputAndFailedWritesGiveStatusTwo) {
 
   EXPECT_EQ(runCli({"design", examplePath(kHouse), "-o", "/dev/null/out"}).status, 2);
   EXPECT_EQ(runCli({"design"}).status, 2);
+
+  // Loading gives no id, but designing gives ids past what a file can hold: the project is not written as one
+  // that could not be opened again.
+  const std::string folder = scratchFolder();
+  ASSERT_TRUE(writeFile(folder + "full.json", R"({"format": "ravo-project", "version": 1, "templates": [],
+    "lastId": 999999996, "sections": [{"id": 10, "floors": [{"id": 11, "dwellings": [{"id": 12, "rooms": [
+      {"id": 13, "name": "Bad", "use": "bath", "flow": 40}, {"id": 14, "name": "Wohnen", "use": "living",
+       "flow": 60}]}]}]}]})"));
+  const ProcessResult full = runCli({"design", folder + "full.json", "-o", folder + "out"});
+  EXPECT_EQ(full.status, 2);
+  EXPECT_THAT(full.errors, HasSubstr("mehr Ids oder Nummern"));
+  EXPECT_FALSE(fileExists(folder + "out/project.json"));
+  EXPECT_EQ(runCli({"calculate", folder + "full.json", "-o", folder + "calculated"}).status, 0);
 }
 
 TEST(CommandLine, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
@@ -152,6 +165,13 @@ TEST(CommandLine, TheInputIsNeverReplaced) {
   ASSERT_EQ(::symlink((folder + "project.json").c_str(), (linked + "project.json").c_str()), 0);
   EXPECT_EQ(runCli({"design", folder + "project.json", "-o", linked}).status, 2);
   EXPECT_EQ(fileContent(folder + "project.json"), text);
+
+  // Nor removed where it bears the name of an earlier run's result.
+  const std::string earlier = scratchFolder();
+  ASSERT_TRUE(createFolders(earlier + "zone-002"));
+  ASSERT_TRUE(writeFile(earlier + "zone-002/report.txt", text));
+  EXPECT_EQ(runCli({"design", earlier + "zone-002/report.txt", "-o", earlier}).status, 0);
+  EXPECT_EQ(fileContent(earlier + "zone-002/report.txt"), text);
 }
 
 TEST(CommandLine, PrintsTheHouseWithoutADisplayAndWithTheCalculatedSettings) {
@@ -365,6 +385,13 @@ TEST(CommandLine, NamesReachTheTextFilesWithoutControlCharacters) {
     EXPECT_FALSE(contains(text, "\xC2\x85")) << entry;
   }
   EXPECT_THAT(fileContent(folder + "zone-001/report.txt"), HasSubstr("Wo\uFFFDh\uFFFD[31mnen\uFFFD"));
+
+  // Nor does the reason for refusing a file, which quotes what it holds, reach the terminal with them.
+  const ProcessResult refused =
+      runCli({"design", changedHouse("\"name\": \"Wohnen\"", "\"n\\u001b]0;x\\u0007ame\": \"Wohnen\""), "-o",
+              scratchFolder()});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_THAT(refused.errors, HasSubstr("\"n\uFFFD]0;x\uFFFDame\": unbekannter Schlüssel"));
 }
 
 TEST(CommandLine, PrintsAGiantNameInSeconds) {

@@ -157,7 +157,11 @@ Status ResultWriter::write() {
     writeZone(*zone, formatText("%s%03d", kZonePrefix, ++number));
   }
   put("parts-list.csv", std::string(kByteOrderMark) + partsListCsv(summarise(rkBuildPartsList())));
-  put(std::string(kProjectFile), rkProjectText());
+  if (Status fits = rkCheckProjectFitsItsFile(); fits) {
+    put(std::string(kProjectFile), rkProjectText());
+  } else {
+    note(fits);
+  }
   if (status_) removeEarlierResults();
   return status_;
 }
@@ -202,7 +206,9 @@ void ResultWriter::removeEarlierResults() const {
     if (fs::symlink_status(zone, error).type() != fs::file_type::directory) continue;
     for (fs::directory_iterator entry(zone, error), end; !error && entry != end; entry.increment(error)) {
       const std::string name = entry->path().filename().string();
-      if (isZoneResult(name) && !written_.contains((zone.filename() / name).string())) {
+      // The input may bear the name of a result, and is never removed.
+      if (isZoneResult(name) && !written_.contains((zone.filename() / name).string()) &&
+          !isSameFile(entry->path().string(), input_)) {
         earlier.push_back(entry->path());
       }
     }

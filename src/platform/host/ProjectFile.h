@@ -14,7 +14,9 @@ namespace ravo {
 Status rkLoadProject(std::string_view path);
 Status rkLoadProjectText(std::string_view text);
 
-/// A failure leaves the old file whole.
+/// Whether the file would be read again: loading refuses ids and numbers beyond ProjectFormat::kHighestId.
+Status rkCheckProjectFitsItsFile();
+/// A failure leaves the old file whole, as does a project that does not fit its file.
 Status rkSaveProject(std::string_view path);
 /// What rkSaveProject() writes.
 std::string rkProjectText();

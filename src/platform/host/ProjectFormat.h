@@ -10,6 +10,9 @@ namespace ravo::ProjectFormat {
 inline constexpr std::string_view kName = "ravo-project";
 inline constexpr int kVersion = 1;
 
+/// The highest id and the highest number that a file may hold.
+inline constexpr int kHighestId = 1'000'000'000;
+
 template <class Value>
 struct Named {
   std::string_view name;

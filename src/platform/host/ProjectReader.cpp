@@ -18,9 +18,8 @@ namespace {
 
 using namespace ProjectFormat;
 
-/// Leaves room for all ids that are still to be given. Loading itself gives ids and numbers to the elements
-/// that have none; a file for which these would pass the limit is refused, as saving would write them.
-constexpr int kHighestId = 1'000'000'000;
+// Loading itself gives ids and numbers to the elements that have none; a file for which these would pass
+// kHighestId is refused, as saving would write them.
 
 template <class Value, std::size_t Size>
 Value readNamed(const Json& json, const Named<Value> (&table)[Size]) {

@@ -1,5 +1,7 @@
 #include "platform/common/Files.h"
+#include "platform/common/Format.h"
 #include "platform/common/Json.h"
+#include "platform/common/Translation.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/Concept.h"
 #include "platform/host/ProjectFile.h"
@@ -80,7 +82,25 @@ std::string rkProjectText() {
   return json.write();
 }
 
+Status rkCheckProjectFitsItsFile() {
+  const CProjekt& project = *rkGetAktProjekt();
+  bool fits = project.getLastId() <= kHighestId;
+  for (const CProElement* tree :
+       {project.getRootElement(), &project.getRaumvorlagenordner(), project.getAnlagenElement()}) {
+    for (const CProElement& element : tree->descendants()) {
+      // A room's number is the text of its type.
+      fits = fits && (dynamic_cast<const Raum*>(&element) || element.getNummer() <= kHighestId);
+    }
+  }
+  if (fits) return {};
+  return Status::failure(formatText(tr("Das Projekt hat mehr Ids oder Nummern vergeben, als eine Datei "
+                                       "fassen kann (bis %d); so gespeichert, "
+                                       "ließe es sich nicht wieder öffnen."),
+                                    kHighestId));
+}
+
 Status rkSaveProject(std::string_view path) {
+  if (Status fits = rkCheckProjectFitsItsFile(); !fits) return fits;
   Status status = replaceFileSafely(path, rkProjectText());
   if (status) rkGetAktProjekt()->setModified(false);
   if (status) rkGetAktProjekt()->setDroppedContent(false);

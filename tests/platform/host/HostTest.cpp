@@ -297,6 +297,19 @@ TEST_F(Host, AProjectAtTheLimitOfIdsAndNumbersIsReadAgainOnceSaved) {
   EXPECT_EQ(rkProjectText(), saved);
 }
 
+TEST_F(Host, AProjectWhoseIdsPassedTheLimitIsNotSavedAsAFileThatCannotBeOpened) {
+  ASSERT_TRUE(rkLoadProjectText(R"({"format": "ravo-project", "version": 1, "templates": [],
+    "lastId": 1000000000, "sections": [{"id": 10, "floors": [{"id": 11, "dwellings": [{"id": 12, "rooms": [
+      {"id": 13, "name": "Bad"}]}]}]}]})"));
+  const std::string path = scratchFolder() + "haus.json";
+  ASSERT_TRUE(rkSaveProject(path));
+  addRoom("Kind", RoomUse::Bedroom, 20);
+  const std::string before = fileContent(path);
+  EXPECT_THAT(rkSaveProject(path).reason(), HasSubstr("bis 1000000000"));
+  EXPECT_EQ(fileContent(path), before);
+  EXPECT_TRUE(rkLoadProjectText(before));
+}
+
 TEST_F(Host, AMeasureThatNoBuildingHasIsRefused) {
   const auto floor = [](const std::string& members, const std::string& room) {
     return R"({"format": "ravo-project", "version": 1, "sections": [{"floors": [{)" + members +
