@@ -82,7 +82,7 @@ void OneZoneEditRecalculate(benchmark::State& state) {
 void OneZoneBalancingFiles(benchmark::State& state) {
   baueGrosseZone(raeumeFuer(state));
   legeAus();
-  CRAVOZentralgeraetSettingsElex& zone = *getZentralgeraetSettings(&root(), true);
+  CRAVOZentralgeraetSettingsElex& zone = *getZentralgeraetSettings(&root(), Uebernahme::Ausfuehren);
   for ([[maybe_unused]] auto iteration : state) zone.berechneDruckverlusteUndAbgleich(/*csv=*/true);
   zaehleDurchlaesse(state);
 }

@@ -52,7 +52,7 @@ void schreibeAuslegung(const std::string& ordner) {
   verlange(createFolders(ordner));
   int nummer = 0;
   for (CProElement* zone : sammleLueftungszonen()) {
-    CRAVOZentralgeraetSettingsElex* settings = getZentralgeraetSettings(zone, true);
+    CRAVOZentralgeraetSettingsElex* settings = getZentralgeraetSettings(zone, Uebernahme::Ausfuehren);
     if (!settings) continue;
     const std::string zonenordner = joinPath(ordner, formatText("zone-%03d", ++nummer));
     verlange(createFolders(zonenordner));

@@ -33,7 +33,7 @@ void startModule() {
 
 void exerciseProject() {
   for (CProElement* zone : sammleLueftungszonen()) {
-    if (auto* settings = getZentralgeraetSettings(zone, true)) {
+    if (auto* settings = getZentralgeraetSettings(zone, Uebernahme::Ausfuehren)) {
       settings->berechneDruckverlusteUndAbgleich(/*csv=*/true);
     }
     sammleRaumBerichte(*zone);

@@ -256,18 +256,18 @@ class Zufallsbearbeitung : public RaumlistenTest {
   static void pruefeNetze() {
     for (const CLZentralgeraet& geraet : plant().children<CLZentralgeraet>()) {
       EXPECT_NE(rkGetElementById(geraet.getOrtId()), nullptr) << geraet.getDisplayName() << " has no zone";
-      std::map<bool, double> summe;
+      std::map<Seite, double> summe;
       for (const CLDurchlass& durchlass : geraet.descendants<CLDurchlass>()) {
-        summe[durchlass.istZuluft()] += durchlass.getVolumenstrom();
+        summe[durchlass.getSeite()] += durchlass.getVolumenstrom();
         if (!durchlass.hatRaum()) continue;
         const Raum* raum = durchlass.getRaum();
         ASSERT_NE(raum, nullptr) << durchlass.getDisplayName() << " names a room that is gone";
         EXPECT_EQ(getZentralgeraetDerZone(raum), &geraet)
             << durchlass.getDisplayName() << " is in another zone";
       }
-      for (const bool zuluft : {true, false}) {
-        EXPECT_NEAR(geraet.getVolumenstrom(zuluft), summe[zuluft], kToleranzM3h)
-            << geraet.getDisplayName() << (zuluft ? " supply" : " extract");
+      for (const Seite seite : kBeideSeiten) {
+        EXPECT_NEAR(geraet.getVolumenstrom(seite), summe[seite], kToleranzM3h)
+            << geraet.getDisplayName() << (seite == Seite::Zuluft ? " supply" : " extract");
       }
     }
     for (const CProElement& raum : root().descendants(ProType::Room)) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/design/Projektauslegung.h"
 #include "support/EngineTest.h"
 #include "support/Netzbau.h"
@@ -25,8 +26,8 @@ class AuslegungTest : public EngineTest {
   }
 
   static CLZentralgeraet& geraet() { return *plant().firstChild<CLZentralgeraet>(); }
-  static CLAusgang& zuluft() { return *geraet().getAusgang(true); }
-  static CLAusgang& abluft() { return *geraet().getAusgang(false); }
+  static CLAusgang& zuluft() { return *geraet().getAusgang(Seite::Zuluft); }
+  static CLAusgang& abluft() { return *geraet().getAusgang(Seite::Abluft); }
 
   static std::vector<CLDurchlass*> durchlaesse(const CProElement& raum) {
     return sammleDurchlaesseDesRaums(&raum);
@@ -52,8 +53,8 @@ class AuslegungTest : public EngineTest {
       }
       const CLZentralgeraet* zentralgeraet = getZentralgeraetDerZone(zone);
       ASSERT_NE(zentralgeraet, nullptr) << zone->getName();
-      EXPECT_NEAR(zentralgeraet->getVolumenstrom(true), summeZuluft, 1e-9) << zone->getName();
-      EXPECT_NEAR(zentralgeraet->getVolumenstrom(false), summeAbluft, 1e-9) << zone->getName();
+      EXPECT_NEAR(zentralgeraet->getVolumenstrom(Seite::Zuluft), summeZuluft, 1e-9) << zone->getName();
+      EXPECT_NEAR(zentralgeraet->getVolumenstrom(Seite::Abluft), summeAbluft, 1e-9) << zone->getName();
     }
   }
 };

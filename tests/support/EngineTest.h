@@ -32,7 +32,7 @@ inline CRAVOGlobalSettingsElex& globalSettings() { return *getGlobalSettings(); 
 
 /// The settings of the element's zone as they are, without a takeover.
 inline CRAVOZentralgeraetSettingsElex& zoneSettings(const CProElement& element = root()) {
-  return *getZentralgeraetSettings(&element, false);
+  return *getZentralgeraetSettings(&element, Uebernahme::Auslassen);
 }
 
 /// Sets the zone level in the host and in the module alike, so that no redesign follows.

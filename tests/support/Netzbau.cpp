@@ -12,9 +12,9 @@ Element& fuegeEin(CProElement& eltern, std::unique_ptr<Element> element) {
   return static_cast<Element&>(*eingefuegt);
 }
 
-bool fuehrtZuluft(const CProElement& element) {
+Seite seiteVon(const CProElement& element) {
   const auto* ausgang = elementCast<CLAusgang>(&element);
-  return ausgang ? ausgang->istZuluft() : dynamic_cast<const Leitungselement&>(element).istZuluft();
+  return ausgang ? ausgang->getSeite() : dynamic_cast<const Leitungselement&>(element).getSeite();
 }
 
 std::string gestaltOhne(const CProElement& element, enProType ohne) {
@@ -54,7 +54,7 @@ CLZentralgeraet& baueZentralgeraet(const CProElement& zone) {
 CLVerteiler& baueVerteiler(CProElement& eltern, std::string name) {
   auto neuer = std::make_unique<CLVerteiler>();
   neuer->setName(std::move(name));
-  neuer->setZuluft(fuehrtZuluft(eltern));
+  neuer->setSeite(seiteVon(eltern));
   neuer->setOrtId(eltern.ancestor<CLZentralgeraet>()->getOrtId());
   CLVerteiler& verteiler = fuegeEin(eltern, std::move(neuer));
   verteiler.leseVerteilersetDaten();
@@ -64,7 +64,7 @@ CLVerteiler& baueVerteiler(CProElement& eltern, std::string name) {
 CLDurchlass& baueDurchlass(CProElement& eltern, const CProElement& raum, double volumenstrom) {
   auto neuer = std::make_unique<CLDurchlass>();
   neuer->setName(raum.getName());
-  neuer->setZuluft(fuehrtZuluft(eltern));
+  neuer->setSeite(seiteVon(eltern));
   neuer->setRaumId(raum.getId());
   neuer->setVolumenstrom(volumenstrom);
   CLDurchlass& durchlass = fuegeEin(eltern, std::move(neuer));

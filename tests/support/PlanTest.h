@@ -61,7 +61,7 @@ class PlanTest : public EngineTest {
       SCOPED_TRACE(element.getDisplayName());
       EXPECT_FALSE(symbole(element).empty());
       const auto strang =
-          plan.getStrang(element.getId(), static_cast<const Leitungselement&>(element).istZuluft());
+          plan.getStrang(element.getId(), static_cast<const Leitungselement&>(element).getSeite());
       EXPECT_TRUE(strang && seite.enthaelt(strang->beschriftung));
     }
   }

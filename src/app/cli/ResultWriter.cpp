@@ -86,11 +86,11 @@ std::string summaryLine(const CProElement& zone, const CLZentralgeraet& unit,
                         const CRAVOZentralgeraetSettingsElex& settings) {
   std::string device = getLueftungsgeraetText(&zone);
   if (device.empty()) device = MatGetArtikelKey(settings.getArtikelsetId(Abschnitt::Geraet));
-  return withoutControlCharacters(oneLine(
-      formatText(tr("%s: %s, Zuluft %.0f m³/h bei %.1f Pa, Abluft %.0f m³/h bei %.1f Pa, %d Durchlässe"),
-                 zone.getDisplayName(), device, unit.getVolumenstrom(true),
-                 settings.getMaxStrangdruckverlust(true), unit.getVolumenstrom(false),
-                 settings.getMaxStrangdruckverlust(false), unit.descendants(Typ::Durchlass).count())));
+  return withoutControlCharacters(oneLine(formatText(
+      tr("%s: %s, Zuluft %.0f m³/h bei %.1f Pa, Abluft %.0f m³/h bei %.1f Pa, %d Durchlässe"),
+      zone.getDisplayName(), device, unit.getVolumenstrom(Seite::Zuluft),
+      settings.getMaxStrangdruckverlust(Seite::Zuluft), unit.getVolumenstrom(Seite::Abluft),
+      settings.getMaxStrangdruckverlust(Seite::Abluft), unit.descendants(Typ::Durchlass).count())));
 }
 
 bool isZoneFolderName(std::string_view name) {
@@ -168,7 +168,7 @@ Status ResultWriter::write() {
 
 void ResultWriter::writeZone(CProElement& zone, const std::string& subfolder) {
   const CLZentralgeraet* unit = getZentralgeraetDerZone(&zone);
-  CRAVOZentralgeraetSettingsElex* settings = getZentralgeraetSettings(&zone, true);
+  CRAVOZentralgeraetSettingsElex* settings = getZentralgeraetSettings(&zone, Uebernahme::Ausfuehren);
   if (!unit || !settings) {
     std::cout << withoutControlCharacters(
                      oneLine(formatText(tr("%s: nicht ausgelegt"), zone.getDisplayName())))

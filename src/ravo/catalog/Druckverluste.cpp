@@ -41,12 +41,12 @@ Zeile echteZeileSonstEigene(MatNode tabelle, ArtikelHandle artikel) {
   return echte ? echte : Zeile(tabelle, artikel);
 }
 
-MatNode mehrfachTabelle(bool zuluft) {
-  return getTabelleDruckverlusteSeite(projektKatalog(), Verlustart::Mehrfach, zuluft);
+MatNode mehrfachTabelle(Seite seite) {
+  return getTabelleDruckverlusteSeite(projektKatalog(), Verlustart::Mehrfach, seite);
 }
 
-int methodeIn(const Zeile& zeile, bool zuluft) {
-  return zeile.ganzzahl(zuluft ? MethodeSpalte::Zuluft : MethodeSpalte::Abluft);
+int methodeIn(const Zeile& zeile, Seite seite) {
+  return zeile.ganzzahl(seite == Seite::Zuluft ? MethodeSpalte::Zuluft : MethodeSpalte::Abluft);
 }
 
 /// No article of a ventilation system loses more either way. A catalog value beyond it, met by the
@@ -79,48 +79,49 @@ double formelverlust(const Zeile& zeile, int linie, double volumenstrom, Verlust
 
 }  // namespace
 
-double getDruckverlustArtikel(ArtikelHandle artikel, int linie, double volumenstrom, bool zuluft,
+double getDruckverlustArtikel(ArtikelHandle artikel, int linie, double volumenstrom, Seite seite,
                               Verlustart art) {
-  const MatNode tabelle = getTabelleDruckverlusteSeite(projektKatalog(), art, zuluft);
+  const MatNode tabelle = getTabelleDruckverlusteSeite(projektKatalog(), art, seite);
   if (tabelle == 0) return kKeineDaten;
   const Zeile zeile = eigeneZeileSonstEchte(tabelle, artikel);
   return zeile ? formelverlust(zeile, std::max(linie, 0), volumenstrom, art)
-               : getZetaDruckverlust(artikel, volumenstrom, zuluft);
+               : getZetaDruckverlust(artikel, volumenstrom, seite);
 }
 
-bool hatDruckverlustJeLinie(ArtikelHandle artikel, bool zuluft, Verlustart art) {
-  const MatNode tabelle = getTabelleDruckverlusteSeite(projektKatalog(), art, zuluft);
+bool hatDruckverlustJeLinie(ArtikelHandle artikel, Seite seite, Verlustart art) {
+  const MatNode tabelle = getTabelleDruckverlusteSeite(projektKatalog(), art, seite);
   return tabelle != 0 && eigeneZeileSonstEchte(tabelle, artikel);
 }
 
-double berechneDruckverlustAusFormel(ArtikelHandle zeile, int linie, double volumenstrom, bool zuluft,
+double berechneDruckverlustAusFormel(ArtikelHandle zeile, int linie, double volumenstrom, Seite seite,
                                      Verlustart art) {
-  return formelverlust({getTabelleDruckverlusteSeite(projektKatalog(), art, zuluft), zeile}, linie,
+  return formelverlust({getTabelleDruckverlusteSeite(projektKatalog(), art, seite), zeile}, linie,
                        volumenstrom, art);
 }
 
-double getZetaDruckverlust(ArtikelHandle artikel, double volumenstrom, bool zuluft) {
+double getZetaDruckverlust(ArtikelHandle artikel, double volumenstrom, Seite seite) {
   const Zeile formteil =
       echteZeileSonstEigene(getTabelleZetaArt(projektKatalog(), Zetaart::Formteile), artikel);
   if (!formteil) return kKeineDaten;
   const double querschnittM2 = formteil.zahl(FormteilSpalte::QuerschnittCm2) / kCm2ProM2;
   if (querschnittM2 <= 0.0) return 0.0;
-  const double zeta = formteil.zahl(zuluft ? FormteilSpalte::ZetaZuluft : FormteilSpalte::ZetaAbluft);
+  const double zeta =
+      formteil.zahl(seite == Seite::Zuluft ? FormteilSpalte::ZetaZuluft : FormteilSpalte::ZetaAbluft);
   const double geschwindigkeit = volumenstrom / kSekundenProStunde / querschnittM2;
   return begrenzterVerlust(0.5 * kLuftdichte * zeta * geschwindigkeit * geschwindigkeit);
 }
 
-int getDruckverlustMethode(ArtikelHandle artikel, bool zuluft, Verlustart art) {
+int getDruckverlustMethode(ArtikelHandle artikel, Seite seite, Verlustart art) {
   const MatNode tabelle = getTabelleDruckverlusteArt(projektKatalog(), art);
   if (tabelle == 0) return 0;
   const Zeile zeile = echteZeileSonstEigene(tabelle, artikel);
-  return zeile ? methodeIn(zeile, zuluft) : getZetaMethode(artikel, zuluft);
+  return zeile ? methodeIn(zeile, seite) : getZetaMethode(artikel, seite);
 }
 
-int getZetaMethode(ArtikelHandle artikel, bool zuluft) {
+int getZetaMethode(ArtikelHandle artikel, Seite seite) {
   const MatNode katalog = projektKatalog();
   if (const Zeile zeile = echteZeileSonstEigene(getTabelleZeta(katalog), artikel))
-    return methodeIn(zeile, zuluft);
+    return methodeIn(zeile, seite);
   for (const Zetaart art : {Zetaart::Formteile, Zetaart::Abzweige}) {
     const MatNode tabelle = getTabelleZetaArt(katalog, art);
     if (tabelle == 0) break;
@@ -129,8 +130,8 @@ int getZetaMethode(ArtikelHandle artikel, bool zuluft) {
   return 0;
 }
 
-double getFormteilWert(ArtikelHandle artikel, const Formteilstroeme& stroeme, bool zuluft, Verlustart art) {
-  const int methode = getDruckverlustMethode(artikel, zuluft, art);
+double getFormteilWert(ArtikelHandle artikel, const Formteilstroeme& stroeme, Seite seite, Verlustart art) {
+  const int methode = getDruckverlustMethode(artikel, seite, art);
   if (methode == 0) return kKeineDaten;
   switch (methode & kMethodeGesamt) {
     case kMethodeGesamt: return stroeme.gesamt;
@@ -140,8 +141,8 @@ double getFormteilWert(ArtikelHandle artikel, const Formteilstroeme& stroeme, bo
   }
 }
 
-int findeDruckverlustSpalte(ArtikelHandle artikel, ArtikelHandle partner, bool zuluft) {
-  const Zeile zeile(mehrfachTabelle(zuluft), artikel);
+int findeDruckverlustSpalte(ArtikelHandle artikel, ArtikelHandle partner, Seite seite) {
+  const Zeile zeile(mehrfachTabelle(seite), artikel);
   const std::string gesucht = getArtikelSchluessel(partner);
   for (int i = 0; i < zeile.anzahlLinien(); ++i) {
     if (equalsIgnoreCase(zeile.linie(i).text(DruckverlustSpalte::Bezeichnung), gesucht)) return i;
@@ -150,17 +151,17 @@ int findeDruckverlustSpalte(ArtikelHandle artikel, ArtikelHandle partner, bool z
 }
 
 bool hatDruckverlustdaten(ArtikelHandle artikel) {
-  return MatHasRow(mehrfachTabelle(true), artikel) || MatHasRow(mehrfachTabelle(false), artikel);
+  return MatHasRow(mehrfachTabelle(Seite::Zuluft), artikel) ||
+         MatHasRow(mehrfachTabelle(Seite::Abluft), artikel);
 }
 
-int getAnzahlDruckverlustwerte(ArtikelHandle artikel, bool zuluft) {
-  return eigeneZeileSonstEchte(mehrfachTabelle(zuluft), artikel).anzahlLinien();
+int getAnzahlDruckverlustwerte(ArtikelHandle artikel, Seite seite) {
+  return eigeneZeileSonstEchte(mehrfachTabelle(seite), artikel).anzahlLinien();
 }
 
 double getMaxDruckverlust(MatNode katalog, ArtikelHandle artikel, double volumenstrom, Verlustart art,
-                          bool zuluft) {
-  const Zeile zeile =
-      eigeneZeileSonstEchte(getTabelleMaxDruckverlust(katalog, art, zuluft), artikel, katalog);
+                          Seite seite) {
+  const Zeile zeile = eigeneZeileSonstEchte(getTabelleMaxDruckverlust(katalog, art, seite), artikel, katalog);
   for (int i = 0; i < zeile.anzahlLinien(); ++i) {
     const Zeile band = zeile.linie(i);
     if (volumenstrom <= band.zahl(SchallSpalte::BisVolumenstrom))
@@ -204,7 +205,7 @@ double getZentralgeraetKennwert(ArtikelHandle geraet, double volumenstrom) {
   const MatNode katalog = projektKatalog();
   const ArtikelHandle artikel =
       findeArtikelDerKlasse(getArtikelTabelleSetsZentralgeraete(katalog, geraet), Klasse::Zentralgeraet);
-  return interpoliereKurve(getTabelleDruckverlustEmpfohlenSeite(katalog, geraet, true), artikel,
+  return interpoliereKurve(getTabelleDruckverlustEmpfohlenSeite(katalog, geraet, Seite::Zuluft), artikel,
                            volumenstrom);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Tabellen.h"
 
 // The pressure losses of articles, in Pa, at flows in m³/h.
@@ -11,20 +12,20 @@ inline constexpr double kKeineDaten = -1.0;
 
 /// By the formula in a line of the article's row, else of its real article's, else by its zeta value.
 /// kKeineDaten when it has none of these. Each loss lies within what an article can have.
-double getDruckverlustArtikel(ArtikelHandle artikel, int linie, double volumenstrom, bool zuluft,
+double getDruckverlustArtikel(ArtikelHandle artikel, int linie, double volumenstrom, Seite seite,
                               Verlustart art);
 /// By the formula of exactly this row and line. Never negative.
-double berechneDruckverlustAusFormel(ArtikelHandle zeile, int linie, double volumenstrom, bool zuluft,
+double berechneDruckverlustAusFormel(ArtikelHandle zeile, int linie, double volumenstrom, Seite seite,
                                      Verlustart art);
 /// kKeineDaten for an article without a zeta value.
-double getZetaDruckverlust(ArtikelHandle artikel, double volumenstrom, bool zuluft);
+double getZetaDruckverlust(ArtikelHandle artikel, double volumenstrom, Seite seite);
 /// Whether the loss table of the side has a row for the article; without one, getDruckverlustArtikel() gives
 /// the same loss at every line.
-bool hatDruckverlustJeLinie(ArtikelHandle artikel, bool zuluft, Verlustart art);
+bool hatDruckverlustJeLinie(ArtikelHandle artikel, Seite seite, Verlustart art);
 
 /// The code that says which flow a fitting's loss depends on (see getFormteilWert); 0 when there is none.
-int getDruckverlustMethode(ArtikelHandle artikel, bool zuluft, Verlustart art);
-int getZetaMethode(ArtikelHandle artikel, bool zuluft);
+int getDruckverlustMethode(ArtikelHandle artikel, Seite seite, Verlustart art);
+int getZetaMethode(ArtikelHandle artikel, Seite seite);
 
 struct Formteilstroeme {
   double gesamt = 0.0;
@@ -34,20 +35,20 @@ struct Formteilstroeme {
 
 /// The flow that the fitting's method code selects: 3 the total, 1 the through flow, 2 that of the
 /// connections. kKeineDaten without a code, 0 for an unknown one.
-double getFormteilWert(ArtikelHandle artikel, const Formteilstroeme& stroeme, bool zuluft, Verlustart art);
+double getFormteilWert(ArtikelHandle artikel, const Formteilstroeme& stroeme, Seite seite, Verlustart art);
 
 // About the "mehrfach" tables.
 
 /// The line of the article's row that holds for a partner article; 0 when none names it.
-int findeDruckverlustSpalte(ArtikelHandle artikel, ArtikelHandle partner, bool zuluft);
+int findeDruckverlustSpalte(ArtikelHandle artikel, ArtikelHandle partner, Seite seite);
 /// Whether the article has a row on either side.
 bool hatDruckverlustdaten(ArtikelHandle artikel);
 /// The number of lines of the article's row, else of its real article's.
-int getAnzahlDruckverlustwerte(ArtikelHandle artikel, bool zuluft);
+int getAnzahlDruckverlustwerte(ArtikelHandle artikel, Seite seite);
 
 /// The highest loss at which the article stays quiet enough; kKeineDaten beyond its last band of flows.
 double getMaxDruckverlust(MatNode katalog, ArtikelHandle artikel, double volumenstrom, Verlustart art,
-                          bool zuluft);
+                          Seite seite);
 
 /// A curve has its x values in line 0, ended by -1, and its y values in line 1. Outside its points, on
 /// either side, it has its last y. A curve that lacks its end gives 0 there, and one that is not usable

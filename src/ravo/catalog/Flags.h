@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ravo/catalog/Seite.h"
+
 namespace ravo {
 
 /// What a set says about one of its articles (SetArtikelSpalte::Flags).
@@ -107,9 +109,11 @@ using SetFlags = Flagwort<SetFlag>;
 constexpr ArtikelFlags operator|(ArtikelFlag a, ArtikelFlag b) { return ArtikelFlags(a) | ArtikelFlags(b); }
 constexpr SetFlags operator|(SetFlag a, SetFlag b) { return SetFlags(a) | SetFlags(b); }
 
-constexpr ArtikelFlag artikelFlagDerSeite(bool zuluft) {
-  return zuluft ? ArtikelFlag::Zuluft : ArtikelFlag::Abluft;
+constexpr ArtikelFlag artikelFlagDerSeite(Seite seite) {
+  return seite == Seite::Zuluft ? ArtikelFlag::Zuluft : ArtikelFlag::Abluft;
 }
-constexpr SetFlag setFlagDerSeite(bool zuluft) { return zuluft ? SetFlag::Zuluft : SetFlag::Abluft; }
+constexpr SetFlag setFlagDerSeite(Seite seite) {
+  return seite == Seite::Zuluft ? SetFlag::Zuluft : SetFlag::Abluft;
+}
 
 }  // namespace ravo

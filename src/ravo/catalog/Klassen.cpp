@@ -74,16 +74,16 @@ ArtikelHandle findeVerwandtenArtikel(MatNode tabelle, ArtikelHandle artikel) {
   return 0;
 }
 
-int getDrosselWertA(ArtikelHandle artikel, bool zuluft) {
-  return alsDrosselstellung(
-      klassenzeile(artikel, Klasse::Drossel)
-          .zahl(zuluft ? DrosselSpalte::MaxStellungZuluft : DrosselSpalte::MaxStellungAbluft));
+int getDrosselWertA(ArtikelHandle artikel, Seite seite) {
+  return alsDrosselstellung(klassenzeile(artikel, Klasse::Drossel)
+                                .zahl(seite == Seite::Zuluft ? DrosselSpalte::MaxStellungZuluft
+                                                             : DrosselSpalte::MaxStellungAbluft));
 }
 
-int getDrosselWertB(ArtikelHandle artikel, bool zuluft) {
-  return alsDrosselstellung(
-      klassenzeile(artikel, Klasse::Drossel)
-          .zahl(zuluft ? DrosselSpalte::MinStellungZuluft : DrosselSpalte::MinStellungAbluft));
+int getDrosselWertB(ArtikelHandle artikel, Seite seite) {
+  return alsDrosselstellung(klassenzeile(artikel, Klasse::Drossel)
+                                .zahl(seite == Seite::Zuluft ? DrosselSpalte::MinStellungZuluft
+                                                             : DrosselSpalte::MinStellungAbluft));
 }
 
 std::string getKanalText(ArtikelHandle artikel) {

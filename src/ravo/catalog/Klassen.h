@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Typen.h"
 
 // What kind of thing an article is, and which real article stands behind a pseudo-article.
@@ -27,9 +28,9 @@ bool istArtikelInTabelle(MatNode tabelle, ArtikelHandle artikel, bool auchEchter
 ArtikelHandle findeVerwandtenArtikel(MatNode tabelle, ArtikelHandle artikel);
 
 /// A throttle's highest setting number.
-int getDrosselWertA(ArtikelHandle artikel, bool zuluft);
+int getDrosselWertA(ArtikelHandle artikel, Seite seite);
 /// A throttle's lowest setting number.
-int getDrosselWertB(ArtikelHandle artikel, bool zuluft);
+int getDrosselWertB(ArtikelHandle artikel, Seite seite);
 
 /// A duct's line style in the plan.
 std::string getKanalText(ArtikelHandle artikel);

@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Klasse::Keine)> 
     "Schalldaempfer",
     "Kreuzungsstück"};
 
-std::string_view seitenname(bool zuluft) { return zuluft ? "Zuluft" : "Abluft"; }
+std::string_view seitenname(Seite seite) { return seite == Seite::Zuluft ? "Zuluft" : "Abluft"; }
 
 std::string_view artname(Verlustart art) { return art == Verlustart::Mehrfach ? "mehrfach" : "einfach"; }
 
@@ -138,8 +138,8 @@ MatNode getTabelleDruckverlusteArt(MatNode katalog, Verlustart art) {
   return findeNachAnfang(getTabelleDruckverluste(katalog), artname(art));
 }
 
-MatNode getTabelleDruckverlusteSeite(MatNode katalog, Verlustart art, bool zuluft) {
-  return findeNachAnfang(getTabelleDruckverlusteArt(katalog, art), seitenname(zuluft));
+MatNode getTabelleDruckverlusteSeite(MatNode katalog, Verlustart art, Seite seite) {
+  return findeNachAnfang(getTabelleDruckverlusteArt(katalog, art), seitenname(seite));
 }
 
 MatNode getTabelleZeta(MatNode katalog) { return findeNachAnfang(katalog, "Zeta"); }
@@ -154,12 +154,12 @@ MatNode getTabelleSchalldatenArt(MatNode katalog, Verlustart art) {
   return findeNachAnfang(getTabelleSchalldaten(katalog), artname(art));
 }
 
-MatNode getTabelleSchalldatenSeite(MatNode katalog, Verlustart art, bool zuluft) {
-  return findeNachAnfang(getTabelleSchalldatenArt(katalog, art), seitenname(zuluft));
+MatNode getTabelleSchalldatenSeite(MatNode katalog, Verlustart art, Seite seite) {
+  return findeNachAnfang(getTabelleSchalldatenArt(katalog, art), seitenname(seite));
 }
 
-MatNode getTabelleMaxDruckverlust(MatNode katalog, Verlustart art, bool zuluft) {
-  return findeNachAnfang(getTabelleSchalldatenSeite(katalog, art, zuluft), "maxDruckverlust");
+MatNode getTabelleMaxDruckverlust(MatNode katalog, Verlustart art, Seite seite) {
+  return findeNachAnfang(getTabelleSchalldatenSeite(katalog, art, seite), "maxDruckverlust");
 }
 
 MatNode getTabelleBedienelemente(MatNode katalog, ArtikelHandle geraet) {
@@ -175,8 +175,8 @@ MatNode getTabelleDruckverlustEmpfohlen(MatNode katalog, ArtikelHandle geraet) {
   return MatFindChild(getArtikelTabelleSetsZentralgeraete(katalog, geraet), "DruckverlustEmpfohlen");
 }
 
-MatNode getTabelleDruckverlustEmpfohlenSeite(MatNode katalog, ArtikelHandle geraet, bool zuluft) {
-  return MatFindChild(getTabelleDruckverlustEmpfohlen(katalog, geraet), seitenname(zuluft));
+MatNode getTabelleDruckverlustEmpfohlenSeite(MatNode katalog, ArtikelHandle geraet, Seite seite) {
+  return MatFindChild(getTabelleDruckverlustEmpfohlen(katalog, geraet), seitenname(seite));
 }
 
 }  // namespace ravo

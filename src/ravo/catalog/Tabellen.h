@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Typen.h"
 
 // Finds the tables of a ventilation catalog. `katalog` is its node "Lueftung". Whatever is missing on the
@@ -65,18 +66,18 @@ MatNode getKlassifizierungstabelle(MatNode katalog, Klasse klasse);
 
 MatNode getTabelleDruckverluste(MatNode katalog);
 MatNode getTabelleDruckverlusteArt(MatNode katalog, Verlustart art);
-MatNode getTabelleDruckverlusteSeite(MatNode katalog, Verlustart art, bool zuluft);
+MatNode getTabelleDruckverlusteSeite(MatNode katalog, Verlustart art, Seite seite);
 MatNode getTabelleZeta(MatNode katalog);
 MatNode getTabelleZetaArt(MatNode katalog, Zetaart art);
 MatNode getTabelleSchalldaten(MatNode katalog);
 MatNode getTabelleSchalldatenArt(MatNode katalog, Verlustart art);
-MatNode getTabelleSchalldatenSeite(MatNode katalog, Verlustart art, bool zuluft);
-MatNode getTabelleMaxDruckverlust(MatNode katalog, Verlustart art, bool zuluft);
+MatNode getTabelleSchalldatenSeite(MatNode katalog, Verlustart art, Seite seite);
+MatNode getTabelleMaxDruckverlust(MatNode katalog, Verlustart art, Seite seite);
 
 // Below a device's set.
 MatNode getTabelleBedienelemente(MatNode katalog, ArtikelHandle geraet);
 MatNode getTabelleBedienelement(MatNode katalog, ArtikelHandle geraet, ArtikelHandle bedienelement);
 MatNode getTabelleDruckverlustEmpfohlen(MatNode katalog, ArtikelHandle geraet);
-MatNode getTabelleDruckverlustEmpfohlenSeite(MatNode katalog, ArtikelHandle geraet, bool zuluft);
+MatNode getTabelleDruckverlustEmpfohlenSeite(MatNode katalog, ArtikelHandle geraet, Seite seite);
 
 }  // namespace ravo

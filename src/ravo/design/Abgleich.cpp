@@ -56,7 +56,7 @@ class Seitenabgleich {
 
   void abgleichModus3() {
     constexpr std::string_view kVentilstufe = "Abgleich_Stufe1_Durchlaesse_%s.csv";
-    const bool dezentral = zone_.hatDezentraleVerteiler(ausgang_.istZuluft());
+    const bool dezentral = zone_.hatDezentraleVerteiler(ausgang_.getSeite());
 
     abgleichDurchlaesseDezentral(Drosselwahl::Ventil);
     schreibeStufe(kVentilstufe);
@@ -137,11 +137,11 @@ class Seitenabgleich {
   /// Lets the next element see what the last one has done.
   void rechneNach() {
     zone_.berechneStrangdruckverluste(kNachAbgleich);
-    zone_.aktualisiereDruckdifferenzen(ausgang_.istZuluft());
+    zone_.aktualisiereDruckdifferenzen(ausgang_.getSeite());
   }
 
   void schreibeStufe(std::string_view dateiname) const {
-    if (csv_) schreibeDruckverlustCsv(ausgang_, formatText(dateiname, getSeitenname(ausgang_.istZuluft())));
+    if (csv_) schreibeDruckverlustCsv(ausgang_, formatText(dateiname, getSeitenname(ausgang_.getSeite())));
   }
 
   Zone& zone_;
@@ -154,7 +154,7 @@ std::string getRestdruckText(const CLDurchlass& durchlass, std::optional<double>
     return formatText(
         tr("Am Strang des Durchlasses %s (%s) sind keine einstellbaren Bauteile im Durchlass "
            "verbaut,\r\n  mit denen man den Restdruckverlust von %.2f Pa nachregulieren könnte."),
-        durchlass.getName(), tr(getSeitenname(durchlass.istZuluft())), durchlass.getDruckdifferenz());
+        durchlass.getName(), tr(getSeitenname(durchlass.getSeite())), durchlass.getDruckdifferenz());
   }
   return formatText(
       tr("Am Strang des Durchlasses %s kann der Restdruckverlust von %.2f Pa\r\n  nicht mit dem "
@@ -201,9 +201,9 @@ bool pruefeMaxStrangSeite(const CLAusgang* ausgang) {
 
 }  // namespace
 
-void abgleichen(Zone& zone, bool zuluft, bool csv) {
+void abgleichen(Zone& zone, Seite seite, bool csv) {
   const CRAVOGlobalSettingsElex* global = getGlobalSettings();
-  const CLAusgang* ausgang = ausgangDerZone(zone, zuluft);
+  const CLAusgang* ausgang = ausgangDerZone(zone, seite);
   if (!global || !ausgang) return;
 
   Seitenabgleich abgleich(zone, *ausgang, csv);
@@ -221,12 +221,12 @@ void pruefeAbgleich(Zone& zone) {
   if (!pruefeRestdruecke(*geraet)) zonenelement->setErrorCount(zonenelement->getErrorCount() + 1);
   if (!zone.istSetVerfuegbar()) return;
 
-  if (!pruefeMaxStrangSeite(geraet->getAusgang(true))) {
+  if (!pruefeMaxStrangSeite(geraet->getAusgang(Seite::Zuluft))) {
     rkAddWarnung(zonenelement, kModulId,
                  tr("Das Lüftungssystem muss zuluftseitig überarbeitet werden!\r\nDer maximale "
                     "Strangdruckverlust liegt nicht am untersten Zentralverteiler an!"));
   }
-  if (!pruefeMaxStrangSeite(geraet->getAusgang(false))) {
+  if (!pruefeMaxStrangSeite(geraet->getAusgang(Seite::Abluft))) {
     rkAddWarnung(zonenelement, kModulId,
                  tr("Das Lüftungssystem muss abluftseitig überarbeitet werden!\r\nDer maximale "
                     "Strangdruckverlust liegt nicht am untersten Zentralverteiler an!"));

@@ -72,12 +72,12 @@ Zone* findeVorlage(Zonenebene ebene) {
 
 }  // namespace
 
-DurchlassArtikelAuswahl fuelleDurchlassArtikelAuswahl(ArtikelHandle set, int anschluesse, bool zuluft) {
+DurchlassArtikelAuswahl fuelleDurchlassArtikelAuswahl(ArtikelHandle set, int anschluesse, Seite seite) {
   DurchlassArtikelAuswahl auswahl;
   for (const Zeile zeile : Zeilen(getArtikelTabelleSetsDurchlaesse(projektKatalog(), set))) {
     const ArtikelFlags flags = zeile.artikelFlags();
     if (!istArtikelInKlasse(zeile.handle(), Klasse::Durchlass)) continue;
-    if (!flags.hat(artikelFlagDerSeite(zuluft)) || flags.hat(ArtikelFlag::Alternativartikel)) continue;
+    if (!flags.hat(artikelFlagDerSeite(seite)) || flags.hat(ArtikelFlag::Alternativartikel)) continue;
     if (anschluesse != 0 && zeile.anschluesse().value_or(0) != anschluesse) continue;
 
     const std::string text = getArtikelText(zeile.handle());

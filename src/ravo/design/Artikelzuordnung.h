@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Typen.h"
 #include "ravo/settings/Begriffe.h"
 
@@ -24,7 +25,7 @@ struct DurchlassArtikelAuswahl {
 };
 
 /// `anschluesse` 0 stands for any number of connections.
-DurchlassArtikelAuswahl fuelleDurchlassArtikelAuswahl(ArtikelHandle set, int anschluesse, bool zuluft);
+DurchlassArtikelAuswahl fuelleDurchlassArtikelAuswahl(ArtikelHandle set, int anschluesse, Seite seite);
 /// Replaces the first chosen article that belongs to the class.
 void setzeArtikelDerKlasse(ArtikelHandle artikel, Klasse klasse, AuswahlMap& auswahl);
 

@@ -124,7 +124,7 @@ void zeigeBericht(const CProElement& element, Bericht (*sammle)(const CProElemen
 
 Bericht sammleStrangBericht(const CProElement& raum) {
   const std::vector<CLDurchlass*> durchlaesse = sammleDurchlaesseDesRaums(&raum);
-  if (durchlaesse.empty() || !getZentralgeraetSettings(&raum, true)) return {};
+  if (durchlaesse.empty() || !getZentralgeraetSettings(&raum, Uebernahme::Ausfuehren)) return {};
 
   Bericht bericht{{formatText(tr("Raum:\t%s"), raum.getName())}, {"", tr("Ventil-/Drosseleinstellungen:")}};
   for (const CLDurchlass* ende : durchlaesse) {
@@ -158,7 +158,7 @@ int zaehleMarkierte(const Drosselliste& drosseln) {
 }
 
 std::string getLueftungsgeraetText(const CProElement* element) {
-  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, true);
+  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, Uebernahme::Ausfuehren);
   CLZentralgeraet* geraet = zone ? zone->getZentralgeraet() : nullptr;
   if (!geraet) return {};
   const Geraetelisten listen = geraet->ermittleArtikel();
@@ -167,7 +167,7 @@ std::string getLueftungsgeraetText(const CProElement* element) {
 }
 
 std::string getDruckverlustZusammenfassung(const CProElement* element) {
-  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, true);
+  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, Uebernahme::Ausfuehren);
   CLZentralgeraet* geraet = zone ? zone->getZentralgeraet() : nullptr;
   if (!geraet) return {};
 
@@ -176,30 +176,32 @@ std::string getDruckverlustZusammenfassung(const CProElement* element) {
     text += formatText(tr("Lüftungsgerät: %s\r\n"), name);
   }
   text += formatText(tr("Volumenstrom: %.1f m³/h\r\n"), geraet->getZuluftVolumenstrom());
-  text += formatText(tr("max. externer Druckverlust: %.1f Pa\r\n"), zone->getVerfuegbarerExternerDruck(true));
+  text += formatText(tr("max. externer Druckverlust: %.1f Pa\r\n"),
+                     zone->getVerfuegbarerExternerDruck(Seite::Zuluft));
   text += formatText(tr("erforderlicher externer Druckverlust: %.1f Pa\r\n"),
                      zone->getErforderlicherExternerDruck());
   text += formatText(tr("Strangdruckverlust Außenluft: %.1f Pa\r\n"),
-                     geraet->getDruckverlustAussenFortluft(true));
-  text += formatText(tr("max. Strangdruckverlust Zuluft: %.1f Pa\r\n"), zone->getMaxStrangdruckverlust(true));
-  text +=
-      formatText(tr("max. Strangdruckverlust Abluft: %.1f Pa\r\n"), zone->getMaxStrangdruckverlust(false));
+                     geraet->getDruckverlustAussenFortluft(Seite::Zuluft));
+  text += formatText(tr("max. Strangdruckverlust Zuluft: %.1f Pa\r\n"),
+                     zone->getMaxStrangdruckverlust(Seite::Zuluft));
+  text += formatText(tr("max. Strangdruckverlust Abluft: %.1f Pa\r\n"),
+                     zone->getMaxStrangdruckverlust(Seite::Abluft));
   text += formatText(tr("Strangdruckverlust Fortluft: %.1f Pa\r\n"),
-                     geraet->getDruckverlustAussenFortluft(false));
+                     geraet->getDruckverlustAussenFortluft(Seite::Abluft));
   return text;
 }
 
 std::string getDruckverlustFehlertext(const CProElement* element) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, Uebernahme::Ausfuehren);
   if (!zone || !zone->getZentralgeraet()) return {};
 
   std::string text;
-  if (!zone->istExternerDruckOk(true)) {
+  if (!zone->istExternerDruckOk(Seite::Zuluft)) {
     text +=
         tr("Fehler: Der empfohlene max. externe Druckverlust für das Lüftungsgerät wurde auf der "
            "Zuluftseite überschritten!\r\n");
   }
-  if (!zone->istExternerDruckOk(false)) {
+  if (!zone->istExternerDruckOk(Seite::Abluft)) {
     text +=
         tr("Fehler: Der empfohlene max. externe Druckverlust für das Lüftungsgerät wurde auf der "
            "Abluftseite überschritten!\r\n");

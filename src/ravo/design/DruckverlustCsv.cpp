@@ -173,7 +173,7 @@ std::vector<std::string> schreibeCsvSeite(const CLAusgang& ausgang) {
   int strang = 0;
   for (const CLDurchlass& durchlass : ausgang.descendants<CLDurchlass>()) {
     if (!durchlass.hatRaum()) continue;
-    zeilen.push_back(formatText("%s;;;;;;", getSeitenname(ausgang.istZuluft())));
+    zeilen.push_back(formatText("%s;;;;;;", getSeitenname(ausgang.getSeite())));
     zeilen.push_back(formatText(";Strang %d;;;;;", ++strang));
     Strangschreiber(durchlass, zeilen).schreibeCsvStrang();
   }

@@ -102,18 +102,18 @@ void berechneDruckverlusteUndAbgleich(Zone& zone, bool csv) {
     zone.berechneStrangdruckverluste(kVorAbgleich);
 
     // The maxima are the targets of the balancing, so they keep describing the state before it.
-    for (const bool zuluft : {true, false}) {
-      const CLAusgang* ausgang = geraet->getAusgang(zuluft);
-      zone.ergebnis(zuluft).maxStrangdruckverlust = ermittleMaxStrangdruckverlust(ausgang);
-      zone.aktualisiereDruckdifferenzen(zuluft);
+    for (const Seite seite : kBeideSeiten) {
+      const CLAusgang* ausgang = geraet->getAusgang(seite);
+      zone.ergebnis(seite).maxStrangdruckverlust = ermittleMaxStrangdruckverlust(ausgang);
+      zone.aktualisiereDruckdifferenzen(seite);
       setzeDrosselMarkenZurueck(ausgang);
     }
-    for (const bool zuluft : {true, false})
-      zone.ergebnis(zuluft).externerDruckOk = zone.pruefeExternenDruck(zuluft);
+    for (const Seite seite : kBeideSeiten)
+      zone.ergebnis(seite).externerDruckOk = zone.pruefeExternenDruck(seite);
 
-    for (const bool zuluft : {true, false}) abgleichen(zone, zuluft, csv);
+    for (const Seite seite : kBeideSeiten) abgleichen(zone, seite, csv);
     zone.berechneStrangdruckverluste(kNachAbgleich);
-    for (const bool zuluft : {true, false}) zone.aktualisiereDruckdifferenzen(zuluft);
+    for (const Seite seite : kBeideSeiten) zone.aktualisiereDruckdifferenzen(seite);
   }
   berechneNetz(zone, *geraet, Netzdurchlauf::NachAbgleich);
 }

@@ -21,8 +21,8 @@ bool deckt(const Zeile& geraet, double volumenstrom, double anpassungsfaktor, Ge
 
 bool schafftDenDruck(ArtikelHandle geraet, double volumenstrom, const CRAVOZentralgeraetSettingsElex& zone) {
   const double zulaessig = getZentralgeraetKennwert(geraet, volumenstrom);
-  return zulaessig <= 0.0 || (zone.getMaxStrangdruckverlust(true) <= zulaessig &&
-                              zone.getMaxStrangdruckverlust(false) <= zulaessig);
+  return zulaessig <= 0.0 || (zone.getMaxStrangdruckverlust(Seite::Zuluft) <= zulaessig &&
+                              zone.getMaxStrangdruckverlust(Seite::Abluft) <= zulaessig);
 }
 
 }  // namespace

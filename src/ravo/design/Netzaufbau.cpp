@@ -30,10 +30,10 @@ std::vector<const CProElement*> gebaeudeteileVon(const CProElement& teil, enProT
   return {darunter.begin(), darunter.end()};
 }
 
-CLVerteiler* fuegeVerteilerEin(CProElement& eltern, const CProElement& lage, bool zuluft) {
+CLVerteiler* fuegeVerteilerEin(CProElement& eltern, const CProElement& lage, Seite seite) {
   auto neu = std::make_unique<CLVerteiler>();
   neu->setOrtId(lage.getId());
-  neu->setZuluft(zuluft);
+  neu->setSeite(seite);
   auto* verteiler = elementCast<CLVerteiler>(eltern.InsertChild(std::move(neu)));
   if (verteiler) verteiler->leseVerteilersetDaten();
   return verteiler;
@@ -52,12 +52,12 @@ class Verteilersuche {
  public:
   /// With `durchlass`, which is detached, only a distributor with a free outlet will do. A double duct gets a
   /// last single outlet only when no distributor can be added: the check reports that, and nothing is lost.
-  Verteilersuche(const CProElement& raum, bool zuluft, const CLDurchlass* durchlass)
-      : raum_(raum), zuluft_(zuluft), durchlass_(durchlass) {}
+  Verteilersuche(const CProElement& raum, Seite seite, const CLDurchlass* durchlass)
+      : raum_(raum), seite_(seite), durchlass_(durchlass) {}
 
   CLVerteiler* findeVerteilerFuerDurchlass(Zonenebene ebene) {
     CProElement* zonenelement = raum_.getParentOfType(getZonenElementTyp(ebene));
-    zone_ = getZentralgeraetSettings(&raum_, true);
+    zone_ = getZentralgeraetSettings(&raum_, Uebernahme::Ausfuehren);
     if (!zonenelement || !zone_) return nullptr;
     geraet_ = findeOderErzeugeZentralgeraet(*zonenelement);
     const CProElement* lage = raum_.getParentOfType(getLageTyp(*zone_, ebene));
@@ -73,7 +73,7 @@ class Verteilersuche {
 
  private:
   CLVerteiler* findeZentralverteiler(const CProElement& lage) {
-    const CLAusgang* ausgang = geraet_->getAusgang(zuluft_);
+    const CLAusgang* ausgang = geraet_->getAusgang(seite_);
     if (!ausgang) return nullptr;
 
     // In a chain of T-pieces this is the last distributor, as the others hang below theirs.
@@ -94,7 +94,7 @@ class Verteilersuche {
         return nullptr;
       }
     }
-    return erzeugeVerteilerAnAusgang(lage, *geraet_, zuluft_);
+    return erzeugeVerteilerAnAusgang(lage, *geraet_, seite_);
   }
 
   /// Where the catalog limits the number of distributors in a row, every second building part shares one
@@ -116,11 +116,11 @@ class Verteilersuche {
     const CProElement* lage = raum_.getParentOfType(zone_->getUnterverteilungsEbene());
     if (!lage) return nullptr;
     for (CLVerteiler& verteiler : zentralverteiler.descendants<CLVerteiler>()) {
-      if (verteiler.getOrtId() == lage->getId() && verteiler.istZuluft() == zuluft_) {
+      if (verteiler.getOrtId() == lage->getId() && verteiler.getSeite() == seite_) {
         return verteiler.getVerteilerGleicherLage();
       }
     }
-    return erzeugeVerteiler(*lage, zentralverteiler, zuluft_);
+    return erzeugeVerteiler(*lage, zentralverteiler, seite_);
   }
 
   CLVerteiler* mitFreiemAusgang(CLVerteiler& verteiler) {
@@ -135,12 +135,12 @@ class Verteilersuche {
         return weiterer;
     }
     if (hatPlatz(verteiler, anschluss)) return &verteiler;
-    hindernis_ = getVerteilerVollText(verteiler.getName(), zuluft_);
+    hindernis_ = getVerteilerVollText(verteiler.getName(), seite_);
     return nullptr;
   }
 
   const CProElement& raum_;
-  bool zuluft_;
+  Seite seite_;
   const CLDurchlass* durchlass_;
   CRAVOZentralgeraetSettingsElex* zone_ = nullptr;
   CLZentralgeraet* geraet_ = nullptr;
@@ -171,32 +171,33 @@ CLZentralgeraet* findeOderErzeugeZentralgeraet(CProElement& zone) {
   return geraet ? geraet : erzeugeZentralgeraet(zone);
 }
 
-CLVerteiler* erzeugeVerteilerAnAusgang(const CProElement& lage, CLZentralgeraet& geraet, bool zuluft) {
-  CLAusgang* ausgang = geraet.getAusgang(zuluft);
-  return ausgang ? fuegeVerteilerEin(*ausgang, lage, zuluft) : nullptr;
+CLVerteiler* erzeugeVerteilerAnAusgang(const CProElement& lage, CLZentralgeraet& geraet, Seite seite) {
+  CLAusgang* ausgang = geraet.getAusgang(seite);
+  return ausgang ? fuegeVerteilerEin(*ausgang, lage, seite) : nullptr;
 }
 
-CLVerteiler* erzeugeVerteiler(const CProElement& lage, CLVerteiler& zentralverteiler, bool zuluft) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&zentralverteiler, true);
+CLVerteiler* erzeugeVerteiler(const CProElement& lage, CLVerteiler& zentralverteiler, Seite seite) {
+  const CRAVOZentralgeraetSettingsElex* zone =
+      getZentralgeraetSettings(&zentralverteiler, Uebernahme::Ausfuehren);
   if (!zone || lage.getType() == ProType::Room) return nullptr;
 
   const enProType typ = zone->getUnterverteilungsEbene();
-  if (lage.getType() == typ) return fuegeVerteilerEin(zentralverteiler, lage, zuluft);
+  if (lage.getType() == typ) return fuegeVerteilerEin(zentralverteiler, lage, seite);
   CLVerteiler* letzter = nullptr;
   for (const CProElement& teil : lage.descendants(typ))
-    letzter = fuegeVerteilerEin(zentralverteiler, teil, zuluft);
+    letzter = fuegeVerteilerEin(zentralverteiler, teil, seite);
   return letzter;
 }
 
 CLVerteiler* erzeugeWeiterenUnterverteiler(const CProElement& raum, const CLVerteiler& voller,
                                            double volumenstrom) {
   auto* zentralverteiler = elementCast<CLVerteiler>(voller.getParent());
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&raum, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&raum, Uebernahme::Ausfuehren);
   if (!zentralverteiler || !zone) return nullptr;
   if (!zentralverteiler->ermittleVerteilerset(voller.getZuleitungsArtikel(), volumenstrom)) return nullptr;
 
   const CProElement* lage = raum.getParentOfType(zone->getUnterverteilungsEbene());
-  return lage ? erzeugeVerteiler(*lage, *zentralverteiler, voller.istZuluft()) : nullptr;
+  return lage ? erzeugeVerteiler(*lage, *zentralverteiler, voller.getSeite()) : nullptr;
 }
 
 CLVerteiler* findeNachbarMitPlatz(const CLVerteiler& voller, const CLDurchlass& durchlass,
@@ -215,24 +216,24 @@ CLVerteiler* findeNachbarMitPlatz(const CLVerteiler& voller, const CLDurchlass& 
 CLVerteiler* erzeugeWeiterenZentralverteiler(CLVerteiler& voller, double volumenstrom, double zuschlag) {
   const auto* ausgang = elementCast<CLAusgang>(voller.getParent());
   auto* geraet = voller.ancestor<CLZentralgeraet>();
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&voller, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&voller, Uebernahme::Ausfuehren);
   const CProElement* lage = rkGetElementById(voller.getOrtId());
   if (!ausgang || !geraet || !zone || !lage) return nullptr;
 
   if (!erlaubtTStueck(*zone, voller.berechneVolumenstrom() + volumenstrom, zuschlag)) return nullptr;
-  return erzeugeVerteilerAnAusgang(*lage, *geraet, voller.istZuluft());
+  return erzeugeVerteilerAnAusgang(*lage, *geraet, voller.getSeite());
 }
 
 void erzeugeZentralgeraeteUndVerteiler(Zonenebene ebene) {
   for (CProElement* zonenelement : getZonenElemente(ebene)) {
-    CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(zonenelement, true);
+    CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(zonenelement, Uebernahme::Ausfuehren);
     CLZentralgeraet* geraet = zone ? erzeugeZentralgeraet(*zonenelement) : nullptr;
     if (!geraet) return;
 
     for (const CProElement* lage : gebaeudeteileVon(*zonenelement, getLageTyp(*zone, ebene))) {
-      for (const bool zuluft : {true, false}) {
-        CLVerteiler* verteiler = erzeugeVerteilerAnAusgang(*lage, *geraet, zuluft);
-        if (verteiler && zone->ermittleUnterverteilung()) erzeugeVerteiler(*lage, *verteiler, zuluft);
+      for (const Seite seite : kBeideSeiten) {
+        CLVerteiler* verteiler = erzeugeVerteilerAnAusgang(*lage, *geraet, seite);
+        if (verteiler && zone->ermittleUnterverteilung()) erzeugeVerteiler(*lage, *verteiler, seite);
       }
     }
   }
@@ -247,16 +248,16 @@ bool erlaubtTStueck(const CRAVOZentralgeraetSettingsElex& zone, double volumenst
 CLDurchlass* erzeugeDurchlassFuerRaum(const CProElement& raum) {
   const CRAVOGlobalSettingsElex* global = getGlobalSettings();
   const CRAVORaumdatenElex* daten = getRaumdaten(&raum);
-  const std::optional<bool> zuluft = daten ? getSeiteDerRaumart(daten->getRaumart()) : std::nullopt;
-  if (!global || !zuluft) return nullptr;
+  const std::optional<Seite> seite = daten ? getSeiteDerRaumart(daten->getRaumart()) : std::nullopt;
+  if (!global || !seite) return nullptr;
 
   CLVerteiler* verteiler =
-      Verteilersuche(raum, *zuluft, nullptr).findeVerteilerFuerDurchlass(global->getLueftungszonenEbene());
+      Verteilersuche(raum, *seite, nullptr).findeVerteilerFuerDurchlass(global->getLueftungszonenEbene());
   if (!verteiler) return nullptr;
 
   auto durchlass = std::make_unique<CLDurchlass>();
   durchlass->setRaumId(raum.getId());
-  durchlass->setZuluft(*zuluft);
+  durchlass->setSeite(*seite);
   return elementCast<CLDurchlass>(verteiler->InsertChild(std::move(durchlass)));
 }
 
@@ -265,7 +266,7 @@ CLDurchlass* verbindeDurchlassMitVerteiler(ElementPtr element, Zonenebene ebene)
   const Raum* raum = durchlass ? durchlass->getRaum() : nullptr;
   if (!raum || !getGlobalSettings()) return nullptr;
 
-  Verteilersuche suche(*raum, durchlass->istZuluft(), durchlass);
+  Verteilersuche suche(*raum, durchlass->getSeite(), durchlass);
   if (CLVerteiler* verteiler = suche.findeVerteilerFuerDurchlass(ebene)) {
     if (CProElement* verbunden = verteiler->InsertChild(std::move(element))) {
       return elementCast<CLDurchlass>(verbunden);
@@ -279,18 +280,18 @@ CLDurchlass* verbindeDurchlassMitVerteiler(ElementPtr element, Zonenebene ebene)
   return nullptr;
 }
 
-std::optional<bool> getSeiteDerRaumart(Raumart art) {
-  if (art == Raumart::Zuluft || art == Raumart::ZuAbluft) return true;
-  if (art == Raumart::Abluft) return false;
+std::optional<Seite> getSeiteDerRaumart(Raumart art) {
+  if (art == Raumart::Zuluft || art == Raumart::ZuAbluft) return Seite::Zuluft;
+  if (art == Raumart::Abluft) return Seite::Abluft;
   return std::nullopt;
 }
 
-std::string getVerteilerVollText(std::string_view verteiler, bool zuluft) {
+std::string getVerteilerVollText(std::string_view verteiler, Seite seite) {
   return formatText(
       tr("Es können keine weiteren Durchlässe an den Verteiler %s %s angehängt werden, da keine "
          "freien Ausgänge mehr verfügbar sind!\r\nEine Änderung des Presets könnte Abhilfe "
          "verschaffen!"),
-      verteiler, zuluft ? tr("(Zuluft)") : tr("(Abluft)"));
+      verteiler, seite == Seite::Zuluft ? tr("(Zuluft)") : tr("(Abluft)"));
 }
 
 void meldeRaumNichtVersorgt(const CProElement& raum) {

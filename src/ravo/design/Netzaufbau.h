@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/host/ProType.h"
+#include "ravo/catalog/Seite.h"
 #include "ravo/settings/Begriffe.h"
 
 // Creates the elements of a network and finds each terminal its distributor. A location ("Lage") is the
@@ -22,9 +23,9 @@ CLZentralgeraet* erzeugeZentralgeraet(CProElement& zone);
 CLZentralgeraet* findeOderErzeugeZentralgeraet(CProElement& zone);
 
 /// A further central distributor; null when the outlet takes no more.
-CLVerteiler* erzeugeVerteilerAnAusgang(const CProElement& lage, CLZentralgeraet& geraet, bool zuluft);
+CLVerteiler* erzeugeVerteilerAnAusgang(const CProElement& lage, CLZentralgeraet& geraet, Seite seite);
 /// One sub-distributor for each part of `lage` on the level of sub-distribution. Returns the last.
-CLVerteiler* erzeugeVerteiler(const CProElement& lage, CLVerteiler& zentralverteiler, bool zuluft);
+CLVerteiler* erzeugeVerteiler(const CProElement& lage, CLVerteiler& zentralverteiler, Seite seite);
 /// A sub-distributor for the room beside a full one, if the central distributor can take it and its flow.
 CLVerteiler* erzeugeWeiterenUnterverteiler(const CProElement& raum, const CLVerteiler& voller,
                                            double volumenstrom = 0.0);
@@ -49,10 +50,10 @@ CLDurchlass* erzeugeDurchlassFuerRaum(const CProElement& raum);
 /// When there is none the user is told, the terminal is deleted and the result is null.
 CLDurchlass* verbindeDurchlassMitVerteiler(ElementPtr element, Zonenebene ebene);
 
-/// True when a room of that kind gets supply terminals, false for extract terminals, nothing for none.
-std::optional<bool> getSeiteDerRaumart(Raumart art);
+/// The side whose terminals a room of that kind gets; nothing for none.
+std::optional<Seite> getSeiteDerRaumart(Raumart art);
 
-std::string getVerteilerVollText(std::string_view verteiler, bool zuluft);
+std::string getVerteilerVollText(std::string_view verteiler, Seite seite);
 void meldeRaumNichtVersorgt(const CProElement& raum);
 
 }  // namespace ravo

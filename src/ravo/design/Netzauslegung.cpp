@@ -39,7 +39,7 @@ void entferneZentralgeraeteAndererEbenen(CProElement& anlage, Zonenebene ebene) 
 /// a row where there is to be a single one, and the whole zone's where each of its parts is to have its own.
 /// They would stand in the way of those that are needed.
 void entferneUnpassendeVerteiler(CLZentralgeraet& geraet, Zonenebene ebene) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, Uebernahme::Ausfuehren);
   if (!zone) return;
   const auto passt = [&](const CLVerteiler& verteiler) {
     if (!zone->istSetVerfuegbar()) return verteiler.istZentralverteiler();
@@ -96,8 +96,8 @@ void netzAuslegen(Zonenebene alteEbene, Zonenebene neueEbene, Auslegungsanlass a
     // Merged networks are put in the order of their rooms now: a recalculation that changed the level has
     // sorted them before they were merged.
     if (ebeneGeaendert && istPlanVersion2()) {
-      for (const bool zuluft : {true, false}) {
-        if (CLAusgang* ausgang = geraet.getAusgang(zuluft)) ausgang->sortiereVerteiler();
+      for (const Seite seite : kBeideSeiten) {
+        if (CLAusgang* ausgang = geraet.getAusgang(seite)) ausgang->sortiereVerteiler();
       }
     }
     geraet.aktualisiereVerteiler();

@@ -31,7 +31,7 @@ void sammleWohnungen(const CProElement& geschoss, std::vector<CProElement*>& zei
 }  // namespace
 
 void aktualisiereVerteilerAusgaenge(CLZentralgeraet& geraet) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, Uebernahme::Ausfuehren);
   for (const CLAusgang& ausgang : geraet.children<CLAusgang>()) {
     aktualisiereVerteilerUnter(ausgang);
     for (CLTStueck& tstueck : ausgang.children<CLTStueck>()) {

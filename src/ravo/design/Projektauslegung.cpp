@@ -26,14 +26,14 @@ void entferneZentralgeraete(const CRAVOGlobalSettingsElex& global) {
   const std::vector<CLZentralgeraet*> geraete = anlagen().children<CLZentralgeraet>().toVector();
   if (geraete.empty()) global.aktualisiereZonen();
   for (CLZentralgeraet* geraet : geraete) {
-    if (auto* zone = getZentralgeraetSettings(geraet, false)) zone->initialisiere();
+    if (auto* zone = getZentralgeraetSettings(geraet, Uebernahme::Auslassen)) zone->initialisiere();
     anlagen().RemoveChild(*geraet);
   }
 }
 
 void berechneAlleNetze() {
   for (CLZentralgeraet& geraet : anlagen().children<CLZentralgeraet>()) {
-    CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, true);
+    CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, Uebernahme::Ausfuehren);
     geraet.aktualisiereVerteiler();
     if (zone) zone->berechneDruckverlusteUndAbgleich(/*csv=*/false);
   }
@@ -88,7 +88,7 @@ Status waehleGeraete(const CRAVOGlobalSettingsElex& global, const std::string& n
     return unbekannt("Das Zentralgerät \"%s\" gibt es nicht. Vorhanden sind: %s", name, schluessel);
   }
   for (const CProElement* element : getZonenElemente(global.getLueftungszonenEbene())) {
-    CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, true);
+    CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, Uebernahme::Ausfuehren);
     if (zone && !zone->hatGeraet()) statteAus(*zone, vorgabe);
   }
   return {};
@@ -118,7 +118,8 @@ void legeProjektNeuAus(Zonenebene alteEbene) {
                ebeneGeaendert ? Auslegungsanlass::EbeneGeaendert : Auslegungsanlass::SetsGeaendert);
   // Another preset may bring other penetrations.
   for (const CLZentralgeraet& geraet : anlagen().children<CLZentralgeraet>()) {
-    if (auto* zone = getZentralgeraetSettings(&geraet, true)) zone->aktualisiereAussenFortluftBauteile();
+    if (auto* zone = getZentralgeraetSettings(&geraet, Uebernahme::Ausfuehren))
+      zone->aktualisiereAussenFortluftBauteile();
   }
   rkSetModified();
 }
@@ -131,7 +132,7 @@ void legeAlleRaeumeAus(const CProElement& element) {
 
   bool abgelehnt = false;
   for (const CProElement* raum : raeume) {
-    const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(raum, true);
+    const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(raum, Uebernahme::Ausfuehren);
     if (zone && !zone->pruefeAuslegungProNutzungseinheit()) {
       abgelehnt = true;
     } else if (CRAVORaumdatenElex* daten = getRaumdaten(raum)) {

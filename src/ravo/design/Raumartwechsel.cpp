@@ -23,11 +23,11 @@ bool istOhneDurchlaesse(Raumart art) { return art == Raumart::Ueberstroem || art
 
 /// Hangs each terminal at a distributor of the side and lets it choose its valve anew. All are detached
 /// first, so that a chained terminal neither goes down with its parent nor travels with its old valve.
-void verlegeAufSeite(const std::vector<CLDurchlass*>& durchlaesse, bool zuluft, Zonenebene ebene) {
+void verlegeAufSeite(const std::vector<CLDurchlass*>& durchlaesse, Seite seite, Zonenebene ebene) {
   std::vector<ElementPtr> geloeste;
   for (CLDurchlass* durchlass : durchlaesse) {
     geloeste.push_back(durchlass->getParent()->RemoveChild(*durchlass));
-    durchlass->setZuluft(zuluft);
+    durchlass->setSeite(seite);
   }
   std::vector<CLDurchlass*> verbundene;
   for (ElementPtr& element : geloeste) {
@@ -42,7 +42,7 @@ void verlegeAufSeite(const std::vector<CLDurchlass*>& durchlaesse, bool zuluft, 
 /// The first distributor of that location and side, else a new one. In decentral distribution the central
 /// distributors serve the building parts of the zone, else the zone as a whole.
 CLVerteiler* findeGegenstueck(const CProElement& raum, const CRAVOZentralgeraetSettingsElex& zone,
-                              bool unterverteiler, bool zuluft) {
+                              bool unterverteiler, Seite seite) {
   CLZentralgeraet* geraet = zone.getZentralgeraet();
   const CProElement* zentraleLage =
       raum.getParentOfType(getLageTyp(zone, getGlobalSettings()->getLueftungszonenEbene()));
@@ -51,10 +51,10 @@ CLVerteiler* findeGegenstueck(const CProElement& raum, const CRAVOZentralgeraetS
   if (!geraet || !lage || !zentraleLage) return nullptr;
 
   for (CLVerteiler& verteiler : geraet->descendants<CLVerteiler>()) {
-    if (verteiler.getOrtId() == lage->getId() && verteiler.istZuluft() == zuluft) return &verteiler;
+    if (verteiler.getOrtId() == lage->getId() && verteiler.getSeite() == seite) return &verteiler;
   }
-  CLVerteiler* neuer = erzeugeVerteilerAnAusgang(*zentraleLage, *geraet, zuluft);
-  return neuer && unterverteiler ? erzeugeVerteiler(*lage, *neuer, zuluft) : neuer;
+  CLVerteiler* neuer = erzeugeVerteilerAnAusgang(*zentraleLage, *geraet, seite);
+  return neuer && unterverteiler ? erzeugeVerteiler(*lage, *neuer, seite) : neuer;
 }
 
 }  // namespace
@@ -67,17 +67,17 @@ void loescheDurchlaesseDesRaums(const CProElement& raum) {
 }
 
 void uebernehmeAuswahlDurchlass(CLDurchlass& durchlass, const CProElement& raum, Raumart art) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&raum, true);
-  const std::optional<bool> zuluft = getSeiteDerRaumart(art);
-  if (!zone || !zuluft || durchlass.istZuluft() == *zuluft) return;
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&raum, Uebernahme::Ausfuehren);
+  const std::optional<Seite> seite = getSeiteDerRaumart(art);
+  if (!zone || !seite || durchlass.getSeite() == *seite) return;
 
-  durchlass.setZuluft(*zuluft);
+  durchlass.setSeite(*seite);
   waehleDurchlassArtikelNeu(durchlass);
   auto* bisheriger = elementCast<CLVerteiler>(durchlass.getParent());
   if (!bisheriger) return;
 
   ElementPtr geloest = bisheriger->RemoveChild(durchlass);
-  CLVerteiler* ziel = findeGegenstueck(raum, *zone, bisheriger->istUnterverteiler(), *zuluft);
+  CLVerteiler* ziel = findeGegenstueck(raum, *zone, bisheriger->istUnterverteiler(), *seite);
   if (ziel && ziel->InsertChild(std::move(geloest))) {
     zone->getZentralgeraet()->aktualisiereVerteiler();
   } else {
@@ -100,7 +100,7 @@ void passeDurchlaesseAnRaumartAn(const CProElement& raum) {
   if (istOhneDurchlaesse(art)) {
     loescheDurchlaesseDesRaums(raum);
   } else {
-    verlegeAufSeite(sammleDurchlaesseDesRaums(&raum), getSeiteDerRaumart(art).value_or(false),
+    verlegeAufSeite(sammleDurchlaesseDesRaums(&raum), getSeiteDerRaumart(art).value_or(Seite::Abluft),
                     global->getLueftungszonenEbene());
   }
 }
@@ -115,10 +115,10 @@ void ordneDurchlaesseZu(CRAVORaumdatenElex& daten) {
     loescheDurchlaesseDesRaums(*raum);
     return;
   }
-  const bool zuluft = getSeiteDerRaumart(art).value_or(false);
+  const Seite seite = getSeiteDerRaumart(art).value_or(Seite::Abluft);
   std::vector<CLDurchlass*> falsche = sammleDurchlaesseDesRaums(raum);
-  std::erase_if(falsche, [&](const CLDurchlass* durchlass) { return durchlass->istZuluft() == zuluft; });
-  verlegeAufSeite(falsche, zuluft, global->getLueftungszonenEbene());
+  std::erase_if(falsche, [&](const CLDurchlass* durchlass) { return durchlass->getSeite() == seite; });
+  verlegeAufSeite(falsche, seite, global->getLueftungszonenEbene());
 }
 
 }  // namespace ravo

@@ -162,11 +162,11 @@ class Raumauslegung {
     if (!amAusgang || !erlaubtTStueck(zone_, verteiler.berechneVolumenstrom() + anteil, zuschlag))
       return nullptr;
     return erzeugeVerteilerAnAusgang(*zone_.getOwner(), *verteiler.ancestor<CLZentralgeraet>(),
-                                     verteiler.istZuluft());
+                                     verteiler.getSeite());
   }
 
   static void meldeVerteilerVoll(const CLVerteiler& verteiler) {
-    showFailure(getVerteilerVollText(verteiler.getDisplayName(), verteiler.istZuluft()) + "\n" +
+    showFailure(getVerteilerVollText(verteiler.getDisplayName(), verteiler.getSeite()) + "\n" +
                 tr("Bitte manuell anpassen!"));
   }
 
@@ -181,12 +181,12 @@ class Raumauslegung {
 void erzeugeDurchlaesse(CRAVORaumdatenElex& daten, bool weitererDurchlass) {
   const CProElement* raum = daten.getOwner();
   const CRAVOGlobalSettingsElex* global = getGlobalSettings();
-  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(raum, true);
+  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(raum, Uebernahme::Ausfuehren);
   if (!zone || !zone->pruefeAuslegungProNutzungseinheit() || !global->getDatenVorhanden()) return;
 
   if (!global->getKatalog() || !global->getPreset()) oberflaeche().oeffneAllgemeineEinstellungen();
   // On that page the user may have changed the zone level.
-  zone = getZentralgeraetSettings(raum, true);
+  zone = getZentralgeraetSettings(raum, Uebernahme::Ausfuehren);
   if (!zone || !global->getKatalog() || raum->getType() != ProType::Room) return;
 
   const bool belueftet = getSeiteDerRaumart(daten.getRaumart()).has_value();

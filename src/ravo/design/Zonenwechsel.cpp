@@ -22,13 +22,13 @@ namespace {
 /// The zone of the element's location, if that is not the zone whose network holds the element.
 CRAVOZentralgeraetSettingsElex* getFremdeZone(const Netzelement& element) {
   CRAVOZentralgeraetSettingsElex* zone =
-      getZentralgeraetSettings(rkGetElementById(element.getOrtId()), false);
-  return zone != getZentralgeraetSettings(&element, false) ? zone : nullptr;
+      getZentralgeraetSettings(rkGetElementById(element.getOrtId()), Uebernahme::Auslassen);
+  return zone != getZentralgeraetSettings(&element, Uebernahme::Auslassen) ? zone : nullptr;
 }
 
 /// Detaches the terminals that must move and, as its room may stay, each one that is chained to them.
 std::vector<ElementPtr> loeseFremdeDurchlaesse(const CLZentralgeraet& geraet) {
-  CRAVOZentralgeraetSettingsElex* bisherige = getZentralgeraetSettings(&geraet, false);
+  CRAVOZentralgeraetSettingsElex* bisherige = getZentralgeraetSettings(&geraet, Uebernahme::Auslassen);
   std::vector<CLDurchlass*> fremde;
   for (CLDurchlass& durchlass : geraet.descendants<CLDurchlass>()) {
     CRAVOZentralgeraetSettingsElex* neue = getFremdeZone(durchlass);

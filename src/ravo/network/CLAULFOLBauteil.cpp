@@ -46,7 +46,7 @@ std::string CLAULFOLBauteil::getBauteilartText() const {
 }
 
 ArtikelHandle CLAULFOLBauteil::getZentralgeraetEinstellung() const {
-  const auto* zone = getZentralgeraetSettings(this, true);
+  const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return 0;
   return zone->getArtikelsetId(istZuluft() ? Abschnitt::AussenluftBauteilKanal
                                            : Abschnitt::FortluftBauteilKanal);
@@ -54,11 +54,11 @@ ArtikelHandle CLAULFOLBauteil::getZentralgeraetEinstellung() const {
 
 double CLAULFOLBauteil::getWertVomZentralgeraet() const {
   const CLZentralgeraet* geraet = ancestor<CLZentralgeraet>();
-  return geraet ? geraet->getVolumenstrom(istZuluft()) : 0.0;
+  return geraet ? geraet->getVolumenstrom(getSeite()) : 0.0;
 }
 
 Setauswertung CLAULFOLBauteil::getSetauswertung(bool eigen) const {
-  const auto* zone = getZentralgeraetSettings(this, true);
+  const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return {};
   Setauswertung auswertung{.anpassungsfaktor = zone->getAnpassungsfaktor(),
                            .mengenUeberschreiben = true,
@@ -71,7 +71,7 @@ Setauswertung CLAULFOLBauteil::getSetauswertung(bool eigen) const {
   } else {
     auswertung.inhalt = getArtikelTabelleSetsLuftkanaele(projektKatalog(), getZentralgeraetEinstellung());
     auswertung.klasse = Klasse::Kanal;
-    auswertung.pflichtFlags = artikelFlagDerSeite(istZuluft());
+    auswertung.pflichtFlags = artikelFlagDerSeite(getSeite());
   }
   return auswertung;
 }
@@ -117,19 +117,19 @@ void CLAULFOLBauteil::setKanalMenge(double laenge) {
 void CLAULFOLBauteil::berechneDruckverlust(const Artikellisten& listen) {
   eigenTeil().leereVerluste();
   kanalTeil().leereVerluste();
-  const auto* zone = getZentralgeraetSettings(this, true);
+  const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || listen.eigen.empty() || listen.kanal.empty()) return;
 
   // Components have one loss for both directions, which catalogs keep with the supply side.
-  constexpr bool kZuluftseite = true;
+  constexpr Seite kVerlustseite = Seite::Zuluft;
   const MengenMap& mengen = zone->mengen(Geraeteteil::Geraet);
   const double volumenstrom = getWertVomZentralgeraet();
-  eigenTeil().addiereStueckverluste(listen.eigen, mengen, volumenstrom, kZuluftseite, *this);
-  kanalTeil().addiereStueckverluste(listen.kanal, mengen, volumenstrom, kZuluftseite, *this);
+  eigenTeil().addiereStueckverluste(listen.eigen, mengen, volumenstrom, kVerlustseite, *this);
+  kanalTeil().addiereStueckverluste(listen.kanal, mengen, volumenstrom, kVerlustseite, *this);
 }
 
 bool CLAULFOLBauteil::AddToStueckliste() {
-  if (!projektKatalog() || !getZentralgeraetSettings(this, true)) return false;
+  if (!projektKatalog() || !getZentralgeraetSettings(this, Uebernahme::Ausfuehren)) return false;
 
   // What is ordered depends on neither the flow nor the connections.
   const auto zumBestellen = [this](bool eigen) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/network/Netzelement.h"
 
 namespace ravo {
@@ -26,7 +27,8 @@ class CLAusgang : public Netzelement {
   void setArt(Ausgangsart art);
   static std::string getArtName(Ausgangsart art);
   /// Whether the air flows towards the rooms: outdoor air and supply air.
-  bool istZuluft() const { return zuluft_; }
+  bool istZuluft() const { return seite_ == Seite::Zuluft; }
+  Seite getSeite() const { return seite_; }
   /// Whether the outlet serves the rooms: supply air and extract air.
   bool istInnen() const { return innen_; }
 
@@ -62,7 +64,7 @@ class CLAusgang : public Netzelement {
   void loeseTStueckAuf(CLTStueck& tstueck);
   void setzeFlags();
 
-  bool zuluft_ = false;
+  Seite seite_ = Seite::Abluft;
   bool innen_ = false;
 };
 

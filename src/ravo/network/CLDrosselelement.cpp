@@ -23,8 +23,8 @@
 namespace ravo {
 namespace {
 
-MatNode stellungstabelle(bool zuluft) {
-  return getTabelleDruckverlusteSeite(projektKatalog(), Verlustart::Mehrfach, zuluft);
+MatNode stellungstabelle(Seite seite) {
+  return getTabelleDruckverlusteSeite(projektKatalog(), Verlustart::Mehrfach, seite);
 }
 
 int zeileDerStellung(int nummer) { return std::max(nummer - 1, 0); }
@@ -40,12 +40,12 @@ struct CLDrosselelement::Suchbeginn {
 };
 
 CLDrosselelement::CLDrosselelement(const CRAVOArtikel& eintrag, CProElement& besitzer, double volumenstrom,
-                                   bool zuluft)
+                                   Seite seite)
     : artikel(eintrag.handle),
       element(&besitzer),
       volumenstrom(volumenstrom),
       ordnungsschluessel(eintrag.ordnung),
-      zuluft(zuluft),
+      seite(seite),
       aktiv(eintrag.menge > 0.0),
       gelistet(aktiv) {
   ermittleDrosselArtikel();
@@ -100,7 +100,7 @@ CLDurchlass* CLDrosselelement::getDurchlassMitKleinstemStrangdruckverlust() cons
 }
 
 int CLDrosselelement::ermittleDrosselArtikel() {
-  const MatNode tabelle = stellungstabelle(zuluft);
+  const MatNode tabelle = stellungstabelle(seite);
   for (const ArtikelHandle schluessel : {getEchterArtikel(artikel), artikel}) {
     if (const Zeile zeile(tabelle, schluessel); zeile) return anzahlStellungen = zeile.anzahlLinien();
   }
@@ -114,7 +114,7 @@ ArtikelHandle CLDrosselelement::getArtikel() const {
 }
 
 std::string CLDrosselelement::getStellungText() const {
-  const MatNode tabelle = stellungstabelle(zuluft);
+  const MatNode tabelle = stellungstabelle(seite);
   const ArtikelHandle schluessel = MatHasRow(tabelle, artikel) ? artikel : getEchterArtikel(artikel);
   return Zeile(tabelle, schluessel).linie(stellung).text(DruckverlustSpalte::Bezeichnung);
 }
@@ -126,10 +126,10 @@ double CLDrosselelement::getDruckverlustBei(int zeile) const {
   const std::uint64_t stempel = Rechenstufe::stempel(Stufenumfang::Netz);
   if (stempel == 0 || zeile < 0) return berechneDruckverlustBei(zeile);
   if (verluste_.stempel != stempel || verluste_.artikel != artikel ||
-      verluste_.volumenstrom != volumenstrom || verluste_.zuluft != zuluft) {
-    verluste_ = {.stempel = stempel, .artikel = artikel, .volumenstrom = volumenstrom, .zuluft = zuluft};
+      verluste_.volumenstrom != volumenstrom || verluste_.seite != seite) {
+    verluste_ = {.stempel = stempel, .artikel = artikel, .volumenstrom = volumenstrom, .seite = seite};
   }
-  if (!verluste_.jeLinie) verluste_.jeLinie = hatDruckverlustJeLinie(artikel, zuluft, Verlustart::Mehrfach);
+  if (!verluste_.jeLinie) verluste_.jeLinie = hatDruckverlustJeLinie(artikel, seite, Verlustart::Mehrfach);
   if (!*verluste_.jeLinie) {
     if (!verluste_.fuerAlle) verluste_.fuerAlle = berechneDruckverlustBei(zeile);
     return *verluste_.fuerAlle;
@@ -143,7 +143,7 @@ double CLDrosselelement::getDruckverlustBei(int zeile) const {
 }
 
 double CLDrosselelement::berechneDruckverlustBei(int zeile) const {
-  return std::max(getDruckverlustArtikel(artikel, zeile, volumenstrom, zuluft, Verlustart::Mehrfach), 0.0);
+  return std::max(getDruckverlustArtikel(artikel, zeile, volumenstrom, seite, Verlustart::Mehrfach), 0.0);
 }
 
 double CLDrosselelement::getDruckverlust(Drosselzustand zustand) const {
@@ -151,29 +151,30 @@ double CLDrosselelement::getDruckverlust(Drosselzustand zustand) const {
   return getDruckverlustBei(zustand.offen ? 0 : stellung);
 }
 
-double CLDrosselelement::getDruckToleranz(bool oben) const {
+double CLDrosselelement::getDruckToleranz(Toleranzrichtung richtung) const {
   const CRAVOGlobalSettingsElex* global = getGlobalSettings();
   if (!element || !global || !global->getKatalog()) return 0.0;
+  const bool oben = richtung == Toleranzrichtung::Oben;
   if (oben ? global->istDruckverlustToleranzAktiv2() : global->istDruckverlustToleranzAktiv1()) {
     return oben ? global->getDruckverlustToleranzAbsolut2() : global->getDruckverlustToleranzAbsolut1();
   }
-  const auto* zone = getZentralgeraetSettings(element, true);
+  const auto* zone = getZentralgeraetSettings(element, Uebernahme::Ausfuehren);
   if (!zone) return 0.0;
-  return zone->getMaxStrangdruckverlust(zuluft) *
+  return zone->getMaxStrangdruckverlust(seite) *
          (oben ? global->getDruckverlustToleranzProzent2() : global->getDruckverlustToleranzProzent1());
 }
 
 bool CLDrosselelement::pruefeMaxDruckverlust(int zeile) const {
   if (getEchterArtikel(artikel) == 0) return true;
   const double grenze =
-      getMaxDruckverlust(projektKatalog(), artikel, volumenstrom, Verlustart::Mehrfach, zuluft);
+      getMaxDruckverlust(projektKatalog(), artikel, volumenstrom, Verlustart::Mehrfach, seite);
   return grenze <= 0.0 || getDruckverlustBei(zeile) <= grenze;
 }
 
 double CLDrosselelement::ermittleMaxZulaessigenDruckverlust(bool erweitert) const {
   if (getEchterArtikel(artikel) == 0) return 0.0;
-  const int hoechste = zeileDerStellung(erweitert ? anzahlStellungen : getDrosselWertA(artikel, zuluft));
-  const int niedrigste = zeileDerStellung(getDrosselWertB(artikel, zuluft));
+  const int hoechste = zeileDerStellung(erweitert ? anzahlStellungen : getDrosselWertA(artikel, seite));
+  const int niedrigste = zeileDerStellung(getDrosselWertB(artikel, seite));
   for (int zeile = hoechste; zeile >= niedrigste; --zeile) {
     if (pruefeMaxDruckverlust(zeile)) return getDruckverlustBei(zeile);
   }
@@ -182,18 +183,18 @@ double CLDrosselelement::ermittleMaxZulaessigenDruckverlust(bool erweitert) cons
 
 void CLDrosselelement::stelleAufHoechsteStellung() {
   Rechenstufe::meldeDrossel(*this);
-  stellung = zeileDerStellung(getDrosselWertA(artikel, zuluft));
+  stellung = zeileDerStellung(getDrosselWertA(artikel, seite));
 }
 
 void CLDrosselelement::stelleAufNiedrigsteStellung() {
   Rechenstufe::meldeDrossel(*this);
-  stellung = zeileDerStellung(getDrosselWertB(artikel, zuluft));
+  stellung = zeileDerStellung(getDrosselWertB(artikel, seite));
 }
 
 bool CLDrosselelement::stelleEin(double dp, bool warInaktiv) {
   Rechenstufe::meldeDrossel(*this);
   if (warInaktiv) return sucheStellung(dp, {});
-  const int niedrigste = zeileDerStellung(getDrosselWertB(artikel, zuluft));
+  const int niedrigste = zeileDerStellung(getDrosselWertB(artikel, seite));
   return sucheStellung(
       dp, {.zeile = niedrigste, .grundverlust = getDruckverlustBei(niedrigste), .rueckfall = niedrigste});
 }
@@ -207,12 +208,12 @@ bool CLDrosselelement::stelleNach(double dp, bool warInaktiv) {
 bool CLDrosselelement::sucheStellung(double dp, const Suchbeginn& beginn) {
   if (!aktiv) return false;
   if (dp == 0.0) return true;
-  if (!stellungstabelle(zuluft)) return false;
+  if (!stellungstabelle(seite)) return false;
 
   const double ziel = beginn.grundverlust + dp;
-  const double untergrenze = ziel - getDruckToleranz(false);
-  const double obergrenze = ziel + getDruckToleranz(true);
-  const int ende = getDrosselWertA(artikel, zuluft);
+  const double untergrenze = ziel - getDruckToleranz(Toleranzrichtung::Unten);
+  const double obergrenze = ziel + getDruckToleranz(Toleranzrichtung::Oben);
+  const int ende = getDrosselWertA(artikel, seite);
   const auto davor = [&](int zeile) { return zeile > 0 ? zeile - 1 : beginn.rueckfall; };
 
   bool getroffen = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/host/ProType.h"
+#include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Typen.h"
 
 namespace ravo {
@@ -24,6 +25,9 @@ inline constexpr Drosselzustand kNachAbgleich{};
 inline constexpr Drosselzustand kVorAbgleich{.offen = true, .nurGelistete = true};
 inline constexpr Drosselzustand kDrosselnOffen{.offen = true};
 
+/// Whether a setting's loss lies below or above its target.
+enum class Toleranzrichtung { Unten, Oben };
+
 /// One adjustable loss on a strand: the valve of a terminal, or a throttle of a terminal, duct or
 /// distributor. A setting is a line of the article's row in the loss table; setting number n is line n - 1.
 /// Throttles are results of the calculation and are not saved.
@@ -32,7 +36,7 @@ class CLDrosselelement {
   CLDrosselelement() = default;
   /// The throttle for an entry of an article list: in use and listed when the entry has a quantity.
   /// It serves no element yet.
-  CLDrosselelement(const CRAVOArtikel& eintrag, CProElement& besitzer, double volumenstrom, bool zuluft);
+  CLDrosselelement(const CRAVOArtikel& eintrag, CProElement& besitzer, double volumenstrom, Seite seite);
 
   /// The twin in the second duct of a double run.
   std::unique_ptr<CLDrosselelement> clone() const;
@@ -58,8 +62,8 @@ class CLDrosselelement {
 
   /// Pa; 0 when the throttle is out of use or the catalog has no figures for it.
   double getDruckverlust(Drosselzustand zustand = kNachAbgleich) const;
-  /// Pa by which a setting may miss its target, upwards or downwards.
-  double getDruckToleranz(bool oben) const;
+  /// Pa by which a setting may miss its target in that direction.
+  double getDruckToleranz(Toleranzrichtung richtung) const;
   /// Whether the loss at that line stays within the noise limit of the catalog.
   bool pruefeMaxDruckverlust(int zeile) const;
   /// The loss at the highest setting within the noise limit: of all settings, or of the normal range.
@@ -82,7 +86,7 @@ class CLDrosselelement {
   double volumenstrom = 0.0;        ///< m³/h
   double stroemungsrauschen = 0.0;  ///< dB(A); the catalogs give no figures for it.
   int ordnungsschluessel = 0;       ///< A terminal sets its throttles in this order.
-  bool zuluft = false;
+  Seite seite = Seite::Abluft;
   bool aktiv = false;
   bool istVentil = false;
   bool gelistet = false;            ///< Part of the set whether or not the balancing needs it.
@@ -103,7 +107,7 @@ class CLDrosselelement {
     std::uint64_t stempel = 0;
     ArtikelHandle artikel = 0;
     double volumenstrom = 0.0;
-    bool zuluft = false;
+    Seite seite = Seite::Abluft;
     /// Whether the catalog gives the loss by line; when not, `fuerAlle` holds it for every line.
     std::optional<bool> jeLinie;
     std::optional<double> fuerAlle;

@@ -111,7 +111,7 @@ CProElement* CLDurchlass::InsertChild(ElementPtr&& child, int /*position*/) {
   if (!child || !CanInsertChild(*child)) return nullptr;
   auto& kind = static_cast<CLDurchlass&>(*child);
   kind.setRaumId(getRaumId());
-  kind.setZuluft(istZuluft());
+  kind.setSeite(getSeite());
   Rechenstufe::verwirf();
   return Leitungselement::InsertChild(std::move(child));
 }

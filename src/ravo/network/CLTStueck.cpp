@@ -92,7 +92,7 @@ double CLTStueck::berechneVolumenstromNachfolger() const {
 }
 
 ArtikelHandle CLTStueck::getKanalset() const {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   return zone && getParent() ? zone->getArtikelsetId(Abschnitt::Hauptverteilung) : 0;
 }
 
@@ -101,7 +101,7 @@ Artikellisten CLTStueck::werteSetsAus(const CRAVOZentralgeraetSettingsElex& zone
   const double zweig = getVolumenstromZweig1();
   const double weiter = getVolumenstromNachfolger();
   const Setauswertung kanal{.inhalt = getArtikelTabelleSetsLuftkanaele(katalog, getKanalset()),
-                            .pflichtFlags = artikelFlagDerSeite(istZuluft()),
+                            .pflichtFlags = artikelFlagDerSeite(getSeite()),
                             .anpassungsfaktor = zone.getAnpassungsfaktor(),
                             .klasse = Klasse::Kanal,
                             .mengenUeberschreiben = true,
@@ -119,7 +119,7 @@ Artikellisten CLTStueck::werteSetsAus(const CRAVOZentralgeraetSettingsElex& zone
 
 Artikellisten CLTStueck::ermittleArtikel() {
   const MatNode katalog = projektKatalog();
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!katalog || !zone) return {};
   Artikellisten listen = werteSetsAus(*zone);
   listen.setzeAbhaengigkeiten(eigenTeil(), getArtikelTabelleSetsTStueck(katalog, eigenTeil().set),
@@ -176,7 +176,7 @@ void CLTStueck::berechneEigeneVerluste(const CRAVOArtikelliste& liste) {
     const double strom = zweig    ? getVolumenstromZweig1()
                          : weiter ? getVolumenstromNachfolger()
                                   : getVolumenstrom();
-    const double verlust = getDruckverlustArtikel(artikel.handle, 0, strom, istZuluft(), Verlustart::Einfach);
+    const double verlust = getDruckverlustArtikel(artikel.handle, 0, strom, getSeite(), Verlustart::Einfach);
     if (verlust == kKeineDaten) continue;
 
     const CProElement* element = zweig ? getErsterVerteiler() : weiter ? getNachfolger() : this;
@@ -195,7 +195,7 @@ void CLTStueck::berechneKanalverluste(const CRAVOArtikelliste& liste) {
   const double strom = getVolumenstrom();
   for (const CRAVOArtikel& artikel : liste) {
     if (!hatEinfachenVerlust(artikel, kanalTeil())) continue;
-    const double verlust = getDruckverlustArtikel(artikel.handle, 0, strom, istZuluft(), Verlustart::Einfach);
+    const double verlust = getDruckverlustArtikel(artikel.handle, 0, strom, getSeite(), Verlustart::Einfach);
     if (verlust == kKeineDaten) continue;
     kanalTeil().addiereVerlust(
         erzeugeBautMitDruckverl(artikel.handle, verlust * getKanalteilMenge(artikel, liste), strom, {this}));
@@ -210,7 +210,7 @@ double CLTStueck::getKanalteilMenge(const CRAVOArtikel& artikel, const CRAVOArti
 }
 
 bool CLTStueck::AddToStueckliste() {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || !projektKatalog()) return false;
 
   Artikellisten listen = werteSetsAus(*zone);

@@ -176,7 +176,7 @@ bool CLVerteiler::CanConnectTo(const CProElement& target) const {
 
 bool CLVerteiler::CanInsertChild(const CProElement& child) const {
   if (&child == this || child.hatUnterelement(this)) return false;
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return false;
   if (child.getType() != kType) return child.getType() == Typ::Durchlass;
   // There is only one level of sub-distributors.
@@ -190,13 +190,13 @@ CProElement* CLVerteiler::InsertNewChild(int position) {
 
 CProElement* CLVerteiler::InsertChild(ElementPtr&& child, int /*position*/) {
   if (!child || !CanInsertChild(*child)) return nullptr;
-  Zone& zone = *getZentralgeraetSettings(this, true);
+  Zone& zone = *getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (fragt_ && child->getType() == Typ::Durchlass && !findePlatzFuerDurchlass()) return nullptr;
 
   const int position = positionByNummer(*child);
   auto* kind = static_cast<Leitungselement*>(linkChild(std::move(child), position));
   Rechenstufe::verwirf();
-  kind->setZuluft(istZuluft());
+  kind->setSeite(getSeite());
   if (auto* unterverteiler = elementCast<CLVerteiler>(kind)) richteUnterverteilerEin(*unterverteiler, zone);
   if (auto* durchlass = elementCast<CLDurchlass>(kind)) richteDurchlassEin(*durchlass);
   aktualisiereAbgeleiteteDaten();

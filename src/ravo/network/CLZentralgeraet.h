@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/network/Netzelement.h"
 #include "ravo/network/SetTeil.h"
 #include "ravo/network/Stuecklistenzeilen.h"
@@ -38,11 +39,11 @@ class CLZentralgeraet : public Netzelement {
 
   void erzeugeAusgaenge();
   /// The supply-air or extract-air outlet; with `innen` false the outdoor-air or exhaust-air outlet.
-  CLAusgang* getAusgang(bool zuluft, bool innen = true) const;
+  CLAusgang* getAusgang(Seite seite, bool innen = true) const;
 
   // In m³/h.
-  double getVolumenstrom(bool zuluft) const;
-  double getZuluftVolumenstrom() const { return getVolumenstrom(true); }
+  double getVolumenstrom(Seite seite) const;
+  double getZuluftVolumenstrom() const { return getVolumenstrom(Seite::Zuluft); }
 
   /// Whether the zone had decentral distribution when it was last looked at; tells when that changes.
   bool warDezentral() const { return warDezentral_; }
@@ -52,8 +53,8 @@ class CLZentralgeraet : public Netzelement {
   void aktualisiereVerteiler();
   /// Creates the outdoor/exhaust-air components that the zone asks for and that are missing.
   void aktualisiereBeideSeiten();
-  void aktualisiereSeite(bool aussenluft);
-  void entferneAULFOLBauteil(bool aussenluft);
+  void aktualisiereSeite(Seite seite);
+  void entferneAULFOLBauteil(Seite seite);
 
   /// Whether the unit, or a distributor or terminal below it, has a message.
   bool hatFehler() const;
@@ -61,18 +62,18 @@ class CLZentralgeraet : public Netzelement {
   /// How one of the unit's sets is evaluated at that flow. Without zone settings it names no table.
   Setauswertung getSetauswertung(Geraeteteil teil, double volumenstrom) const;
   Geraetelisten ermittleArtikel();
-  ArtikelHandle getKanalArtikel(bool aussenluft);
+  ArtikelHandle getKanalArtikel(Seite seite);
   /// The first article of the class in the device's set, or in the duct set of a side; 0 when there is none.
   ArtikelHandle getGeraeteArtikel(Klasse klasse);
-  ArtikelHandle getArtikelFuerSeite(Klasse klasse, bool aussenluft);
+  ArtikelHandle getArtikelFuerSeite(Klasse klasse, Seite seite);
 
   /// Computes the losses of the unit's own articles.
   void sammleArtikel(const Geraetelisten& listen);
   // Their results: only the components and the losses of these parts are filled.
   const SetTeil& geraeteTeil() const { return geraet_; }
-  const SetTeil& kanalTeil(bool aussenluft) const { return aussenluft ? aussenluft_ : fortluft_; }
+  const SetTeil& kanalTeil(Seite seite) const { return seite == Seite::Zuluft ? aussenluft_ : fortluft_; }
   /// In Pa: the unit's duct of that side and the component at its end.
-  double getDruckverlustAussenFortluft(bool aussenluft) const;
+  double getDruckverlustAussenFortluft(Seite seite) const;
 
   void setModus(Stuecklistenmodus modus) { modus_ = modus; }
   /// Takes an article that a distributor hands up. It is listed, once, with the unit's accessories.

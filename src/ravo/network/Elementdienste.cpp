@@ -31,7 +31,7 @@ Zuleitung zuleitungVon(Leitungselement& element) {
 }  // namespace
 
 void ermittleVerteilerLage(CLVerteiler& verteiler) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&verteiler, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&verteiler, Uebernahme::Ausfuehren);
   if (!zone) return;
 
   const enProType typ = verteiler.istUnterverteiler()
@@ -46,19 +46,19 @@ void ermittleVerteilerLage(CLVerteiler& verteiler) {
   }
 }
 
-CLAULFOLBauteil* erzeugeAULFOLBauteile(CLZentralgeraet& geraet, bool aussenluft) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, true);
-  CLAusgang* ausgang = geraet.getAusgang(aussenluft, /*innen=*/false);
-  if (!zone || !zone->istBauteilAnSeiteGefordert(aussenluft) || !ausgang || ausgang->getChildCount() > 0) {
+CLAULFOLBauteil* erzeugeAULFOLBauteile(CLZentralgeraet& geraet, Seite seite) {
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, Uebernahme::Ausfuehren);
+  CLAusgang* ausgang = geraet.getAusgang(seite, /*innen=*/false);
+  if (!zone || !zone->istBauteilAnSeiteGefordert(seite) || !ausgang || ausgang->getChildCount() > 0) {
     return nullptr;
   }
 
   auto bauteil = std::make_unique<CLAULFOLBauteil>();
-  bauteil->eigenTeil().set =
-      zone->getArtikelsetId(aussenluft ? Abschnitt::AussenluftBauteil : Abschnitt::FortluftBauteil);
-  bauteil->setZuluft(aussenluft);
+  bauteil->eigenTeil().set = zone->getArtikelsetId(seite == Seite::Zuluft ? Abschnitt::AussenluftBauteil
+                                                                          : Abschnitt::FortluftBauteil);
+  bauteil->setSeite(seite);
   bauteil->setOrtId(geraet.getOrtId());
-  bauteil->setBauteilart(static_cast<Bauteilart>(zone->getDurchfuehrungsFlag(aussenluft)));
+  bauteil->setBauteilart(static_cast<Bauteilart>(zone->getDurchfuehrungsFlag(seite)));
   return elementCast<CLAULFOLBauteil>(ausgang->InsertChild(std::move(bauteil)));
 }
 
@@ -74,7 +74,7 @@ Drosselliste sammleDrosselelemente(CLVerteiler& verteiler, const CRAVOArtikel& a
     const bool jeKanalEine = kanalpaar && !fuerKanalpaare;
     const double volumenstrom = jeKanalEine ? zuleitung.volumenstrom / 2.0 : zuleitung.volumenstrom;
     CLDrosselelement& drossel = *drosseln.emplace_back(
-        std::make_unique<CLDrosselelement>(artikel, verteiler, volumenstrom, verteiler.istZuluft()));
+        std::make_unique<CLDrosselelement>(artikel, verteiler, volumenstrom, verteiler.getSeite()));
     drossel.fuegeElementHinzu(*element);
     drossel.zweiAnschluesse = jeKanalEine;
     if (jeKanalEine) drosseln.push_back(drossel.clone());

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/network/CLDrosselelement.h"
 
 // Steps on a distributor or a central unit that follow the zone's settings.
@@ -17,7 +18,7 @@ class Leitungselement;
 void ermittleVerteilerLage(CLVerteiler& verteiler);
 /// The new component of the outdoor-air or exhaust-air leg. Null when the leg's duct set asks for none, or
 /// when the leg has one.
-CLAULFOLBauteil* erzeugeAULFOLBauteile(CLZentralgeraet& geraet, bool aussenluft);
+CLAULFOLBauteil* erzeugeAULFOLBauteile(CLZentralgeraet& geraet, Seite seite);
 
 /// The throttles that an article of the distributor's set puts into the ducts to the connected terminals and
 /// distributors: one for each duct or, if the article takes up two connections, one for each pair of ducts.

@@ -4,8 +4,8 @@
 
 namespace ravo {
 
-void Leitungselement::seitenFeld(DatensatzSchreiber& satz) const { satz.feld(zuluft_); }
+void Leitungselement::seitenFeld(DatensatzSchreiber& satz) const { satz.seite(seite_); }
 
-void Leitungselement::seitenFeld(DatensatzLeser& satz) { satz.feld(zuluft_); }
+void Leitungselement::seitenFeld(DatensatzLeser& satz) { satz.seite(seite_); }
 
 }  // namespace ravo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/network/Netzelement.h"
 #include "ravo/network/SetTeil.h"
 
@@ -15,8 +16,9 @@ class Leitungselement : public Netzelement {
   const SetTeil& kanalTeil() const { return kanalTeil_; }
 
   /// Whether the air flows towards the rooms: supply air, and outdoor air.
-  bool istZuluft() const { return zuluft_; }
-  void setZuluft(bool zuluft) { zuluft_ = zuluft; }
+  bool istZuluft() const { return seite_ == Seite::Zuluft; }
+  Seite getSeite() const { return seite_; }
+  void setSeite(Seite seite) { seite_ = seite; }
 
  protected:
   using Netzelement::Netzelement;
@@ -34,7 +36,7 @@ class Leitungselement : public Netzelement {
  private:
   SetTeil eigenTeil_;
   SetTeil kanalTeil_;
-  bool zuluft_ = true;
+  Seite seite_ = Seite::Zuluft;
 };
 
 }  // namespace ravo

@@ -24,9 +24,11 @@ ElementRange<CLZentralgeraet> alleZentralgeraete() {
 }
 
 /// The room's data if it is a supply room, or for the other side an extract room.
-const CRAVORaumdatenElex* raumdatenDerSeite(const CProElement& raum, bool zuluft) {
+const CRAVORaumdatenElex* raumdatenDerSeite(const CProElement& raum, Seite seite) {
   const CRAVORaumdatenElex* daten = getRaumdaten(&raum);
-  return daten && daten->getRaumart() == (zuluft ? Raumart::Zuluft : Raumart::Abluft) ? daten : nullptr;
+  return daten && daten->getRaumart() == (seite == Seite::Zuluft ? Raumart::Zuluft : Raumart::Abluft)
+             ? daten
+             : nullptr;
 }
 
 std::unordered_map<ElementId, int>& elementNummern() {
@@ -68,11 +70,11 @@ void sammleDurchlaesseOderRaeume(const CProElement* element, std::vector<CProEle
   }
 }
 
-std::vector<CProElement*> sammleRaeumeDerSeite(const CProElement* element, bool zuluft) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, true);
+std::vector<CProElement*> sammleRaeumeDerSeite(const CProElement* element, Seite seite) {
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, Uebernahme::Ausfuehren);
   if (!zone) return {};
   std::vector<CProElement*> raeume = zone->getOwner()->getElementList(ProType::Room);
-  std::erase_if(raeume, [zuluft](const CProElement* raum) { return !raumdatenDerSeite(*raum, zuluft); });
+  std::erase_if(raeume, [seite](const CProElement* raum) { return !raumdatenDerSeite(*raum, seite); });
   return raeume;
 }
 
@@ -102,7 +104,8 @@ int getLaufendeNummer(const CProElement* element) {
 CRAVOZentralgeraetSettingsElex* getSettingsZuZentralgeraetName(std::string_view text) {
   if (text.empty()) return nullptr;
   for (const CLZentralgeraet& geraet : alleZentralgeraete()) {
-    if (contains(text, geraet.getDisplayName())) return getZentralgeraetSettings(&geraet, true);
+    if (contains(text, geraet.getDisplayName()))
+      return getZentralgeraetSettings(&geraet, Uebernahme::Ausfuehren);
   }
   return nullptr;
 }
@@ -111,9 +114,10 @@ KleinsterRaum getKleinsterRaumvolumenstrom(const CProElement* element) {
   const CLZentralgeraet* geraet = getZentralgeraetDerZone(element);
   if (!geraet) return {};
   KleinsterRaum kleinster{.volumenstrom = KleinsterRaum::kKeinRaum,
-                          .zuluft = geraet->getVolumenstrom(true) >= geraet->getVolumenstrom(false)};
+                          .seite = seiteAusFlag(geraet->getVolumenstrom(Seite::Zuluft) >=
+                                                geraet->getVolumenstrom(Seite::Abluft))};
   for (const CProElement& raum : rkGetAktProjekt()->getRootElement()->descendants(ProType::Room)) {
-    const CRAVORaumdatenElex* daten = raumdatenDerSeite(raum, kleinster.zuluft);
+    const CRAVORaumdatenElex* daten = raumdatenDerSeite(raum, kleinster.seite);
     const double volumenstrom = daten ? daten->getVolumenstrom() : 0.0;
     if (volumenstrom != 0.0) kleinster.volumenstrom = std::min(kleinster.volumenstrom, volumenstrom);
   }
@@ -173,8 +177,8 @@ void nummeriereAlleNetzelemente(bool neu) {
   if (!elementNummern().empty()) return;
   for (const CLZentralgeraet& geraet : alleZentralgeraete()) {
     int zaehler = 1;
-    for (const bool zuluft : {true, false}) {
-      if (const CLAusgang* ausgang = geraet.getAusgang(zuluft)) nummeriereNetzelemente(*ausgang, zaehler);
+    for (const Seite seite : kBeideSeiten) {
+      if (const CLAusgang* ausgang = geraet.getAusgang(seite)) nummeriereNetzelemente(*ausgang, zaehler);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host/ProType.h"
+#include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Typen.h"
 
 // Walks and small edits that the network, the pages and the prints share.
@@ -20,7 +21,7 @@ std::vector<CProElement*> sammleLueftungszonen();
 /// Appends, for each room below the element, its terminals or else the room itself.
 void sammleDurchlaesseOderRaeume(const CProElement* element, std::vector<CProElement*>& liste);
 /// The supply or the extract rooms of the element's zone.
-std::vector<CProElement*> sammleRaeumeDerSeite(const CProElement* element, bool zuluft);
+std::vector<CProElement*> sammleRaeumeDerSeite(const CProElement* element, Seite seite);
 
 bool hatTStuecke(const CProElement* element);
 /// Whether several distributors hang directly at outlets, and there is no T-piece.
@@ -35,7 +36,7 @@ struct KleinsterRaum {
 
   /// In m³/h; 0 without a central unit.
   double volumenstrom = 0.0;
-  bool zuluft = true;
+  Seite seite = Seite::Zuluft;
 };
 /// The smallest room flow of the whole project, on the side on which the element's unit moves more air.
 KleinsterRaum getKleinsterRaumvolumenstrom(const CProElement* element);

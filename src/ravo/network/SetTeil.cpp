@@ -34,12 +34,12 @@ void SetTeil::addiereVerlust(CRAVOBautMitDruckverl bauteil) {
 }
 
 void SetTeil::addiereStueckverluste(const CRAVOArtikelliste& liste, const MengenMap& stueckzahlen,
-                                    double volumenstrom, bool zuluft, const CProElement& element) {
+                                    double volumenstrom, Seite seite, const CProElement& element) {
   for (const CRAVOArtikel& artikel : liste) {
     const double stueckzahl = artikel.mengeIn(stueckzahlen);
     if (!istDruckverlustrelevant(artikel) || stueckzahl == 0.0) continue;
     const ArtikelHandle echter = getEchterArtikel(artikel.handle);
-    const double verlust = getDruckverlustArtikel(echter, 0, volumenstrom, zuluft, Verlustart::Einfach);
+    const double verlust = getDruckverlustArtikel(echter, 0, volumenstrom, seite, Verlustart::Einfach);
     if (verlust == kKeineDaten) continue;
     druckverlust += verlust * stueckzahl;
     druckverlustMitDrosseln += verlust * stueckzahl;

@@ -2,6 +2,7 @@
 
 #include "ravo/artikel/CRAVOArtikelliste.h"
 #include "ravo/catalog/Mengentabellen.h"
+#include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Typen.h"
 #include "ravo/network/CLDrosselelement.h"
 #include "ravo/network/CRAVOBautMitDruckverl.h"
@@ -41,7 +42,7 @@ struct SetTeil {
   /// Adds the losses of a list whose articles all carry the same flow, with the quantities of
   /// `stueckzahlen`. Each component keeps the loss of a single piece.
   void addiereStueckverluste(const CRAVOArtikelliste& liste, const MengenMap& stueckzahlen,
-                             double volumenstrom, bool zuluft, const CProElement& element);
+                             double volumenstrom, Seite seite, const CProElement& element);
 };
 
 /// The descriptions on offer in the two lists of an element, for a page to choose from.

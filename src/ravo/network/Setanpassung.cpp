@@ -55,7 +55,7 @@ void waehleDurchlassArtikelNeu(CLDurchlass& durchlass) {
 
 void weiseDurchlassArtikelZu(CLDurchlass& durchlass) {
   const MatNode katalog = projektKatalog();
-  const Zone* zone = getZentralgeraetSettings(&durchlass, true);
+  const Zone* zone = getZentralgeraetSettings(&durchlass, Uebernahme::Ausfuehren);
   const Raum* raum = durchlass.getRaum();
   if (!zone || !raum || !getArtikelTabelleSetsDurchlaesse(katalog, durchlass.getDurchlassset())) return;
   const ArtikelHandle zonenkanal = zone->getArtikelsetId(Abschnitt::Raumversorgung);
@@ -80,7 +80,7 @@ void weiseDurchlassArtikelZu(CLDurchlass& durchlass) {
 
 void weiseVerteilerArtikelZu(CLVerteiler& verteiler) {
   const MatNode katalog = projektKatalog();
-  Zone* zone = getZentralgeraetSettings(&verteiler, true);
+  Zone* zone = getZentralgeraetSettings(&verteiler, Uebernahme::Ausfuehren);
   if (!zone || !verteiler.istZentralverteiler()) return;
   const Abschnitt zuleitung =
       verteiler.istUnterverteiler() ? Abschnitt::Unterverteilung : Abschnitt::Hauptverteilung;

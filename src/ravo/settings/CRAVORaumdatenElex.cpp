@@ -122,8 +122,8 @@ double CRAVORaumdatenElex::getKanallaenge() const {
 
 CProElex* CRAVORaumdatenElex::konzeptDesZuluftraums() const {
   const Raumart art = getRaumart();
-  const bool zuluft = art == Raumart::Zuluft || art == Raumart::ZuAbluft;
-  return zuluft && getOwner() ? getOwner()->getElex(ConceptRoom::kKey) : nullptr;
+  const bool zuluftraum = art == Raumart::Zuluft || art == Raumart::ZuAbluft;
+  return zuluftraum && getOwner() ? getOwner()->getElex(ConceptRoom::kKey) : nullptr;
 }
 
 double CRAVORaumdatenElex::getLuftRaumWertC8() const {

@@ -9,6 +9,7 @@
 
 #include "platform/host/CProElex.h"
 #include "ravo/catalog/Flags.h"
+#include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Typen.h"
 #include "ravo/settings/Begriffe.h"
 
@@ -79,12 +80,12 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   bool getFortluftFlachdach() const { return system_.fortluft.flachdach; }
   void setFortluftFlachdach(bool an) { system_.fortluft.flachdach = an; }
   /// The side's choices as one: wall and flat roof go before the ground heat exchanger.
-  Durchfuehrungsart getDurchfuehrungsart(bool aussenluft) const;
-  void setDurchfuehrungsart(bool aussenluft, Durchfuehrungsart art);
+  Durchfuehrungsart getDurchfuehrungsart(Seite seite) const;
+  void setDurchfuehrungsart(Seite seite, Durchfuehrungsart art);
   /// What an article of the side's duct set must carry to be built in.
-  ArtikelFlags getPflichtFlags(bool aussenluft) const;
+  ArtikelFlags getPflichtFlags(Seite seite) const;
   /// The set flag of the side's component: a ground heat exchanger goes before wall and roof.
-  SetFlag getDurchfuehrungsFlag(bool aussenluft) const;
+  SetFlag getDurchfuehrungsFlag(Seite seite) const;
 
   /// Supply terminals sit in the floor or low in the wall, not at the ceiling.
   bool getZuluftFussbodenWanddurchlass() const { return daten_.zuluftFussbodenWanddurchlass; }
@@ -146,13 +147,13 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   /// Replaces each set that does not fit the one before it, from the device outwards.
   void pruefeSetauswahl();
   /// The penetrations that the preset's duct sets of the two sides are made for.
-  void uebernehmeAussenluftDurchfuehrung() { uebernehmeDurchfuehrung(true); }
-  void uebernehmeFortluftDurchfuehrung() { uebernehmeDurchfuehrung(false); }
+  void uebernehmeAussenluftDurchfuehrung() { uebernehmeDurchfuehrung(Seite::Zuluft); }
+  void uebernehmeFortluftDurchfuehrung() { uebernehmeDurchfuehrung(Seite::Abluft); }
   void uebernehmeDezentraleVerteilungAusPreset();
   /// Chooses the sets of the outdoor- and exhaust-air components.
   void ermittleBauteilsets();
-  void ermittleBauteilsetsSeite(bool aussenluft);
-  bool istBauteilAnSeiteGefordert(bool aussenluft) const;
+  void ermittleBauteilsetsSeite(Seite seite);
+  bool istBauteilAnSeiteGefordert(Seite seite) const;
   /// Whether sub-distribution is possible behind the chosen central distributor.
   bool pruefeZentralverteilerSet() const;
   /// The sections, in their order along the air path, whose connection does not fit; empty when all do.
@@ -169,8 +170,8 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   /// Whether the zone uses it: the set is made for it, and it is allowed.
   bool istSetVerfuegbar() const;
   /// As istZentralverteilerDezentral(), and the side's first distributor has such a set too.
-  bool istDezentralFuerSeite(bool zuluft) const;
-  bool istSetVerfuegbarFuer(bool zuluft) const;
+  bool istDezentralFuerSeite(Seite seite) const;
+  bool istSetVerfuegbarFuer(Seite seite) const;
 
   // The zone's rooms and its concept.
 
@@ -192,29 +193,29 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
 
   // Pressure-loss calculation and balancing.
 
-  Druckergebnis& ergebnis(bool zuluft) { return zuluft ? daten_.zuluft : daten_.abluft; }
-  const Druckergebnis& ergebnis(bool zuluft) const { return zuluft ? daten_.zuluft : daten_.abluft; }
-  double getMaxStrangdruckverlust(bool zuluft) const { return ergebnis(zuluft).maxStrangdruckverlust; }
-  double getVerfuegbarerExternerDruck(bool zuluft) const {
-    return ergebnis(zuluft).verfuegbarerExternerDruck;
+  Druckergebnis& ergebnis(Seite seite) { return seite == Seite::Zuluft ? daten_.zuluft : daten_.abluft; }
+  const Druckergebnis& ergebnis(Seite seite) const {
+    return seite == Seite::Zuluft ? daten_.zuluft : daten_.abluft;
   }
-  bool istExternerDruckOk(bool zuluft) const { return ergebnis(zuluft).externerDruckOk; }
+  double getMaxStrangdruckverlust(Seite seite) const { return ergebnis(seite).maxStrangdruckverlust; }
+  double getVerfuegbarerExternerDruck(Seite seite) const { return ergebnis(seite).verfuegbarerExternerDruck; }
+  bool istExternerDruckOk(Seite seite) const { return ergebnis(seite).externerDruckOk; }
 
   /// A step of the design. With `csv` each balancing stage is written to a file.
   void berechneDruckverlusteUndAbgleich(bool csv);
   void ermittleArtikelDesNetzes();
   void berechneStrangdruckverluste(Drosselzustand zustand);
-  void aktualisiereDruckdifferenzen(bool zuluft);
-  bool pruefeExternenDruck(bool zuluft);
+  void aktualisiereDruckdifferenzen(Seite seite);
+  bool pruefeExternenDruck(Seite seite);
   /// What the device admits at the design flow, in Pa.
-  std::optional<double> getMaxExternerDruck(bool zuluft);
+  std::optional<double> getMaxExternerDruck(Seite seite);
   double getErforderlicherExternerDruck();
-  bool hatDezentraleVerteiler(bool zuluft) const;
+  bool hatDezentraleVerteiler(Seite seite) const;
   /// The flow of intensive ventilation in m³/h.
   double getAuslegungsVolumenstrom();
   /// The duct length in m of the outdoor- or exhaust-air leg.
-  double getKanalMenge(bool aussenluft) const;
-  void setzeKanalMenge(bool aussenluft, double laenge);
+  double getKanalMenge(Seite seite) const;
+  void setzeKanalMenge(Seite seite, double laenge);
   /// Deletes the throttles of all ducts, and those of the named elements' own sets.
   void loescheDrosseln(Elementarten auchEigene);
   void schreibeVerteilerArtikellisten();
@@ -283,9 +284,9 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   Uebernahmestand uebernahmestand() const;
   void uebernehmeGeraet();
   void uebernehmePreset();
-  void uebernehmeDurchfuehrung(bool aussenluft);
+  void uebernehmeDurchfuehrung(Seite seite);
   void merkeDezentraleVerteilung() const;
-  void passeAussenkanalAn(bool aussenluft);
+  void passeAussenkanalAn(Seite seite);
   void passeVerteilungAn();
   void waehleZentralverteilerset();
   void meldeSetfehler(const std::string& text);
@@ -294,7 +295,7 @@ class CRAVOZentralgeraetSettingsElex : public CProElex {
   void passeUnterverteilungsEbeneAn();
   /// Gives the sub-distributors, or else the central distributors, a new location where theirs is not valid.
   void pruefeVerteilerLagen(bool unterverteiler);
-  static void setzeKanalsetsZurueck(const CLZentralgeraet& geraet, bool zuluft, Elementarten geaendert);
+  static void setzeKanalsetsZurueck(const CLZentralgeraet& geraet, Seite seite, Elementarten geaendert);
   void pruefeZone();
 
   System system_;

@@ -7,12 +7,13 @@
 
 #include "platform/common/CProAttBase.h"
 #include "platform/host/Limits.h"
+#include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Typen.h"
 
 // The fields of the module's records. Writer and reader have the same member names, so a class lists its
 // fields once, in a function template that takes either:
 //
-//   void felder(auto& daten, auto& satz) { satz.feld(daten.zuluft); satz.artikel(daten.set); }
+//   void felder(auto& daten, auto& satz) { satz.feld(daten.anzahl); satz.artikel(daten.set); }
 
 namespace ravo {
 
@@ -32,6 +33,9 @@ class DatensatzSchreiber {
   template <class Enum>
   requires std::is_enum_v<Enum>
   void feld(Enum wert) { feld(static_cast<int>(wert)); }
+  /// A side is stored as the flag "supply side", not as an enum code.
+  void feld(Seite) = delete;
+  void seite(Seite seite) { feld(seite == Seite::Zuluft); }
   /// A length or a flow, up to `grenze`. Never writes a number that the reader would refuse.
   void nichtNegativ(double wert, double grenze);
   /// A number that lies within `grenze` of 0, such as a flow that may also be "automatic".
@@ -65,6 +69,13 @@ class DatensatzLeser {
   requires std::is_enum_v<Enum>
   void feld(Enum& wert) {
     if (int code = 0; satz_.getSubString(code)) wert = static_cast<Enum>(code);
+  }
+  void feld(Seite&) = delete;
+  void seite(Seite& seite) {
+    // The record's own form of the side.
+    bool zuluft = seite == Seite::Zuluft;
+    feld(zuluft);
+    seite = seiteAusFlag(zuluft);
   }
   void nichtNegativ(double& wert, double grenze) { satz_.getInRange(wert, 0.0, grenze); }
   void begrenzt(double& wert, double grenze) { satz_.getInRange(wert, -grenze, grenze); }

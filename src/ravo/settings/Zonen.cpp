@@ -30,13 +30,13 @@ const CProElement* zonenElement(const CProElement& element, Zonenebene ebene) {
 
 CRAVOGlobalSettingsElex* getGlobalSettings() { return wurzel().getElex<CRAVOGlobalSettingsElex>(); }
 
-CRAVOZentralgeraetSettingsElex* getZentralgeraetSettings(const CProElement* element, bool uebernehmen) {
+CRAVOZentralgeraetSettingsElex* getZentralgeraetSettings(const CProElement* element, Uebernahme uebernahme) {
   const CRAVOGlobalSettingsElex* global = getGlobalSettings();
   if (!element || !global) return nullptr;
   const Zonenebene ebene = global->getLueftungszonenEbene();
   const CProElement* zone = ebene == Zonenebene::Projekt ? &wurzel() : zonenElement(*element, ebene);
   auto* settings = zone ? zone->getElex<CRAVOZentralgeraetSettingsElex>() : nullptr;
-  if (settings && uebernehmen) settings->uebernehmeZentralgeraetDaten();
+  if (settings && uebernahme == Uebernahme::Ausfuehren) settings->uebernehmeZentralgeraetDaten();
   return settings;
 }
 
@@ -109,9 +109,9 @@ enProType passeZonenwertAn2(Zonenebene zone, enProType wert) {
   }
 }
 
-const CLAusgang* ausgangDerZone(const CRAVOZentralgeraetSettingsElex& zone, bool zuluft) {
+const CLAusgang* ausgangDerZone(const CRAVOZentralgeraetSettingsElex& zone, Seite seite) {
   const CLZentralgeraet* geraet = zone.getZentralgeraet();
-  return geraet ? geraet->getAusgang(zuluft) : nullptr;
+  return geraet ? geraet->getAusgang(seite) : nullptr;
 }
 
 enProType getLageTyp(const CRAVOZentralgeraetSettingsElex& zone, Zonenebene ebene) {

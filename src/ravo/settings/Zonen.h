@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/host/ProType.h"
+#include "ravo/catalog/Seite.h"
 #include "ravo/settings/Begriffe.h"
 
 // A ventilation zone is the building part that one central unit serves. These lookups take constant time,
@@ -19,9 +20,11 @@ class CRAVOZentralgeraetSettingsElex;
 
 CRAVOGlobalSettingsElex* getGlobalSettings();
 
-/// The settings of the zone of a building part or network element. With `uebernehmen` they first take over
-/// the data of their device.
-CRAVOZentralgeraetSettingsElex* getZentralgeraetSettings(const CProElement* element, bool uebernehmen);
+/// Whether the zone settings first take over the data of their device when they are looked up.
+enum class Uebernahme { Ausfuehren, Auslassen };
+
+/// The settings of the zone of a building part or network element.
+CRAVOZentralgeraetSettingsElex* getZentralgeraetSettings(const CProElement* element, Uebernahme uebernahme);
 
 /// The central unit of a building part's zone.
 CLZentralgeraet* getZentralgeraetDerZone(const CProElement* element);
@@ -44,7 +47,7 @@ Zonenebene passeZonenwertAn(Zonenebene zone, Zonenebene wert);
 enProType passeZonenwertAn2(Zonenebene zone, enProType wert);
 
 /// The outlet of the side at the zone's central unit; null without either.
-const CLAusgang* ausgangDerZone(const CRAVOZentralgeraetSettingsElex& zone, bool zuluft);
+const CLAusgang* ausgangDerZone(const CRAVOZentralgeraetSettingsElex& zone, Seite seite);
 /// The kind of building part that has a central distributor of its own.
 enProType getLageTyp(const CRAVOZentralgeraetSettingsElex& zone, Zonenebene ebene);
 

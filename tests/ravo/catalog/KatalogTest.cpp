@@ -164,19 +164,21 @@ TEST_F(Katalog, SetAndClassRowsAnswerTheirCellOrTheirMissingValue) {
                   getVerteilersetIntSpalte7(h("DECKEL"), h("VT")), getVerteilersetIntSpalte7(h("MODUL"), 0)}),
       ElementsAre(2, 1, 1));
 
-  EXPECT_THAT((std::array{getDrosselWertB(h("KLAPPE"), true), getDrosselWertB(h("KLAPPE"), false),
-                          getDrosselWertA(h("KLAPPE"), true), getDrosselWertA(h("KLAPPE"), false),
-                          getDrosselWertA(h("ROHR"), true)}),
-              ElementsAre(1, 2, 6, 8, 0));
+  EXPECT_THAT(
+      (std::array{getDrosselWertB(h("KLAPPE"), Seite::Zuluft), getDrosselWertB(h("KLAPPE"), Seite::Abluft),
+                  getDrosselWertA(h("KLAPPE"), Seite::Zuluft), getDrosselWertA(h("KLAPPE"), Seite::Abluft),
+                  getDrosselWertA(h("ROHR"), Seite::Zuluft)}),
+      ElementsAre(1, 2, 6, 8, 0));
   EXPECT_EQ(getKanalText(h("ROHR")), ";6 2");
   EXPECT_EQ(getKanalText(h("ROHR_1")), "");
 }
 
 TEST_F(Katalog, AThrottleHasNoMoreSettingsThanAnyThrottleCouldHave) {
   setzeZeilen("Klassifizierung/Drossel", R"({"KLAPPE": [-2147483647, 1, 2147483647, 12]})");
-  EXPECT_THAT((std::array{getDrosselWertB(h("KLAPPE"), true), getDrosselWertB(h("KLAPPE"), false),
-                          getDrosselWertA(h("KLAPPE"), true), getDrosselWertA(h("KLAPPE"), false)}),
-              ElementsAre(-1000, 1, 1000, 12));
+  EXPECT_THAT(
+      (std::array{getDrosselWertB(h("KLAPPE"), Seite::Zuluft), getDrosselWertB(h("KLAPPE"), Seite::Abluft),
+                  getDrosselWertA(h("KLAPPE"), Seite::Zuluft), getDrosselWertA(h("KLAPPE"), Seite::Abluft)}),
+      ElementsAre(-1000, 1, 1000, 12));
 }
 
 TEST_F(Katalog, TablesBelowADeviceAndAtTheTopAreMatchedEachByTheirOwnRule) {
@@ -188,54 +190,56 @@ TEST_F(Katalog, TablesBelowADeviceAndAtTheTopAreMatchedEachByTheirOwnRule) {
   EXPECT_EQ(getTabelleDruckverluste(katalog), katalogknoten("DruckverlusteAlt"));
   // A device's operating elements need its key in exactly its case, its curves do not.
   EXPECT_EQ(getTabelleBedienelemente(katalog, h("DN160")), 0u);
-  EXPECT_EQ(getTabelleDruckverlustEmpfohlenSeite(katalog, h("DN160"), true),
+  EXPECT_EQ(getTabelleDruckverlustEmpfohlenSeite(katalog, h("DN160"), Seite::Zuluft),
             katalogknoten("WoLuft/Sets_Zentralgeraete/dn160/DruckverlustEmpfohlen/Zuluft"));
-  EXPECT_EQ(getTabelleDruckverlustEmpfohlenSeite(katalog, h("DN160"), false), 0u);
+  EXPECT_EQ(getTabelleDruckverlustEmpfohlenSeite(katalog, h("DN160"), Seite::Abluft), 0u);
 }
 
 TEST_F(Katalog, LossComesFromTheOwnFormulaElseTheRealArticlesElseZeta) {
   setzeZeilen("Druckverluste/einfach/Zuluft", R"({"ROHR": ["0.01*V^2"], "ROHR_2": ["V-20"]})");
   setzeZeilen("Druckverluste/einfach/Abluft", "{}");
   setzeZeilen("Zeta/Formteile", R"({"ROHR": [1, 2, 100], "ROHR_2": [9, 9, 100], "FLACH": [1, 1, 0]})");
-  const auto verlust = [](const char* artikel, double volumenstrom, bool zuluft) {
-    return getDruckverlustArtikel(h(artikel), 0, volumenstrom, zuluft, Verlustart::Einfach);
+  const auto verlust = [](const char* artikel, double volumenstrom, Seite seite) {
+    return getDruckverlustArtikel(h(artikel), 0, volumenstrom, seite, Verlustart::Einfach);
   };
-  EXPECT_DOUBLE_EQ(verlust("ROHR_1", 30.004, true), 9.0);
-  EXPECT_DOUBLE_EQ(verlust("ROHR_2", 30, true), 10.0);
-  EXPECT_EQ(verlust("ROHR_2", 10, true), 0.0);
+  EXPECT_DOUBLE_EQ(verlust("ROHR_1", 30.004, Seite::Zuluft), 9.0);
+  EXPECT_DOUBLE_EQ(verlust("ROHR_2", 30, Seite::Zuluft), 10.0);
+  EXPECT_EQ(verlust("ROHR_2", 10, Seite::Zuluft), 0.0);
   // 36 m³/h through 100 cm² are 1 m/s; among zeta values the real article's goes first.
-  EXPECT_DOUBLE_EQ(verlust("ROHR_2", 36, false), 1.2041);
-  EXPECT_EQ(verlust("FLACH", 36, true), 0.0);
-  EXPECT_EQ(verlust("DN75", 36, true), kKeineDaten);
+  EXPECT_DOUBLE_EQ(verlust("ROHR_2", 36, Seite::Abluft), 1.2041);
+  EXPECT_EQ(verlust("FLACH", 36, Seite::Zuluft), 0.0);
+  EXPECT_EQ(verlust("DN75", 36, Seite::Zuluft), kKeineDaten);
 
   setzeZelle("Druckverluste/einfach/Zuluft", "ROHR_2", 0, "2*V");
-  EXPECT_DOUBLE_EQ(verlust("ROHR_2", 30, true), 60.0);
+  EXPECT_DOUBLE_EQ(verlust("ROHR_2", 30, Seite::Zuluft), 60.0);
 }
 
 TEST_F(Katalog, NoArticleLosesMoreThanAnyArticleCan) {
   setzeZeilen("Druckverluste/einfach/Zuluft", R"({"ROHR": ["1e306*V"], "ROHR_2": ["9999*V^0"]})");
   setzeZeilen("Druckverluste/einfach/Abluft", "{}");
   setzeZeilen("Zeta/Formteile", R"({"ROHR": [1e308, -1e308, 1], "FLACH": [1, 1, 1e-300]})");
-  const auto verlust = [](const char* artikel, bool zuluft) {
-    return getDruckverlustArtikel(h(artikel), 0, 36, zuluft, Verlustart::Einfach);
+  const auto verlust = [](const char* artikel, Seite seite) {
+    return getDruckverlustArtikel(h(artikel), 0, 36, seite, Verlustart::Einfach);
   };
-  EXPECT_EQ(verlust("ROHR", true), 10000.0);
-  EXPECT_EQ(verlust("ROHR_2", true), 9999.0);
-  EXPECT_EQ(verlust("ROHR", false), -10000.0);
-  EXPECT_EQ(verlust("FLACH", true), 10000.0);
+  EXPECT_EQ(verlust("ROHR", Seite::Zuluft), 10000.0);
+  EXPECT_EQ(verlust("ROHR_2", Seite::Zuluft), 9999.0);
+  EXPECT_EQ(verlust("ROHR", Seite::Abluft), -10000.0);
+  EXPECT_EQ(verlust("FLACH", Seite::Zuluft), 10000.0);
 }
 
 TEST_F(Katalog, LinesHoldTheLossPerPartnerAndTheLimitPerBand) {
   setzeZeilen("Druckverluste/mehrfach/Abluft", R"({"ROHR": [["DN160", "V"], ["dn75", "3*V"]]})");
-  EXPECT_EQ(findeDruckverlustSpalte(h("ROHR"), h("DN75"), false), 1);
-  EXPECT_EQ(getAnzahlDruckverlustwerte(h("ROHR_1"), false), 2);
+  EXPECT_EQ(findeDruckverlustSpalte(h("ROHR"), h("DN75"), Seite::Abluft), 1);
+  EXPECT_EQ(getAnzahlDruckverlustwerte(h("ROHR_1"), Seite::Abluft), 2);
   for (const auto& [linie, verlust] : {std::pair{-1, 10.0}, {0, 10.0}, {1, 30.0}, {2, 0.0}}) {
-    EXPECT_EQ(getDruckverlustArtikel(h("ROHR"), linie, 10, false, Verlustart::Mehrfach), verlust) << linie;
+    EXPECT_EQ(getDruckverlustArtikel(h("ROHR"), linie, 10, Seite::Abluft, Verlustart::Mehrfach), verlust)
+        << linie;
   }
 
   setzeZeilen("Schalldaten/einfach/Zuluft/maxDruckverlust", R"({"ROHR": [[50, "100-V"], [100, 20]]})");
   for (const auto& [volumenstrom, grenze] : {std::pair{50.0, 50.0}, {60.0, 20.0}, {150.0, kKeineDaten}}) {
-    EXPECT_EQ(getMaxDruckverlust(katalog, h("ROHR_1"), volumenstrom, Verlustart::Einfach, true), grenze);
+    EXPECT_EQ(getMaxDruckverlust(katalog, h("ROHR_1"), volumenstrom, Verlustart::Einfach, Seite::Zuluft),
+              grenze);
   }
 }
 
@@ -244,10 +248,10 @@ TEST_F(Katalog, NoFlowLosesNothingAndOwnRowsWinForLossesButNotForMethods) {
   setzeZeilen("Druckverluste/einfach/Zuluft", R"({"ROHR_1": ["V+5"], "ROHR": ["2*V"]})");
   setzeZeilen("Druckverluste/mehrfach/Zuluft", R"({"ROHR": [["DN75", "V"]]})");
 
-  EXPECT_EQ(getDruckverlustArtikel(h("ROHR_1"), 0, 10, true, Verlustart::Einfach), 15);
-  EXPECT_EQ(getDruckverlustArtikel(h("ROHR_1"), 0, 0, true, Verlustart::Einfach), 0);
-  EXPECT_EQ(berechneDruckverlustAusFormel(h("ROHR"), 0, 10, true, Verlustart::Einfach), 20);
-  EXPECT_EQ(getDruckverlustMethode(h("ROHR_1"), true, Verlustart::Einfach), 2);
+  EXPECT_EQ(getDruckverlustArtikel(h("ROHR_1"), 0, 10, Seite::Zuluft, Verlustart::Einfach), 15);
+  EXPECT_EQ(getDruckverlustArtikel(h("ROHR_1"), 0, 0, Seite::Zuluft, Verlustart::Einfach), 0);
+  EXPECT_EQ(berechneDruckverlustAusFormel(h("ROHR"), 0, 10, Seite::Zuluft, Verlustart::Einfach), 20);
+  EXPECT_EQ(getDruckverlustMethode(h("ROHR_1"), Seite::Zuluft, Verlustart::Einfach), 2);
   EXPECT_TRUE(hatDruckverlustdaten(h("ROHR")));
   EXPECT_FALSE(hatDruckverlustdaten(h("ROHR_1")));
 }
@@ -257,12 +261,13 @@ TEST_F(Katalog, MethodCodeSelectsAFittingsFlow) {
   setzeZeilen("Zeta", R"({"C": [1, 2]})");
   setzeZeilen("Zeta/Formteile", "{}");
   setzeZeilen("Zeta/Abzweige", R"({"D": []})");
-  const auto strom = [](const char* artikel, bool zuluft) {
-    return getFormteilWert(h(artikel), {.gesamt = 100, .durchgang = 70, .anschluss = 30}, zuluft,
+  const auto strom = [](const char* artikel, Seite seite) {
+    return getFormteilWert(h(artikel), {.gesamt = 100, .durchgang = 70, .anschluss = 30}, seite,
                            Verlustart::Einfach);
   };
-  EXPECT_THAT((std::array{strom("A", true), strom("A", false), strom("B", true), strom("B", false),
-                          strom("C", false), strom("D", true), strom("ROHR", true)}),
+  EXPECT_THAT((std::array{strom("A", Seite::Zuluft), strom("A", Seite::Abluft), strom("B", Seite::Zuluft),
+                          strom("B", Seite::Abluft), strom("C", Seite::Abluft), strom("D", Seite::Zuluft),
+                          strom("ROHR", Seite::Zuluft)}),
               ElementsAre(100, 70, 30, 0, 30, 100, kKeineDaten));
 }
 

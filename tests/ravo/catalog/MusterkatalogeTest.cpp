@@ -61,9 +61,9 @@ TEST_P(Musterkatalog, DuctsLoseWhatDarcyWeisbachGivesForTheirStatedDiameter) {
     for (int geschwindigkeit = 1; geschwindigkeit <= 6; ++geschwindigkeit) {
       const double volumenstrom = geschwindigkeit * querschnitt(durchmesser) * 3600.0;
       const double soll = rohrreibung(durchmesser, geschwindigkeit);
-      for (const bool zuluft : {true, false}) {
-        EXPECT_NEAR(getDruckverlustArtikel(kanal.handle(), 0, volumenstrom, zuluft, Verlustart::Einfach),
-                    soll, 0.1 * soll);
+      for (const Seite seite : kBeideSeiten) {
+        EXPECT_NEAR(getDruckverlustArtikel(kanal.handle(), 0, volumenstrom, seite, Verlustart::Einfach), soll,
+                    0.1 * soll);
       }
     }
   }
@@ -75,16 +75,16 @@ TEST_P(Musterkatalog, EveryThrottleOfASetLosesMoreWithEachSetting) {
                              getTabelleSetsLuftkanaele(katalog)}) {
     for (const MatNode set : MatGetChildren(sets)) {
       for (const Zeile zeile : Zeilen(set)) {
-        for (const bool zuluft : {true, false}) {
-          if (!zeile.artikelFlags().hat(ArtikelFlag::Drossel | artikelFlagDerSeite(zuluft))) continue;
+        for (const Seite seite : kBeideSeiten) {
+          if (!zeile.artikelFlags().hat(ArtikelFlag::Drossel | artikelFlagDerSeite(seite))) continue;
           SCOPED_TRACE(zeile.schluessel());
-          const int stellungen = getAnzahlDruckverlustwerte(zeile.handle(), zuluft);
+          const int stellungen = getAnzahlDruckverlustwerte(zeile.handle(), seite);
           EXPECT_GT(stellungen, 1);
-          EXPECT_EQ(getDrosselWertA(zeile.handle(), zuluft), stellungen);
+          EXPECT_EQ(getDrosselWertA(zeile.handle(), seite), stellungen);
           double vorher = 0.0;
           for (int linie = 0; linie < stellungen; ++linie) {
             const double verlust =
-                getDruckverlustArtikel(zeile.handle(), linie, 30.0, zuluft, Verlustart::Mehrfach);
+                getDruckverlustArtikel(zeile.handle(), linie, 30.0, seite, Verlustart::Mehrfach);
             EXPECT_GT(verlust, vorher);
             vorher = verlust;
           }

@@ -145,7 +145,7 @@ class ZweiStraenge : public AuslegungTest {
 };
 
 TEST_F(ZweiStraenge, TheShorterStrandIsThrottledUpToTheLongerOne) {
-  EXPECT_NEAR(zoneSettings().getMaxStrangdruckverlust(true), 37.35, 0.01);
+  EXPECT_NEAR(zoneSettings().getMaxStrangdruckverlust(Seite::Zuluft), 37.35, 0.01);
   EXPECT_NEAR(durchlass(fern).getStrangdruckverlust(), 37.35, 0.01);
   EXPECT_NEAR(durchlass(nah).getStrangdruckverlust(), 35.99, 0.01);
   EXPECT_NEAR(durchlass(nah).getDruckdifferenz(), 1.36, 0.01);
@@ -210,30 +210,31 @@ TEST_F(ZweiStraenge, TheDeviceMustOvercomeTheWorstStrandAndItsOuterLeg) {
   EXPECT_THAT(getDruckverlustFehlertext(&fern),
               AllOf(HasSubstr("Zuluftseite"), Not(HasSubstr("Abluftseite"))));
   setzeKennlinie(0);
-  EXPECT_TRUE(zone.istExternerDruckOk(true)) << "without a curve there is nothing to exceed";
-  EXPECT_DOUBLE_EQ(zone.getVerfuegbarerExternerDruck(true), 38.6) << "the last value found stays";
+  EXPECT_TRUE(zone.istExternerDruckOk(Seite::Zuluft)) << "without a curve there is nothing to exceed";
+  EXPECT_DOUBLE_EQ(zone.getVerfuegbarerExternerDruck(Seite::Zuluft), 38.6) << "the last value found stays";
 }
 
 TEST_F(ZweiStraenge, ACurveBeyondWhatADeviceReachesIsNoCurve) {
   setzeZeilen("WoLuft/Sets_Zentralgeraete/GERAET_200/DruckverlustEmpfohlen/Zuluft",
               R"({"ML-G200": [[0, 200, -1], [1e308, 1e308]]})");
   rkRecalculate();
-  EXPECT_TRUE(zoneSettings().istExternerDruckOk(true));
+  EXPECT_TRUE(zoneSettings().istExternerDruckOk(Seite::Zuluft));
   EXPECT_THAT(getDruckverlustZusammenfassung(&fern), HasSubstr("max. externer Druckverlust: 138.0 Pa\r\n"));
 }
 
 TEST_F(ZweiStraenge, AZoneWithoutTerminalsHasNoStrandsAndMovesNoAir) {
   CRAVOZentralgeraetSettingsElex& zone = zoneSettings();
-  ASSERT_GT(zone.getMaxStrangdruckverlust(false), 0.0);
-  ASSERT_GT(geraet().getDruckverlustAussenFortluft(true), 0.0);
+  ASSERT_GT(zone.getMaxStrangdruckverlust(Seite::Abluft), 0.0);
+  ASSERT_GT(geraet().getDruckverlustAussenFortluft(Seite::Zuluft), 0.0);
   // Chained terminals go before the terminal they hang at.
   const std::vector<CLDurchlass*> enden = geraet().descendants<CLDurchlass>().toVector();
   for (auto ende = enden.rbegin(); ende != enden.rend(); ++ende) (*ende)->getParent()->RemoveChild(**ende);
 
   zone.berechneDruckverlusteUndAbgleich(false);
-  for (const bool zuluft : {true, false}) {
-    EXPECT_EQ(zone.getMaxStrangdruckverlust(zuluft), 0.0) << zuluft;
-    EXPECT_EQ(geraet().getDruckverlustAussenFortluft(zuluft), 0.0) << zuluft;
+  for (const Seite seite : kBeideSeiten) {
+    EXPECT_EQ(zone.getMaxStrangdruckverlust(seite), 0.0) << (seite == Seite::Zuluft ? "Zuluft" : "Abluft");
+    EXPECT_EQ(geraet().getDruckverlustAussenFortluft(seite), 0.0)
+        << (seite == Seite::Zuluft ? "Zuluft" : "Abluft");
   }
   EXPECT_EQ(zone.getErforderlicherExternerDruck(), 0.0);
 }

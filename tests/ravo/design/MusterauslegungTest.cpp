@@ -40,10 +40,10 @@ void erwarteAbgeglichen() {
   for (const CLDurchlass* durchlass : durchlaesse) {
     SCOPED_TRACE(durchlass->getName());
     const CRAVOZentralgeraetSettingsElex& zone = zoneSettings(*durchlass);
-    const double ziel = zone.getMaxStrangdruckverlust(durchlass->istZuluft());
+    const double ziel = zone.getMaxStrangdruckverlust(durchlass->getSeite());
     EXPECT_NEAR(durchlass->getStrangdruckverlust(), ziel, 2.0 * durchlass->getAbgleichToleranz());
     EXPECT_GT(ziel, 10.0);
-    EXPECT_LT(ziel, 0.6 * zone.getVerfuegbarerExternerDruck(durchlass->istZuluft()));
+    EXPECT_LT(ziel, 0.6 * zone.getVerfuegbarerExternerDruck(durchlass->getSeite()));
   }
 }
 
@@ -127,7 +127,7 @@ TEST_F(Musterluft, NoQuantityFromTheCatalogGrowsBeyondWhatAPartOfANetworkCanNeed
   // One for the supply and one for the extract distributor.
   EXPECT_EQ(mengen["ML-ST75"], 2 * Limits::kQuantity);
   EXPECT_LE(mengen["ML-DR75"], 100 * Limits::kQuantity);
-  EXPECT_EQ(zoneSettings().getKanalMenge(true), Limits::kQuantity);
+  EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Zuluft), Limits::kQuantity);
 }
 
 TEST_F(Musterluft, EveryWayThroughTheEnvelopeHasItsLossAndItsArticles) {
@@ -158,8 +158,8 @@ TEST_F(Musterluft, EveryWayThroughTheEnvelopeHasItsLossAndItsArticles) {
 
     erwarteAbgeglichen();
     EXPECT_THAT(bestellung(), IsSupersetOf(fall.bestellt));
-    for (const bool aussenluft : {true, false}) {
-      const double verlust = zone.getZentralgeraet()->getDruckverlustAussenFortluft(aussenluft);
+    for (const Seite seite : kBeideSeiten) {
+      const double verlust = zone.getZentralgeraet()->getDruckverlustAussenFortluft(seite);
       EXPECT_GT(verlust, 5.0);
       EXPECT_LT(verlust, 35.0);
     }

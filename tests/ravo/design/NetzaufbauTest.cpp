@@ -658,11 +658,11 @@ TEST_F(Artikelzuordnung, SetsThatNoLongerFitTheZonesDuctsAreReplaced) {
 
 TEST_F(Artikelzuordnung, ValvesAreOfferedForChoiceOnlyWhenThereAreSeveral) {
   const ArtikelHandle set = handleVon("ZULUFT_DECKE");
-  EXPECT_THAT(fuelleDurchlassArtikelAuswahl(set, 0, true).texte,
+  EXPECT_THAT(fuelleDurchlassArtikelAuswahl(set, 0, Seite::Zuluft).texte,
               ElementsAre("Zuluftventil DN 125, 1 x DN 75", "Zuluftventil DN 125, 2 x DN 75"));
-  EXPECT_THAT(fuelleDurchlassArtikelAuswahl(set, 0, false).artikelZuText, IsEmpty());
+  EXPECT_THAT(fuelleDurchlassArtikelAuswahl(set, 0, Seite::Abluft).artikelZuText, IsEmpty());
 
-  const DurchlassArtikelAuswahl einziges = fuelleDurchlassArtikelAuswahl(set, 2, true);
+  const DurchlassArtikelAuswahl einziges = fuelleDurchlassArtikelAuswahl(set, 2, Seite::Zuluft);
   EXPECT_THAT(einziges.texte, IsEmpty());
   EXPECT_THAT(einziges.artikelZuText,
               ElementsAre(Pair("Zuluftventil DN 125, 2 x DN 75", handleVon("RAVO_ZUV125_2"))));
@@ -700,12 +700,12 @@ TEST_F(Netzdienste, ADistributorFindsItsLocationThroughItsTerminals) {
 TEST_F(Netzdienste, AnOuterDuctTakesALengthOnlyWhereItsSetAllowsIt) {
   waehleGeraet("ZENTRAL", "GERAET_200");
   CRAVOZentralgeraetSettingsElex& zone = zoneSettings();
-  zone.setzeKanalMenge(true, 6.5);
+  zone.setzeKanalMenge(Seite::Zuluft, 6.5);
   setzeZelle("WoLuft/Sets_Luftkanaele/WAND_160", "ML-R160", SetArtikelSpalte::Flags, "0x822C");
-  zone.setzeKanalMenge(false, 6.5);
+  zone.setzeKanalMenge(Seite::Abluft, 6.5);
 
-  EXPECT_EQ(zone.getKanalMenge(true), 6.5);
-  EXPECT_EQ(zone.getKanalMenge(false), 2);
+  EXPECT_EQ(zone.getKanalMenge(Seite::Zuluft), 6.5);
+  EXPECT_EQ(zone.getKanalMenge(Seite::Abluft), 2);
 }
 
 TEST_F(Netzdienste, OneUnitForSeveralDwellingsIsSizedForIntensiveVentilation) {

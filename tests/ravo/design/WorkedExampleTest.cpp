@@ -42,7 +42,7 @@ TEST_F(WorkedExample, LossesAndSettingsAgreeWithTheHandCalculation) {
     EXPECT_EQ(durchlass.eigenTeil().drosseln.at(0)->getStellungText(), strang.stellung);
   }
   EXPECT_NEAR(zoneSettings().getErforderlicherExternerDruck(), 41.75, kRundung);
-  EXPECT_NEAR(zoneSettings().getMaxExternerDruck(true).value_or(0.0), 127.5, kRundung);
+  EXPECT_NEAR(zoneSettings().getMaxExternerDruck(Seite::Zuluft).value_or(0.0), 127.5, kRundung);
   EXPECT_THAT(hostMessages(), ::testing::IsEmpty());
 }
 

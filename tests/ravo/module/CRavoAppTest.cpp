@@ -135,7 +135,7 @@ TEST_F(Stueckliste, DevicesOfAllZonesComeFirstThenTheirOperatingElements) {
     waehleGeraet("ZENTRAL", "GERAET_200", geschoss);
     const MatNode bedienelemente = katalogknoten("WoLuft/Sets_Zentralgeraete/GERAET_200/Bedienelemente");
     zoneSettings(geschoss).setArtikelsetId(MatGetFirstRow(bedienelemente), Abschnitt::Bedienelement);
-    baueDurchlass(baueVerteiler(*baueZentralgeraet(geschoss).getAusgang(true)),
+    baueDurchlass(baueVerteiler(*baueZentralgeraet(geschoss).getAusgang(Seite::Zuluft)),
                   addRoom("Wohnen", RoomUse::Living, 30));
   }
   rkRecalculate();

@@ -30,7 +30,7 @@ class Netzbaum : public EngineTest {
   }
 
   static CLZentralgeraet& geraet() { return *plant().firstChild<CLZentralgeraet>(); }
-  static CLAusgang& zuluft() { return *geraet().getAusgang(true); }
+  static CLAusgang& zuluft() { return *geraet().getAusgang(Seite::Zuluft); }
 
   static CLVerteiler& verteilerFuer(CProElement& eltern, std::string name,
                                     std::initializer_list<std::string_view> raeume) {
@@ -71,7 +71,7 @@ class Netzbaum : public EngineTest {
     baueDurchlass(erster, elementNamed("1"));
     baueBlinddeckel(versorge(zuluft(), "B", "2"));
     versorge(zuluft(), "C", "3");
-    versorge(*geraet().getAusgang(false), "D", "Bad");
+    versorge(*geraet().getAusgang(Seite::Abluft), "D", "Bad");
     rkRecalculate();
   }
 };
@@ -80,7 +80,7 @@ using Ausgang = Netzbaum;
 
 TEST_F(Ausgang, TakesOnlyWhatBelongsOnItsSideOfTheDevice) {
   beginne("ZENTRAL");
-  CLAusgang& aussenluft = *geraet().getAusgang(true, false);
+  CLAusgang& aussenluft = *geraet().getAusgang(Seite::Zuluft, false);
   EXPECT_EQ(aussenluft.InsertChild(std::make_unique<CLVerteiler>()), nullptr);
   EXPECT_EQ(aussenluft.InsertChild(std::make_unique<CLTStueck>()), nullptr);
   EXPECT_EQ(zuluft().InsertChild(std::make_unique<CLAULFOLBauteil>()), nullptr);
@@ -90,7 +90,8 @@ TEST_F(Ausgang, TakesOnlyWhatBelongsOnItsSideOfTheDevice) {
   EXPECT_EQ(einlass->getName(), "Einlass");
   EXPECT_EQ(aussenluft.InsertCopy(*einlass), nullptr);
 
-  const auto* auslass = elementCast<CLAULFOLBauteil>(geraet().getAusgang(false, false)->InsertCopy(*einlass));
+  const auto* auslass =
+      elementCast<CLAULFOLBauteil>(geraet().getAusgang(Seite::Abluft, false)->InsertCopy(*einlass));
   ASSERT_NE(auslass, nullptr) << "a pasted component is a component";
   EXPECT_FALSE(auslass->istZuluft());
 }
@@ -98,8 +99,9 @@ TEST_F(Ausgang, TakesOnlyWhatBelongsOnItsSideOfTheDevice) {
 TEST_F(Ausgang, GetsTheDistributorsOfItsSideFromTheUnitAndTheUser) {
   beginne("ZENTRAL");
   auto abluftverteiler = std::make_unique<CLVerteiler>();
-  abluftverteiler->setZuluft(false);
-  EXPECT_EQ(geraet().InsertChild(std::move(abluftverteiler))->getParent(), geraet().getAusgang(false));
+  abluftverteiler->setSeite(Seite::Abluft);
+  EXPECT_EQ(geraet().InsertChild(std::move(abluftverteiler))->getParent(),
+            geraet().getAusgang(Seite::Abluft));
 
   struct Waehler : HostShell {
     int chooseChildClass(std::span<const ChildClass> klassen) override {
@@ -238,7 +240,7 @@ TEST_F(Netzbaum, ThrottlesInUseAreShownAsComponents) {
     CLDrosselelement& drossel = *drosseln.emplace_back(std::make_unique<CLDrosselelement>());
     drossel.artikel = handleVon("ML-VD75");
     drossel.volumenstrom = volumenstrom;
-    drossel.zuluft = true;
+    drossel.seite = Seite::Zuluft;
   }
   drosseln.push_back(drosseln[1]->clone());
   drosseln[1]->aktiv = true;
@@ -255,7 +257,7 @@ TEST_F(Netzbaum, RecordsHoldTheirFieldsInOrder) {
   baueAlles("ZENTRAL");
   const std::string zone = std::to_string(root().getId());
   EXPECT_THAT(datensatz(geraet()), ElementsAre("0", zone, "0"));
-  EXPECT_THAT(datensatz(*geraet().getAusgang(false)), ElementsAre("1", "0"));
+  EXPECT_THAT(datensatz(*geraet().getAusgang(Seite::Abluft)), ElementsAre("1", "0"));
 
   auto& haube = static_cast<CLAULFOLBauteil&>(*geraet().getNextElement(Typ::AULFOLBauteil));
   haube.kanalTeil().mengen = {{handleVon("ML-R200"), 4.5}};
@@ -287,7 +289,7 @@ TEST_F(Netzbaum, AllSixRecordsSurviveSavingAndLoading) {
                                    element.hasFlag(ElementFlag::Unused) ? "unused" : "used"});
     }
     return std::tuple(alle, gestalt(plant()), partsListCsv(rkBuildPartsList()), hostMessages(),
-                      zoneSettings().getMaxStrangdruckverlust(true));
+                      zoneSettings().getMaxStrangdruckverlust(Seite::Zuluft));
   };
   const auto vorher = zustand();
   saveAndReload();

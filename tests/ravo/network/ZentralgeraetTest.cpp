@@ -85,16 +85,17 @@ class Zentralgeraet : public EngineTest {
     globalSettings().setDatensatzName("Test");
     waehleSets({{Abschnitt::Geraet, "G"}, {Abschnitt::Bedienelement, "B"}});
     geraet = &baueZentralgeraet();
-    zuluft =
-        &baueDurchlass(baueVerteiler(*geraet->getAusgang(true)), addRoom("Wohnen", RoomUse::Living), 100);
-    abluft = &baueDurchlass(baueVerteiler(*geraet->getAusgang(false)), addRoom("Bad", RoomUse::Bath), 80);
+    zuluft = &baueDurchlass(baueVerteiler(*geraet->getAusgang(Seite::Zuluft)),
+                            addRoom("Wohnen", RoomUse::Living), 100);
+    abluft =
+        &baueDurchlass(baueVerteiler(*geraet->getAusgang(Seite::Abluft)), addRoom("Bad", RoomUse::Bath), 80);
   }
 
   CLAULFOLBauteil& baueDachhaube() {
     zoneSettings().setFortluftWanddurchfuehrung(false);
     zoneSettings().setFortluftFlachdach(true);
     geraet->aktualisiereBeideSeiten();
-    return *geraet->getAusgang(false, false)->firstChild<CLAULFOLBauteil>();
+    return *geraet->getAusgang(Seite::Abluft, false)->firstChild<CLAULFOLBauteil>();
   }
 
   std::vector<std::string> pruefe() {
@@ -121,12 +122,12 @@ TEST_F(Zentralgeraet, HasFourOutletsAndReplacesOnlyAMissingOne) {
                                    ausgang.getImageIndex() - geraet->getImageIndex()));
   }
   EXPECT_THAT(ausgaenge, ElementsAre("Außenluft 10 6", "Fortluft 00 8", "Zuluft 11 10", "Abluft 01 12"));
-  EXPECT_EQ(geraet->InsertCopy(*geraet->getAusgang(true)), nullptr);
+  EXPECT_EQ(geraet->InsertCopy(*geraet->getAusgang(Seite::Zuluft)), nullptr);
 
-  geraet->RemoveChild(*geraet->getAusgang(false));
-  const CProElement* ersatz = geraet->InsertCopy(*geraet->getAusgang(true));
+  geraet->RemoveChild(*geraet->getAusgang(Seite::Abluft));
+  const CProElement* ersatz = geraet->InsertCopy(*geraet->getAusgang(Seite::Zuluft));
   ASSERT_NE(ersatz, nullptr);
-  EXPECT_EQ(geraet->getAusgang(false), ersatz);
+  EXPECT_EQ(geraet->getAusgang(Seite::Abluft), ersatz);
   EXPECT_EQ(ersatz->getName(), "Abluft");
 }
 
@@ -191,13 +192,14 @@ TEST_F(Zentralgeraet, SumsTheLossesOfEachLegAtItsOwnFlow) {
   geraet->sammleArtikel(geraet->ermittleArtikel());
 
   EXPECT_DOUBLE_EQ(geraet->geraeteTeil().druckverlust, 40 + 3 * 2);
-  EXPECT_DOUBLE_EQ(geraet->getDruckverlustAussenFortluft(true), 5 * 1 + 6);
-  EXPECT_DOUBLE_EQ(geraet->getDruckverlustAussenFortluft(false), 2 * 4 + 9);
+  EXPECT_DOUBLE_EQ(geraet->getDruckverlustAussenFortluft(Seite::Zuluft), 5 * 1 + 6);
+  EXPECT_DOUBLE_EQ(geraet->getDruckverlustAussenFortluft(Seite::Abluft), 2 * 4 + 9);
   ASSERT_EQ(geraet->geraeteTeil().bauteile.size(), 2U);
   EXPECT_DOUBLE_EQ(geraet->geraeteTeil().bauteile[1].druckverlust, 2) << "of one filter";
 
   geraet->sammleArtikel({});
-  EXPECT_EQ(geraet->getDruckverlustAussenFortluft(true), 0.0) << "nothing stays of an earlier calculation";
+  EXPECT_EQ(geraet->getDruckverlustAussenFortluft(Seite::Zuluft), 0.0)
+      << "nothing stays of an earlier calculation";
 }
 
 TEST_F(Zentralgeraet, ListsItsArticlesByMode) {
@@ -252,7 +254,7 @@ TEST_F(Zentralgeraet, TakesTheUsersEntriesWithItButARefusedCopyDoesNot) {
 using AussenFortluftBauteil = Zentralgeraet;
 
 TEST_F(AussenFortluftBauteil, ComesAndGoesWithItsOutletsMark) {
-  const CLAusgang& fortluft = *geraet->getAusgang(false, false);
+  const CLAusgang& fortluft = *geraet->getAusgang(Seite::Abluft, false);
   EXPECT_TRUE(fortluft.hasFlag(ElementFlag::Unused));
 
   const CLAULFOLBauteil& haube = baueDachhaube();
@@ -260,7 +262,7 @@ TEST_F(AussenFortluftBauteil, ComesAndGoesWithItsOutletsMark) {
   EXPECT_EQ(haube.getBauteilartText(), "Dachdurchführung Flachdach");
   EXPECT_FALSE(fortluft.hasFlag(ElementFlag::Unused));
 
-  geraet->entferneAULFOLBauteil(false);
+  geraet->entferneAULFOLBauteil(Seite::Abluft);
   EXPECT_EQ(fortluft.getChildCount(), 0);
   EXPECT_TRUE(fortluft.hasFlag(ElementFlag::Unused));
 }
@@ -277,7 +279,7 @@ TEST_F(AussenFortluftBauteil, AddsItsLossesToTheLeg) {
   geraet->sammleArtikel(geraet->ermittleArtikel());
   EXPECT_DOUBLE_EQ(haube.getDruckverlust(true), 10 + 2 * 5);
   EXPECT_DOUBLE_EQ(haube.getDruckverlust(false), 4.5 * 80 / 40);
-  EXPECT_DOUBLE_EQ(geraet->getDruckverlustAussenFortluft(false), 20 + 9 + 80 / 20.0);
+  EXPECT_DOUBLE_EQ(geraet->getDruckverlustAussenFortluft(Seite::Abluft), 20 + 9 + 80 / 20.0);
 }
 
 TEST_F(AussenFortluftBauteil, ItsDuctIsOrderedInWholePiecesForTheProject) {

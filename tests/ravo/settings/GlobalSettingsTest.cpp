@@ -23,7 +23,7 @@ using GlobalSettings = EngineTest;
 /// A unit with one supply distributor, and a terminal for a new room.
 CLDurchlass& baueKleinesNetz(const CProElement& zone = root()) {
   waehleGeraet("ZENTRAL", "GERAET_200", zone);
-  return baueDurchlass(baueVerteiler(*baueZentralgeraet(zone).getAusgang(true)),
+  return baueDurchlass(baueVerteiler(*baueZentralgeraet(zone).getAusgang(Seite::Zuluft)),
                        addRoom("Wohnen", RoomUse::Living, 30));
 }
 
@@ -109,7 +109,7 @@ TEST_F(GlobalSettings, OnlyTheExactNameIsAnOutdatedDataSet) {
 TEST_F(GlobalSettings, ElementsGoWithTheirBuildingPart) {
   useCatalog("Musterluft");
   waehleGeraet("UNTERVERTEILT", "GERAET_200");
-  CLVerteiler& haupt = baueVerteiler(*baueZentralgeraet().getAusgang(true), "Haupt");
+  CLVerteiler& haupt = baueVerteiler(*baueZentralgeraet().getAusgang(Seite::Zuluft), "Haupt");
   for (const char* name : {"EG", "OG"}) {
     const CProElement& geschoss = addFloor(name);
     CLVerteiler& unter = baueVerteiler(haupt, name);

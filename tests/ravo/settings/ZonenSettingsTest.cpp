@@ -20,7 +20,7 @@ using ::testing::StartsWith;
 
 /// The keys of the sections' sets; "-" for none.
 std::string sets(std::initializer_list<int> codes = {0, 1, 2, 3, 4, 5, 6}) {
-  const CRAVOZentralgeraetSettingsElex& zone = *getZentralgeraetSettings(&root(), true);
+  const CRAVOZentralgeraetSettingsElex& zone = *getZentralgeraetSettings(&root(), Uebernahme::Ausfuehren);
   std::string text;
   for (const int code : codes) {
     const ArtikelHandle set = zone.getArtikelsetId(Abschnitt{code});
@@ -90,7 +90,7 @@ TEST_F(Uebernahme, PresetGivesSetsPenetrationsAndOptions) {
 
   preset("REIHE");
   sets();
-  EXPECT_TRUE(zone.istSetVerfuegbar() && zone.istSetVerfuegbarFuer(true));
+  EXPECT_TRUE(zone.istSetVerfuegbar() && zone.istSetVerfuegbarFuer(Seite::Zuluft));
 
   // Without duct sets nothing tells the penetration, so the user's choice stands.
   zone.setFortluftWanddurchfuehrung(false);
@@ -283,8 +283,8 @@ class ZonenSettings : public EngineTest {
   static CLZentralgeraet& baueWohnung(std::string_view preset = "ZENTRAL") {
     waehleGeraet(preset, "GERAET_200");
     CLZentralgeraet& geraet = baueZentralgeraet();
-    baueDurchlass(baueVerteiler(*geraet.getAusgang(true)), addRoom("Wohnen", RoomUse::Living, 30));
-    baueDurchlass(baueVerteiler(*geraet.getAusgang(false)), addRoom("Bad", RoomUse::Bath, 30));
+    baueDurchlass(baueVerteiler(*geraet.getAusgang(Seite::Zuluft)), addRoom("Wohnen", RoomUse::Living, 30));
+    baueDurchlass(baueVerteiler(*geraet.getAusgang(Seite::Abluft)), addRoom("Bad", RoomUse::Bath, 30));
     return geraet;
   }
 };
@@ -390,24 +390,25 @@ TEST_F(ZonenSettings, EachSideOverItsExternalPressureIsAnErrorWithItsOwnFigures)
   setzeZeilen(kurven + "Abluft", R"({"ML-G200": [[0, 500, -1], [2, 2, 0]]})");
   rkRecalculate();
 
-  const auto meldung = [&](bool zuluft, const std::string& anfang) {
+  const auto meldung = [&](Seite seite, const std::string& anfang) {
     const double benoetigt =
-        geraet.getDruckverlustAussenFortluft(zuluft) + zoneSettings().getMaxStrangdruckverlust(zuluft);
+        geraet.getDruckverlustAussenFortluft(seite) + zoneSettings().getMaxStrangdruckverlust(seite);
     return AllOf(HasSubstr(anfang),
                  EndsWith(formatText("(max. Strangdruckverlust: %.1f)!\r\nBitte wählen Sie ein anderes "
                                      "Lüftungsgerät aus!\r\n",
                                      benoetigt)));
   };
-  const auto zuluft = meldung(true, "(1.0 Pa) für das Lüftungsgerät wurde auf der Zuluftseite");
-  const auto abluft = meldung(false, "(2.0 Pa) für das Lüftungsgerät wurde auf der Abluftseite");
+  const auto zuluft = meldung(Seite::Zuluft, "(1.0 Pa) für das Lüftungsgerät wurde auf der Zuluftseite");
+  const auto abluft = meldung(Seite::Abluft, "(2.0 Pa) für das Lüftungsgerät wurde auf der Abluftseite");
   EXPECT_THAT(geraet.getMeldungen(), ElementsAre(AllOf(StartsWith("Fehler: Der max."), zuluft), abluft));
   EXPECT_EQ(geraet.getErrorCount(), 2);
   EXPECT_THAT(hostMessages(), Contains(AllOf(HasSubstr("Gerät 100%s %n"), zuluft)));
-  EXPECT_FALSE(zoneSettings().istExternerDruckOk(true) || zoneSettings().istExternerDruckOk(false));
+  EXPECT_FALSE(zoneSettings().istExternerDruckOk(Seite::Zuluft) ||
+               zoneSettings().istExternerDruckOk(Seite::Abluft));
 }
 
 TEST_F(ZonenSettings, ComponentIsKeptReplacedOrRemovedAsThePenetrationChanges) {
-  const CLAusgang& ausgang = *baueWohnung().getAusgang(true, false);
+  const CLAusgang& ausgang = *baueWohnung().getAusgang(Seite::Zuluft, false);
   globalSettings().setPreset(kManuell);
   CRAVOZentralgeraetSettingsElex& zone = zoneSettings();
   const auto bauteil = [&] {
@@ -433,9 +434,9 @@ TEST_F(ZonenSettings, ComponentIsKeptReplacedOrRemovedAsThePenetrationChanges) {
 
 TEST_F(ZonenSettings, SideIsDecentralOnlyWhileItsFirstDistributorIs) {
   const CLZentralgeraet& geraet = baueWohnung("DEZENTRAL");
-  geraet.getAusgang(false)->firstChild<CLVerteiler>()->setVerteilersetId(handleVon("VERTEILER_160"));
-  EXPECT_TRUE(zoneSettings().istSetVerfuegbarFuer(true));
-  EXPECT_FALSE(zoneSettings().istSetVerfuegbarFuer(false));
+  geraet.getAusgang(Seite::Abluft)->firstChild<CLVerteiler>()->setVerteilersetId(handleVon("VERTEILER_160"));
+  EXPECT_TRUE(zoneSettings().istSetVerfuegbarFuer(Seite::Zuluft));
+  EXPECT_FALSE(zoneSettings().istSetVerfuegbarFuer(Seite::Abluft));
 }
 
 }  // namespace

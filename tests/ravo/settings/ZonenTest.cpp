@@ -37,10 +37,10 @@ class Zonen : public EngineTest {
 
 TEST_F(Zonen, SettingsAreThoseOfTheZoneThatHoldsOrServesTheElement) {
   const auto zoneVon = [](const CProElement& element) -> const CProElement* {
-    const auto* settings = getZentralgeraetSettings(&element, false);
+    const auto* settings = getZentralgeraetSettings(&element, Uebernahme::Auslassen);
     return settings ? settings->getOwner() : nullptr;
   };
-  const auto& verteiler = haenge<CLVerteiler>(*haengeGeraet(oben).getAusgang(true));
+  const auto& verteiler = haenge<CLVerteiler>(*haengeGeraet(oben).getAusgang(Seite::Zuluft));
   const CLVerteiler lose;
   EXPECT_THAT((std::vector{zoneVon(bad), zoneVon(verteiler), zoneVon(lose)}), ::testing::Each(&root()));
 
@@ -101,8 +101,8 @@ TEST_F(Zonen, TerminalsOfARoomAreThoseAWalkFindsWhateverIsEdited) {
   const std::vector<const CProElement*> raeume{&wohnen, &bad, &kind};
   for (const CProElement* zone : {&unten, &oben}) {
     CLZentralgeraet& geraet = haengeGeraet(*zone);
-    for (const bool zuluft : {true, false})
-      haenge<CLVerteiler>(haenge<CLVerteiler>(*geraet.getAusgang(zuluft)));
+    for (const Seite seite : kBeideSeiten)
+      haenge<CLVerteiler>(haenge<CLVerteiler>(*geraet.getAusgang(seite)));
   }
   std::mt19937 zufall(1);
   const auto eines = [&](const auto& liste) { return liste[zufall() % liste.size()]; };
@@ -138,12 +138,12 @@ TEST_F(Zonen, OnceThereIsAUnitOnlyZonesWithOneAreListed) {
 }
 
 TEST_F(Zonen, RoomsAreListedBySideAndStandForTheirTerminals) {
-  EXPECT_THAT(sammleRaeumeDerSeite(&bad, true), ElementsAre(&wohnen, &kind));
-  EXPECT_THAT(sammleRaeumeDerSeite(&bad, false), ElementsAre(&bad));
+  EXPECT_THAT(sammleRaeumeDerSeite(&bad, Seite::Zuluft), ElementsAre(&wohnen, &kind));
+  EXPECT_THAT(sammleRaeumeDerSeite(&bad, Seite::Abluft), ElementsAre(&bad));
   EXPECT_EQ(getLaufendeNummer(&oben), 0);
   EXPECT_EQ(getKleinsterRaumvolumenstrom(&bad).volumenstrom, 0.0);
 
-  auto& verteiler = haenge<CLVerteiler>(*haengeGeraet(root()).getAusgang(true));
+  auto& verteiler = haenge<CLVerteiler>(*haengeGeraet(root()).getAusgang(Seite::Zuluft));
   EXPECT_EQ(getLaufendeNummer(&oben), 2);
   addRoom("Kammer", RoomUse::Bedroom, 0);
   EXPECT_EQ(getKleinsterRaumvolumenstrom(&bad).volumenstrom, 20.0);
@@ -163,15 +163,15 @@ TEST_F(Zonen, RoomsAreListedBySideAndStandForTheirTerminals) {
 
 TEST_F(Zonen, NumbersRunFromCentralDistributorsToTerminalsAndStandUntilRenewed) {
   CLZentralgeraet& geraet = haengeGeraet(root());
-  auto& a = haenge<CLVerteiler>(*geraet.getAusgang(true));
+  auto& a = haenge<CLVerteiler>(*geraet.getAusgang(Seite::Zuluft));
   auto& unter = haenge<CLVerteiler>(a);
   auto& durchlass = haenge<CLDurchlass>(unter);
-  EXPECT_FALSE(hatMehrereAusgangsverteiler(geraet.getAusgang(true)));
-  auto& b = haenge<CLVerteiler>(*geraet.getAusgang(true));
-  EXPECT_TRUE(hatMehrereAusgangsverteiler(geraet.getAusgang(true)));
-  auto& abluft = haenge<CLVerteiler>(haenge<CLTStueck>(*geraet.getAusgang(false)));
+  EXPECT_FALSE(hatMehrereAusgangsverteiler(geraet.getAusgang(Seite::Zuluft)));
+  auto& b = haenge<CLVerteiler>(*geraet.getAusgang(Seite::Zuluft));
+  EXPECT_TRUE(hatMehrereAusgangsverteiler(geraet.getAusgang(Seite::Zuluft)));
+  auto& abluft = haenge<CLVerteiler>(haenge<CLTStueck>(*geraet.getAusgang(Seite::Abluft)));
   EXPECT_FALSE(hatMehrereAusgangsverteiler(&geraet));
-  auto& fremd = haenge<CLVerteiler>(*haengeGeraet(oben).getAusgang(false));
+  auto& fremd = haenge<CLVerteiler>(*haengeGeraet(oben).getAusgang(Seite::Abluft));
   const auto nummern = [&] {
     return std::vector{getElementNummer(&a),         getElementNummer(&b),      getElementNummer(&unter),
                        getElementNummer(&durchlass), getElementNummer(&abluft), getElementNummer(&fremd)};

@@ -14,7 +14,7 @@
 namespace ravo {
 namespace {
 
-struct Seite {
+struct Modulseite {
   /// Building levels (ProType::Any for the project) or element types.
   std::vector<enProType> typen;
   /// Not yet translated.
@@ -24,7 +24,7 @@ struct Seite {
 
 /// The pages of one type appear in this order. The room list comes before the plan: the plan pages are
 /// found again by the title of the first page of their group.
-std::vector<Seite> seiten() {
+std::vector<Modulseite> seiten() {
   const std::vector ueberRaeumen{ProType::Any, ProType::Section, ProType::Floor, ProType::Dwelling};
   return {
       {ueberRaeumen, kTitelRaumliste, getRaumlistenSeite()},
@@ -41,7 +41,7 @@ void Fenster::installiere() {
 }
 
 void Fenster::registriereSeiten() {
-  for (const Seite& seite : seiten()) {
+  for (const Modulseite& seite : seiten()) {
     for (const enProType typ : seite.typen) {
       rkAddPage({.moduleId = kModulId, .type = typ, .title = tr(seite.titel), .pageClass = seite.klasse});
     }

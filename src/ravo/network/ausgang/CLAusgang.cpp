@@ -23,12 +23,12 @@ double volumenstromVon(const CProElement& verteiler) {
 }  // namespace
 
 Ausgangsart CLAusgang::getArt() const {
-  if (innen_) return zuluft_ ? Ausgangsart::Zuluft : Ausgangsart::Abluft;
-  return zuluft_ ? Ausgangsart::Aussenluft : Ausgangsart::Fortluft;
+  if (innen_) return seite_ == Seite::Zuluft ? Ausgangsart::Zuluft : Ausgangsart::Abluft;
+  return seite_ == Seite::Zuluft ? Ausgangsart::Aussenluft : Ausgangsart::Fortluft;
 }
 
 void CLAusgang::setArt(Ausgangsart art) {
-  zuluft_ = art == Ausgangsart::Aussenluft || art == Ausgangsart::Zuluft;
+  seite_ = art == Ausgangsart::Aussenluft || art == Ausgangsart::Zuluft ? Seite::Zuluft : Seite::Abluft;
   innen_ = art == Ausgangsart::Zuluft || art == Ausgangsart::Abluft;
   setName(getArtName(art));
   setzeFlags();
@@ -45,8 +45,8 @@ std::string CLAusgang::getArtName(Ausgangsart art) {
 }
 
 Baumbild CLAusgang::getBaumbild() const {
-  if (innen_) return zuluft_ ? Baumbild::Zuluft : Baumbild::Abluft;
-  return zuluft_ ? Baumbild::Aussenluft : Baumbild::Fortluft;
+  if (innen_) return seite_ == Seite::Zuluft ? Baumbild::Zuluft : Baumbild::Abluft;
+  return seite_ == Seite::Zuluft ? Baumbild::Aussenluft : Baumbild::Fortluft;
 }
 
 void CLAusgang::setzeFlags() {
@@ -62,13 +62,13 @@ void CLAusgang::OnChanged() { setzeFlags(); }
 void CLAusgang::writeAttribute(CProAttBase& record) const {
   DatensatzSchreiber satz(record);
   satz.feld(innen_);
-  satz.feld(zuluft_);
+  satz.seite(seite_);
 }
 
 void CLAusgang::leseDatensatz(CProAttBase& record) {
   DatensatzLeser satz(record);
   satz.feld(innen_);
-  satz.feld(zuluft_);
+  satz.seite(seite_);
   setzeFlags();
 }
 
@@ -98,8 +98,7 @@ const CProElement* CLAusgang::getKettenende(const CProElement& ohne) const {
 /// The outlet's flow is that of its first T-piece, so one without a branch, or behind a distributor, would
 /// hide the air of the distributors. Nor could the user delete it.
 bool CLAusgang::passtInKette(const CLTStueck& tstueck) const {
-  return tstueck.getErsterVerteiler() && tstueck.istZuluft() == zuluft_ &&
-         children<CLVerteiler>().count() == 1;
+  return tstueck.getErsterVerteiler() && tstueck.getSeite() == seite_ && children<CLVerteiler>().count() == 1;
 }
 
 CLAusgang::Anschluss CLAusgang::ermittleAnschluss(const CProElement& child) const {
@@ -114,10 +113,10 @@ CLAusgang::Anschluss CLAusgang::ermittleAnschluss(const CProElement& child) cons
 
   const CProElement* letzter = getKettenende(child);
   if (!letzter || !projektKatalog()) return Anschluss::Direkt;
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return Anschluss::Verweigert;
 
-  if (zone->istSetVerfuegbarFuer(zuluft_)) {
+  if (zone->istSetVerfuegbarFuer(seite_)) {
     const int hoechstens = getGlobalSettings()->getEinstellung1();
     const int andere = children<CLVerteiler>().count() - (child.getParent() == this ? 1 : 0);
     return hoechstens > 0 && andere >= hoechstens ? Anschluss::Verweigert : Anschluss::Dezentral;
@@ -146,9 +145,9 @@ int CLAusgang::getSortierPosition(const CProElement& child) const {
 
 std::unique_ptr<CLTStueck> CLAusgang::erzeugeTStueck() const {
   auto tstueck = std::make_unique<CLTStueck>();
-  tstueck->setZuluft(zuluft_);
+  tstueck->setSeite(seite_);
   tstueck->setName(tr("T-Stück"));
-  if (const auto* zone = getZentralgeraetSettings(this, true)) {
+  if (const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren)) {
     tstueck->eigenTeil().set = zone->getTStueckSetZeile();
   }
   return tstueck;
@@ -182,9 +181,10 @@ CProElement* CLAusgang::InsertChild(ElementPtr&& child, int position) {
   auto& neues = static_cast<Leitungselement&>(*linkChild(std::move(child), position));
   Rechenstufe::verwirf();
 
-  neues.setZuluft(zuluft_);
+  neues.setSeite(seite_);
   if (neues.getType() == Typ::TStueck) neues.setName(tr("T-Stück"));
-  if (neues.getType() == Typ::AULFOLBauteil) neues.setName(zuluft_ ? tr("Einlass") : tr("Auslass"));
+  if (neues.getType() == Typ::AULFOLBauteil)
+    neues.setName(seite_ == Seite::Zuluft ? tr("Einlass") : tr("Auslass"));
   setzeFlags();
   CLZentralgeraet* geraet = ancestor<CLZentralgeraet>();
   if (geraet && anschluss == Anschluss::Dezentral) geraet->aktualisiereVerteiler();

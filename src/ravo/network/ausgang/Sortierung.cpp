@@ -91,7 +91,7 @@ void sortiereVerteilerzuordnung(const CLVerteiler& verteiler, const Raumfolge& r
 void CLAusgang::sortiereVerteiler() {
   Raumfolge raumfolge;
   int platz = 0;
-  for (const CProElement* raum : sammleRaeumeDerSeite(this, zuluft_)) raumfolge[raum->getId()] = ++platz;
+  for (const CProElement* raum : sammleRaeumeDerSeite(this, seite_)) raumfolge[raum->getId()] = ++platz;
   if (raumfolge.empty()) return;
 
   const std::vector<CLVerteiler*> verteiler = sammleVerteiler();

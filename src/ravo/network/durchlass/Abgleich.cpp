@@ -33,8 +33,9 @@ bool behaeltVentilDieDifferenz(CLDrosselelement& ventil, double differenz, bool 
                                Verfahren verfahren) {
   const double hoechsterVerlust = ventil.ermittleMaxZulaessigenDruckverlust();
   if (!ventil.erweiterterBereich || ventil.stellung >= ventil.anzahlStellungen) {
-    const double toleranz =
-        verfahren == Verfahren::EinstellenMitToleranz ? ventil.getDruckToleranz(false) : 0.0;
+    const double toleranz = verfahren == Verfahren::EinstellenMitToleranz
+                                ? ventil.getDruckToleranz(Toleranzrichtung::Unten)
+                                : 0.0;
     ventil.erweiterterBereich =
         differenz <= hoechsterVerlust - ventil.getDruckverlust(kDrosselnOffen) + toleranz;
     if (ventil.erweiterterBereich) ventil.stelleAufHoechsteStellung();
@@ -94,7 +95,7 @@ void CLDurchlass::erzeugeDrosseln(const Artikellisten& listen) {
     for (const CRAVOArtikel& artikel : liste) {
       if (!istEinzubauendeDrossel(artikel)) continue;
       for (int i = 0; i < anzahl; ++i) {
-        drosseln.push_back(std::make_unique<CLDrosselelement>(artikel, *this, volumenstrom, istZuluft()));
+        drosseln.push_back(std::make_unique<CLDrosselelement>(artikel, *this, volumenstrom, getSeite()));
         drosseln.back()->fuegeElementHinzu(*this);
       }
     }
@@ -162,14 +163,14 @@ CLDurchlass::Drosselbereich CLDurchlass::pruefeDrosselBereich() const {
 }
 
 void CLDurchlass::stelleDrosselnEin() {
-  auto* zone = getZentralgeraetSettings(this, true);
+  auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!hatRaum() || !zone || istDurchlassDrosselAktiv()) return;
   for (const auto& drossel : kanalTeil().drosseln) {
     if (!drossel->markiert) continue;
     if (strang_.differenz == 0.0) return;
     drossel->stelleEin(strang_.differenz, drossel->aktiviere());
     zone->berechneStrangdruckverluste(kNachAbgleich);
-    zone->aktualisiereDruckdifferenzen(istZuluft());
+    zone->aktualisiereDruckdifferenzen(getSeite());
     if (strang_.differenz <= 0.0) return;
   }
 }

@@ -64,7 +64,7 @@ Artikellisten CLDurchlass::ermittleArtikel(bool mitKanallaenge) {
 Artikellisten CLDurchlass::werteSetsAus(Auswertung zweck, double kanallaenge, Anzeigetexte* texte) {
   const Zweckdaten daten = zweckdaten(zweck);
   const MatNode katalog = projektKatalog();
-  const auto* zone = getZentralgeraetSettings(this, true);
+  const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if ((daten.brauchtRaum && !hatRaum()) || !katalog || !zone) return {};
 
   const MatNode eigenInhalt = getArtikelTabelleSetsDurchlaesse(katalog, getDurchlassset());
@@ -89,7 +89,7 @@ Artikellisten CLDurchlass::werteSetsAus(Auswertung zweck, double kanallaenge, An
   }
   Setauswertung eigen = gemeinsam;
   eigen.inhalt = eigenInhalt;
-  eigen.pflichtFlags = artikelFlagDerSeite(istZuluft());
+  eigen.pflichtFlags = artikelFlagDerSeite(getSeite());
   eigen.klasse = Klasse::Durchlass;
   eigen.volumenstromAusgang1 = getVolumenstromUntergeordnet();
   if (daten.zaehltAnschluesse) {
@@ -165,7 +165,7 @@ double CLDurchlass::getKanallaenge() const {
 }
 
 void CLDurchlass::setKanallaenge(double laenge) {
-  if (laenge < 0.0 || !getZentralgeraetSettings(this, true)) return;
+  if (laenge < 0.0 || !getZentralgeraetSettings(this, Uebernahme::Ausfuehren)) return;
   if (!getArtikelTabelleSetsLuftkanaele(projektKatalog(), getSet())) return;
   if (hatPortLaengen_ && laengen_.size() > 1) {
     const double zweiter = std::min(getPortLaenge(2), laenge);

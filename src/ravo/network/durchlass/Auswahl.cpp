@@ -27,14 +27,14 @@ struct Versuch {
 };
 
 /// Size is given up first, then the kitchen valve, and last, for supply air only, the place.
-std::vector<Versuch> versuche(Einbauort wunsch, bool zuluft) {
+std::vector<Versuch> versuche(Einbauort wunsch, Seite seite) {
   std::vector<Versuch> folge;
   for (const bool boden : {wunsch.boden, !wunsch.boden}) {
     for (const bool kueche : {wunsch.kueche, false}) {
       using enum Unterdimensioniert;
       for (const auto erlaubt : {Nichts, Sets, SetsUndArtikel}) folge.push_back({{kueche, boden}, erlaubt});
     }
-    if (!zuluft) break;
+    if (seite == Seite::Abluft) break;
   }
   return folge;
 }
@@ -86,7 +86,7 @@ class CLDurchlass::Artikelwahl {
   bool suchePassendesSet(const Versuch& versuch) {
     for (const Zeile set : Zeilen(getTabelleSetsDurchlaesse(projektKatalog()))) {
       const SetFlags flags = set.setFlags();
-      if (!flags.leer() && !flags.hat(setFlagDerSeite(durchlass_.istZuluft()))) continue;
+      if (!flags.leer() && !flags.hat(setFlagDerSeite(durchlass_.getSeite()))) continue;
       if (anschluss_ != 0 && set.artikel(SetSpalte::Eingang) != anschluss_) continue;
       const double maximum = set.zahl(SetSpalte::MaxVolumenstrom) * skalierung_;
       if (versuch.erlaubt == Unterdimensioniert::Nichts && !reicht(maximum)) continue;
@@ -182,17 +182,17 @@ class CLDurchlass::Artikelwahl {
 
 bool CLDurchlass::waehleArtikel(const CProElement& raum, double volumenstrom, ArtikelHandle set) {
   if (!getRaumdaten(&raum) || !getTabelleSetsDurchlaesse(projektKatalog())) return false;
-  const auto* zone = getZentralgeraetSettings(&raum, true);
+  const auto* zone = getZentralgeraetSettings(&raum, Uebernahme::Ausfuehren);
   if (!zone) return false;
 
   bool gefunden = false;
-  if (const auto* eigeneZone = getZentralgeraetSettings(getRaum(), true)) {
+  if (const auto* eigeneZone = getZentralgeraetSettings(getRaum(), Uebernahme::Ausfuehren)) {
     const auto* genutzt = elementCast<Raum>(&raum);
     const Einbauort wunsch{.kueche = genutzt && genutzt->getNutzung() == RoomUse::Kitchen,
                            .boden = istZuluft() && zone->getZuluftFussbodenWanddurchlass()};
     Artikelwahl wahl(*this, volumenstrom != 0.0 ? volumenstrom : getVolumenstrom(true),
                      eigeneZone->getAnpassungsfaktor());
-    gefunden = std::ranges::any_of(versuche(wunsch, istZuluft()), [&](const Versuch& versuch) {
+    gefunden = std::ranges::any_of(versuche(wunsch, getSeite()), [&](const Versuch& versuch) {
       return wahl.versucheAuswahl(versuch, set);
     });
   }
@@ -202,12 +202,12 @@ bool CLDurchlass::waehleArtikel(const CProElement& raum, double volumenstrom, Ar
 }
 
 void CLDurchlass::aktualisiereNachAuswahl() {
-  const auto* zone = getZentralgeraetSettings(getRaum(), true);
+  const auto* zone = getZentralgeraetSettings(getRaum(), Uebernahme::Ausfuehren);
   if (!zone) return;
   pruefeMaxVolumenstrom();
   uebernehmeKanaele(
       kanalTeil().werteAus({.inhalt = getArtikelTabelleSetsLuftkanaele(projektKatalog(), getSet()),
-                            .pflichtFlags = artikelFlagDerSeite(istZuluft()),
+                            .pflichtFlags = artikelFlagDerSeite(getSeite()),
                             .anpassungsfaktor = zone->getAnpassungsfaktor(),
                             .klasse = Klasse::Kanal,
                             .volumenstrom = getVolumenstrom(true)}));
@@ -237,7 +237,7 @@ std::string CLDurchlass::getZusatzText() const {
 }
 
 void CLDurchlass::pruefeMaxVolumenstrom() {
-  const auto* zone = getZentralgeraetSettings(getRaum(), true);
+  const auto* zone = getZentralgeraetSettings(getRaum(), Uebernahme::Ausfuehren);
   const MatNode inhalt = inhaltVon(getDurchlassset());
   if (!zone || !inhalt) return;
   maxUeberschritten_ = false;
@@ -256,7 +256,7 @@ void CLDurchlass::pruefeMaxVolumenstrom() {
 
 void CLDurchlass::pruefePlatzierung(const CProElement& raum) {
   const MatNode inhalt = inhaltVon(getDurchlassset());
-  const auto* zone = getZentralgeraetSettings(&raum, true);
+  const auto* zone = getZentralgeraetSettings(&raum, Uebernahme::Ausfuehren);
   if (!inhalt || !zone || !getRaumdaten(&raum)) return;
 
   const ArtikelFlag ort = platzierung(istZuluft() && zone->getZuluftFussbodenWanddurchlass());

@@ -22,10 +22,10 @@ std::string hostPraefix(const CLDurchlass& durchlass) {
 }
 
 bool sprengtExternenDruck(const CLDurchlass& durchlass) {
-  const auto* zone = getZentralgeraetSettings(&durchlass, true);
-  const bool zuluft = durchlass.istZuluft();
-  return zone && durchlass.hatRaum() && !zone->istExternerDruckOk(zuluft) &&
-         istGleich(zone->getMaxStrangdruckverlust(zuluft), durchlass.getStrangdruckverlust());
+  const auto* zone = getZentralgeraetSettings(&durchlass, Uebernahme::Ausfuehren);
+  const Seite seite = durchlass.getSeite();
+  return zone && durchlass.hatRaum() && !zone->istExternerDruckOk(seite) &&
+         istGleich(zone->getMaxStrangdruckverlust(seite), durchlass.getStrangdruckverlust());
 }
 
 /// Nothing when the terminal suits the kind of its room.

@@ -57,7 +57,7 @@ void CLDurchlass::setSet(ArtikelHandle kanalset) {
 }
 
 ArtikelHandle CLDurchlass::getKanalsetVorgabe() const {
-  const auto* zone = getZentralgeraetSettings(this, true);
+  const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   return zone ? zone->getArtikelsetId(Abschnitt::Raumversorgung) : 0;
 }
 
@@ -69,7 +69,8 @@ ArtikelHandle CLDurchlass::getSetDesElternDurchlasses() const {
 ArtikelHandle CLDurchlass::getKanalsetUnterDurchlass() const {
   const ArtikelHandle anfang = getSetDesElternDurchlasses();
   const ArtikelHandle ende = durchlasssetZeile(getDurchlassset()).artikel(SetSpalte::Eingang);
-  if (anfang == 0 || (getDurchlassset() != 0 && ende == 0) || !getZentralgeraetSettings(this, false)) {
+  if (anfang == 0 || (getDurchlassset() != 0 && ende == 0) ||
+      !getZentralgeraetSettings(this, Uebernahme::Auslassen)) {
     return getKanalsetVorgabe();
   }
 
@@ -83,13 +84,13 @@ ArtikelHandle CLDurchlass::getKanalsetUnterDurchlass() const {
 }
 
 std::vector<ArtikelHandle> CLDurchlass::ermittleErlaubteDurchlasssets() const {
-  if (!getZentralgeraetSettings(getRaum(), true)) return {};
-  return sammleSets(getTabelleSetsDurchlaesse(projektKatalog()), setFlagDerSeite(istZuluft()),
+  if (!getZentralgeraetSettings(getRaum(), Uebernahme::Ausfuehren)) return {};
+  return sammleSets(getTabelleSetsDurchlaesse(projektKatalog()), setFlagDerSeite(getSeite()),
                     kanalsetZeile(getSet()).artikel(SetSpalte::Ausgang1));
 }
 
 std::vector<ArtikelHandle> CLDurchlass::ermittleErlaubteKanalsets() const {
-  const auto* zone = getZentralgeraetSettings(getRaum(), true);
+  const auto* zone = getZentralgeraetSettings(getRaum(), Uebernahme::Ausfuehren);
   if (!zone) return {};
   const ArtikelHandle eingang =
       istUntergeordnet()
@@ -107,7 +108,7 @@ void CLDurchlass::pruefeKanalset() {
   if (!hatKanalset()) return;
   const MatNode katalog = projektKatalog();
   auto* verteiler = ancestor<CLVerteiler>();
-  if (!katalog || !verteiler || !getZentralgeraetSettings(this, true)) {
+  if (!katalog || !verteiler || !getZentralgeraetSettings(this, Uebernahme::Ausfuehren)) {
     setSet(0);
     return;
   }
@@ -147,7 +148,7 @@ int CLDurchlass::getKanalfaktor() {
 void CLDurchlass::aktualisiereAnschlussanzahl() {
   const MatNode inhalt = getArtikelTabelleSetsDurchlaesse(projektKatalog(), getDurchlassset());
   if (!inhalt) return;
-  const auto* zone = getZentralgeraetSettings(this, true);
+  const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   const double anpassungsfaktor = zone ? zone->getAnpassungsfaktor() : 0.0;
   const AuswahlMap& auswahl = eigenTeil().auswahl;
   const Zeile ventil = findeZeile(inhalt, [&](const Zeile& zeile) {

@@ -88,7 +88,7 @@ void CLDurchlass::berechneDruckverlust(const Artikellisten& listen) {
 
   const auto addiere = [&](SetTeil& teil, const CRAVOArtikel& artikel, double menge, double volumenstrom) {
     const double verlust =
-        getDruckverlustArtikel(artikel.handle, 0, volumenstrom, istZuluft(), Verlustart::Einfach);
+        getDruckverlustArtikel(artikel.handle, 0, volumenstrom, getSeite(), Verlustart::Einfach);
     if (verlust == kKeineDaten) return;
     teil.addiereVerlust(erzeugeBautMitDruckverl(artikel.handle, verlust * menge, volumenstrom, {this}));
   };
@@ -114,7 +114,7 @@ void CLDurchlass::berechneDruckverlust(const Artikellisten& listen) {
 }
 
 bool CLDurchlass::berechneDrosselDruckverluste(Drosselzustand zustand) {
-  if (!hatRaum() || !getTabelleDruckverlusteSeite(projektKatalog(), Verlustart::Mehrfach, istZuluft())) {
+  if (!hatRaum() || !getTabelleDruckverlusteSeite(projektKatalog(), Verlustart::Mehrfach, getSeite())) {
     return false;
   }
   for (SetTeil* teil : {&eigenTeil(), &kanalTeil()}) {
@@ -218,8 +218,8 @@ void CLDurchlass::aktualisiereStrangdruckverlust(Drosselzustand zustand) {
 }
 
 void CLDurchlass::aktualisiereDruckdifferenz() {
-  if (const auto* zone = getZentralgeraetSettings(this, false)) {
-    strang_.differenz = zone->getMaxStrangdruckverlust(istZuluft()) - strang_.mitDrosseln;
+  if (const auto* zone = getZentralgeraetSettings(this, Uebernahme::Auslassen)) {
+    strang_.differenz = zone->getMaxStrangdruckverlust(getSeite()) - strang_.mitDrosseln;
   }
 }
 

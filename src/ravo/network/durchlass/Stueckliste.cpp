@@ -10,7 +10,7 @@ namespace ravo {
 
 bool CLDurchlass::AddToStueckliste() {
   uebernommen_.leere();
-  if (!projektKatalog() || !getZentralgeraetSettings(this, true)) return false;
+  if (!projektKatalog() || !getZentralgeraetSettings(this, Uebernahme::Ausfuehren)) return false;
   for (CLDurchlass& kind : children<CLDurchlass>()) kind.AddToStueckliste();
 
   Artikellisten listen = werteSetsAus(Auswertung::Stueckliste, getKanallaenge());

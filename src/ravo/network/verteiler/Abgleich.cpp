@@ -69,9 +69,9 @@ void stelleSetdrosselnEin(const Drosselliste& drosseln, Differenz differenz, aut
   }
 }
 
-void rechneSeiteNach(CRAVOZentralgeraetSettingsElex& zone, bool zuluft) {
+void rechneSeiteNach(CRAVOZentralgeraetSettingsElex& zone, Seite seite) {
   zone.berechneStrangdruckverluste(kNachAbgleich);
-  zone.aktualisiereDruckdifferenzen(zuluft);
+  zone.aktualisiereDruckdifferenzen(seite);
 }
 
 void rechneVerteilerNach(const CLVerteiler& verteiler) {
@@ -96,10 +96,10 @@ CLDurchlass* CLVerteiler::getUnguenstigsterDurchlass() const {
 
 void CLVerteiler::verteileDurchlassDruckverlust(bool nurZuleitung) {
   if (eigenTeil().drosseln.empty() && kanalTeil().drosseln.empty()) return;
-  Zone* zone = getZentralgeraetSettings(this, true);
+  Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   const CLDurchlass* bezug = getDurchlassMitKleinsterDruckdifferenz();
   if (!zone || !bezug) return;
-  const auto rechneNach = [&] { rechneSeiteNach(*zone, istZuluft()); };
+  const auto rechneNach = [&] { rechneSeiteNach(*zone, getSeite()); };
 
   for (const auto& drossel : kanalTeil().drosseln) {
     if (!drossel->markiert || bezug->getDruckdifferenz() <= 0.0 || bezug->istDurchlassDrosselAktiv())
@@ -114,9 +114,9 @@ void CLVerteiler::verteileDurchlassDruckverlust(bool nurZuleitung) {
 
 void CLVerteiler::verteileDruckverlustRekursiv(Abgleichschritt schritt) {
   if (!schritt.dezentral) return verteileDurchlassDruckverlust(schritt.nurZuleitung);
-  Zone* zone = getZentralgeraetSettings(this, true);
+  Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (schritt.nurZuleitung || eigenTeil().drosseln.empty() || !zone) return;
-  const auto rechneNach = [&] { rechneSeiteNach(*zone, istZuluft()); };
+  const auto rechneNach = [&] { rechneSeiteNach(*zone, getSeite()); };
   stelleSetdrosselnEin(eigenTeil().drosseln, &CLDurchlass::getDruckdifferenz, rechneNach);
   rechneNach();
 }
@@ -146,7 +146,8 @@ void CLVerteiler::aktualisiereDurchlassDruckverluste() const {
 }
 
 void CLVerteiler::stelleDurchlassDrosselnEin() {
-  if (eigenTeil().drosseln.empty() || !getZentralgeraetSettings(this, true) || !getDurchlassMinWert2())
+  if (eigenTeil().drosseln.empty() || !getZentralgeraetSettings(this, Uebernahme::Ausfuehren) ||
+      !getDurchlassMinWert2())
     return;
   stelleSetdrosselnEin(eigenTeil().drosseln, &CLDurchlass::getVerteilerDifferenz,
                        [this] { rechneVerteilerNach(*this); });

@@ -53,8 +53,8 @@ Verlustart verlustartVon(const CRAVOArtikel& artikel) {
                                                                        : Verlustart::Einfach;
 }
 
-std::optional<double> einfacherVerlust(const CRAVOArtikel& artikel, double volumenstrom, bool zuluft) {
-  const double verlust = getDruckverlustArtikel(artikel.handle, 0, volumenstrom, zuluft, Verlustart::Einfach);
+std::optional<double> einfacherVerlust(const CRAVOArtikel& artikel, double volumenstrom, Seite seite) {
+  const double verlust = getDruckverlustArtikel(artikel.handle, 0, volumenstrom, seite, Verlustart::Einfach);
   return verlust != kKeineDaten ? std::optional(verlust) : std::nullopt;
 }
 
@@ -77,15 +77,15 @@ ArtikelHandle getAnschlussVariante(CLVerteiler& verteiler, ArtikelHandle modul) 
 std::optional<CRAVOBautMitDruckverl> sucheDruckverlustMitVariante(CLVerteiler& verteiler,
                                                                   const CRAVOArtikel& modul, int anzahl,
                                                                   const Formteilstroeme& stroeme) {
-  const bool zuluft = verteiler.istZuluft();
+  const Seite seite = verteiler.getSeite();
   const ArtikelHandle variante = getAnschlussVariante(verteiler, getEchterArtikel(modul.handle));
   for (const ArtikelHandle zeile : {variante, modul.handle}) {
-    double strom = getFormteilWert(zeile, stroeme, zuluft, verlustartVon(modul));
+    double strom = getFormteilWert(zeile, stroeme, seite, verlustartVon(modul));
     if (strom == kKeineDaten) {
       if (zeile == variante) continue;
       strom = stroeme.gesamt;
     }
-    const double verlust = getDruckverlustArtikel(zeile, anzahl - 1, strom, zuluft, Verlustart::Mehrfach);
+    const double verlust = getDruckverlustArtikel(zeile, anzahl - 1, strom, seite, Verlustart::Mehrfach);
     if (verlust != kKeineDaten) return erzeugeBautMitDruckverl(modul.handle, verlust, strom, {&verteiler});
   }
   return std::nullopt;
@@ -94,7 +94,7 @@ std::optional<CRAVOBautMitDruckverl> sucheDruckverlustMitVariante(CLVerteiler& v
 /// A throttle in the flow of the whole distributor.
 std::unique_ptr<CLDrosselelement> erzeugeDrossel(const CRAVOArtikel& artikel, CLVerteiler& verteiler) {
   auto drossel = std::make_unique<CLDrosselelement>(artikel, verteiler, verteiler.berechneVolumenstrom(),
-                                                    verteiler.istZuluft());
+                                                    verteiler.getSeite());
   drossel->fuegeElementHinzu(verteiler);
   return drossel;
 }
@@ -103,7 +103,7 @@ std::unique_ptr<CLDrosselelement> erzeugeDrossel(const CRAVOArtikel& artikel, CL
 
 CLVerteiler* CLVerteiler::getFolgeverteiler() const {
   CLVerteiler* naechster = getNaechsterVerteiler();
-  const Zone* zone = naechster ? getZentralgeraetSettings(this, true) : nullptr;
+  const Zone* zone = naechster ? getZentralgeraetSettings(this, Uebernahme::Ausfuehren) : nullptr;
   return zone && zone->istSetVerfuegbar() ? naechster : nullptr;
 }
 
@@ -169,10 +169,10 @@ void CLVerteiler::berechneSetverluste(const CRAVOArtikelliste& liste, const Form
       if (module) teil.addiereVerlust(std::move(*module));
       continue;
     }
-    const double strom = getFormteilWert(artikel.handle, stroeme, istZuluft(), verlustartVon(artikel));
+    const double strom = getFormteilWert(artikel.handle, stroeme, getSeite(), verlustartVon(artikel));
     if (strom == kKeineDaten) continue;
     if (artikel.hat(ArtikelFlag::EinfacherDruckverlust)) {
-      teil.druckverlust += einfacherVerlust(artikel, strom, istZuluft()).value_or(0.0) * menge;
+      teil.druckverlust += einfacherVerlust(artikel, strom, getSeite()).value_or(0.0) * menge;
     } else if (artikel.hat(ArtikelFlag::Durchgaengig)) {
       berechneDurchschleifverlust(artikel, strom);
     }
@@ -182,16 +182,16 @@ void CLVerteiler::berechneSetverluste(const CRAVOArtikelliste& liste, const Form
 
 /// The loss of passing through depends on the size of the duct that goes on.
 void CLVerteiler::berechneDurchschleifverlust(const CRAVOArtikel& artikel, double volumenstrom) {
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   const CLVerteiler* naechster = getNaechsterVerteiler();
   if (istZentralverteiler() ? !zone : !naechster) return;
   const ArtikelHandle partner =
       istZentralverteiler()
           ? zone->getSetEigenschaft(Abschnitt::Hauptverteilung, projektKatalog(), SetSpalte::Ausgang1)
           : naechster->getZuleitungsArtikel();
-  const int linie = findeDruckverlustSpalte(artikel.handle, partner, istZuluft());
+  const int linie = findeDruckverlustSpalte(artikel.handle, partner, getSeite());
   const double verlust =
-      getDruckverlustArtikel(artikel.handle, linie, volumenstrom, istZuluft(), Verlustart::Mehrfach);
+      getDruckverlustArtikel(artikel.handle, linie, volumenstrom, getSeite(), Verlustart::Mehrfach);
   if (verlust != kKeineDaten) durchschleifDruckverlust_ = verlust;
 }
 
@@ -199,7 +199,7 @@ void CLVerteiler::berechneDurchschleifverlust(const CRAVOArtikel& artikel, doubl
 void CLVerteiler::berechneAusgangsverluste(const CRAVOArtikelliste& liste) {
   const auto vermerke = [this](const CRAVOArtikel& artikel, double strom, const CProElement* erstes,
                                const CProElement* zweites) {
-    if (const auto verlust = einfacherVerlust(artikel, strom, istZuluft())) {
+    if (const auto verlust = einfacherVerlust(artikel, strom, getSeite())) {
       eigenTeil().bauteile.push_back(
           erzeugeBautMitDruckverl(artikel.handle, *verlust, strom, {erstes, zweites}));
     }
@@ -242,7 +242,7 @@ void CLVerteiler::berechneZuleitungsverluste(const CRAVOArtikelliste& liste, dou
     const double strom = volumenstrom / parallel;
     const double anteil =
         istArtikelInKlasse(artikel.handle, Klasse::Kanal) ? getLaengeDerZuleitung(artikel) : menge / parallel;
-    if (const auto verlust = einfacherVerlust(artikel, strom, istZuluft())) {
+    if (const auto verlust = einfacherVerlust(artikel, strom, getSeite())) {
       kanalTeil().addiereVerlust(erzeugeBautMitDruckverl(artikel.handle, *verlust * anteil, strom));
     }
   }

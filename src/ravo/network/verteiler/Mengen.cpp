@@ -47,7 +47,7 @@ Zweckdaten zweckdaten(CLVerteiler::Auswertung zweck) {
 
 /// The outlet that the zone's terminals need.
 ArtikelHandle CLVerteiler::getRaumkanalAnschluss() const {
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   return zone ? zone->getSetEigenschaft(Abschnitt::Raumversorgung, projektKatalog(), SetSpalte::Eingang) : 0;
 }
 
@@ -112,7 +112,7 @@ int CLVerteiler::zaehleBlinddeckel() const {
 }
 
 void CLVerteiler::berechneVerteilerArtikel() {
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   const MatNode inhalt = getArtikelTabelleSetsVerteiler(projektKatalog(), getVerteilersetId());
   if (!zone || !inhalt) return;
   const double volumenstrom = berechneVolumenstrom();
@@ -164,7 +164,7 @@ double CLVerteiler::getModuleNachAnschluessen(MatNode inhalt) {
 
 double CLVerteiler::getAnzahlModule(MatNode inhalt) {
   if (!inhalt) return 0.0;
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   const Zeile set = Zeile::benannt(getTabelleSetsVerteiler(projektKatalog()), MatGetNodeName(inhalt));
   const double jeModul =
       set.zahl(SetSpalte::MaxVolumenstrom) * (1.0 + (zone ? zone->getAnpassungsfaktor() : 0.0));
@@ -199,7 +199,7 @@ Artikellisten CLVerteiler::werteSetsAus(double kanallaenge, const Zone& zone, Au
   if (daten.ermitteltStroeme) {
     aktualisiereAbgeleiteteDaten();
     stroeme = ermittleStroeme();
-    if (getZuleitungsKanalsetId() == 0 && zone.hatDezentraleVerteiler(istZuluft())) {
+    if (getZuleitungsKanalsetId() == 0 && zone.hatDezentraleVerteiler(getSeite())) {
       ermittleZuleitungsKanalset(stroeme.gesamt);
     }
   } else {
@@ -208,7 +208,7 @@ Artikellisten CLVerteiler::werteSetsAus(double kanallaenge, const Zone& zone, Au
   }
   const Kalkulationsgroessen groessen = getKalkulationswerte(inhalt, kanallaenge);
   Setauswertung auswertung{.inhalt = inhalt,
-                           .pflichtFlags = artikelFlagDerSeite(istZuluft()),
+                           .pflichtFlags = artikelFlagDerSeite(getSeite()),
                            .anpassungsfaktor = zone.getAnpassungsfaktor(),
                            .klasse = Klasse::Verteiler,
                            .mengenUeberschreiben = true,
@@ -240,7 +240,7 @@ Artikellisten CLVerteiler::werteSetsAus(double kanallaenge, const Zone& zone, Au
 
 Artikellisten CLVerteiler::ermittleArtikel(bool mitKanallaenge, Auswertung zweck, Anzeigetexte* texte) {
   const MatNode katalog = projektKatalog();
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!katalog || !zone) return {};
   Artikellisten listen = werteSetsAus(mitKanallaenge ? getKanalMenge() : 0.0, *zone, zweck, texte);
   listen.setzeAbhaengigkeiten(eigenTeil(), getArtikelTabelleSetsVerteiler(katalog, getVerteilersetId()),
@@ -275,7 +275,7 @@ double CLVerteiler::getMengeFuerArtikel(Klasse klasse) {
 double CLVerteiler::getKanalMenge() {
   if (!zuleitung_.empty()) return zuleitung_.getGesamtlaenge();
   if (const double summe = summeKanalMengen(kanalTeil().mengen).value_or(0.0); summe > 0.0) return summe;
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return 0.0;
   const Artikellisten listen = werteSetsAus(0.0, *zone);
   const CRAVOArtikel* kanal = listen.kanal.findeArtikelDerGruppe(Klasse::Kanal);

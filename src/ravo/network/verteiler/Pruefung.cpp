@@ -67,7 +67,7 @@ void CLVerteiler::pruefeGrenzen() {
 }
 
 bool CLVerteiler::pruefeMaxVolumenstrom(double zusatzVolumenstrom) {
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   const Zeile set(getTabelleSetsVerteiler(projektKatalog()), getVerteilersetId());
   const MatNode inhalt = getArtikelTabelleSetsVerteiler(projektKatalog(), set.handle());
   if (!zone || !inhalt) return false;
@@ -91,7 +91,7 @@ void CLVerteiler::pruefeArtikel() {
 
 bool CLVerteiler::pruefeZuleitungsdimension() {
   const MatNode katalog = projektKatalog();
-  if (!katalog || !getParent() || !getZentralgeraetSettings(this, true)) return false;
+  if (!katalog || !getParent() || !getZentralgeraetSettings(this, Uebernahme::Ausfuehren)) return false;
   leseVerteilersetDaten();
   return getArtikelZelleNachKlasse(katalog, getZuleitungsKanalsetId(), SetSpalte::Ausgang1, Klasse::Kanal) ==
          eingang_;
@@ -99,7 +99,7 @@ bool CLVerteiler::pruefeZuleitungsdimension() {
 
 bool CLVerteiler::pruefeModulanzahl() {
   const MatNode inhalt = getArtikelTabelleSetsVerteiler(projektKatalog(), getVerteilersetId());
-  if (!inhalt || !getZentralgeraetSettings(this, true)) return false;
+  if (!inhalt || !getZentralgeraetSettings(this, Uebernahme::Ausfuehren)) return false;
   const Artikellisten listen = ermittleArtikel();
   const CRAVOArtikel* modul = listen.eigen.findeArtikelDerGruppe(Klasse::Verteiler);
   return !modul || getAnzahlModule(inhalt) <= modul->maxMenge;

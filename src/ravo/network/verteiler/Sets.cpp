@@ -70,14 +70,14 @@ bool istAusgeschlossen(ArtikelHandle set, const std::vector<ArtikelHandle>& kand
 ArtikelHandle CLVerteiler::getVerteilersetId() {
   if (eigenTeil().set != 0) return eigenTeil().set;
   if (berechnetesSet_ != 0) return berechnetesSet_;
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || !getParent()) return 0;
   return istZentralverteiler() ? zone->getArtikelsetId(abschnittVon(*this)) : ermittleFolgeVerteilerset();
 }
 
 ArtikelHandle CLVerteiler::getZuleitungsKanalsetId() const {
   if (hatManuellesKanalset()) return kanalTeil().set;
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || !getParent()) return 0;
   if (istUnterverteiler()) return zone->getArtikelsetId(Abschnitt::Unterverteilung);
   return istZentralverteiler() ? zone->getArtikelsetId(Abschnitt::Hauptverteilung) : kettenKanalset_;
@@ -118,7 +118,7 @@ void CLVerteiler::aktualisiereVerteilerUndDurchlaesse() {
 }
 
 void CLVerteiler::ermittleZuleitungsKanalset(std::optional<double> volumenstrom) {
-  const Zone* zone = istZentralverteiler() ? nullptr : getZentralgeraetSettings(this, true);
+  const Zone* zone = istZentralverteiler() ? nullptr : getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   Zeile set;
   if (zone && zone->istSetVerfuegbar()) {
     const double strom = volumenstrom ? *volumenstrom : berechneVolumenstrom();
@@ -135,7 +135,7 @@ void CLVerteiler::ermittleZuleitungsKanalset(std::optional<double> volumenstrom)
 }
 
 ArtikelHandle CLVerteiler::ermittleFolgeVerteilerset() {
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (waehltFolgeset_ || !zone || !zone->istSetVerfuegbar()) return 0;
   const ScopedValue waehlt(waehltFolgeset_, true);
   if (kettenAnschluss_ == 0) ermittleZuleitungsKanalset();
@@ -158,7 +158,7 @@ void CLVerteiler::pruefeFolgeVerteiler() {
 }
 
 bool CLVerteiler::stehtInKette(const Zone& zone) const {
-  return getParent()->getType() == Typ::Ausgang && zone.istSetVerfuegbarFuer(istZuluft());
+  return getParent()->getType() == Typ::Ausgang && zone.istSetVerfuegbarFuer(getSeite());
 }
 
 Anschlussart CLVerteiler::getAnschlussartFuer(ArtikelHandle anschluss, const Zone& zone) const {
@@ -181,7 +181,7 @@ CLVerteiler::Belegung CLVerteiler::ermittleBelegung(Anschlussart art, const Zone
 }
 
 FreieAnschluesse CLVerteiler::pruefeVerteilerset(ArtikelHandle anschluss) {
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return {};
   if (!getArtikelTabelleSetsVerteiler(projektKatalog(), getVerteilersetId())) return {.vorhanden = true};
   const Belegung belegung = ermittleBelegung(getAnschlussartFuer(anschluss, *zone), *zone);
@@ -189,7 +189,7 @@ FreieAnschluesse CLVerteiler::pruefeVerteilerset(ArtikelHandle anschluss) {
 }
 
 bool CLVerteiler::istKapazitaetUeberschritten(Anschlussart art) {
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return false;
   const Belegung belegung = ermittleBelegung(art, *zone);
   return belegung.kapazitaet > 0 && belegung.frei() < 0;
@@ -224,7 +224,7 @@ std::vector<ArtikelHandle> CLVerteiler::sammleSetsZurWahl(double volumenstrom, c
 /// the zone's. Each is tried out as the computed set.
 CLVerteiler::Setwahl CLVerteiler::waehleVerteilerset(const Setanfrage& anfrage) {
   berechnetesSet_ = 0;
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || !getParent() || !projektKatalog()) return {};
 
   const double volumenstrom = berechneVolumenstrom() + anfrage.zusatzVolumenstrom;
@@ -237,8 +237,8 @@ CLVerteiler::Setwahl CLVerteiler::waehleVerteilerset(const Setanfrage& anfrage) 
     const int frei = ermittleBelegung(art, *zone).frei() - zusatz;
     if (frei < (anfrage.vollErlaubt ? 0 : 1)) continue;
     if (!istVolumenstromAusserhalb(set, Tabelle::kSetsVerteiler, volumenstrom))
-      return {set, true, true, frei};
-    if (!ersteMitPlatz) ersteMitPlatz = Setwahl{set, true, false, frei};
+      return {.set = set, .platz = true, .passt = true, .frei = frei};
+    if (!ersteMitPlatz) ersteMitPlatz = Setwahl{.set = set, .platz = true, .passt = false, .frei = frei};
   }
   return ersteMitPlatz.value_or(Setwahl{.set = zone->getArtikelsetId(abschnittVon(*this))});
 }
@@ -263,7 +263,7 @@ FreieAnschluesse CLVerteiler::ermittleVerteilerset(ArtikelHandle anschluss, doub
 }
 
 void CLVerteiler::pruefeSetWechsel() {
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || !getParent()) return;
   const bool kette = stehtInKette(*zone);
   const bool gespeichert = eigenTeil().set != 0;
@@ -286,7 +286,7 @@ void CLVerteiler::pruefeSetWechsel() {
 }
 
 std::vector<ArtikelHandle> CLVerteiler::sammleKanalsetKandidaten() const {
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return {};
   const ArtikelHandle eingang =
       zone->getSetEigenschaft(Abschnitt::Unterverteilung, projektKatalog(), SetSpalte::Eingang);
@@ -305,7 +305,7 @@ ArtikelHandle CLVerteiler::getVerlangterEingang(const Zone& zone) {
 }
 
 std::vector<ArtikelHandle> CLVerteiler::sammleVerteilersetKandidaten() {
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || !getParent()) return {};
 
   SetFlags verwendung = verwendungVon(*this);

@@ -12,7 +12,7 @@ namespace ravo {
 
 bool CLVerteiler::AddToStueckliste() {
   gesammelt_.leere();
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || !projektKatalog()) return false;
 
   const Stuecklistenzeilen zeilen(getOrtId());

@@ -36,7 +36,7 @@ bool wirdGelistet(ArtikelHandle artikel, Stuecklistenmodus modus) {
 }  // namespace
 
 Setauswertung CLZentralgeraet::getSetauswertung(Geraeteteil teil, double volumenstrom) const {
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return {};
   const MatNode katalog = projektKatalog();
   const ArtikelHandle geraet = zone->getArtikelsetId(Abschnitt::Geraet);
@@ -56,14 +56,16 @@ Setauswertung CLZentralgeraet::getSetauswertung(Geraeteteil teil, double volumen
           getTabelleBedienelement(katalog, geraet, zone->getArtikelsetId(Abschnitt::Bedienelement));
       auswertung.klasse = Klasse::Bedienelement;
       break;
-    case Geraeteteil::Aussenluft: alsKanal(Abschnitt::Aussenluft, zone->getPflichtFlags(true)); break;
-    case Geraeteteil::Fortluft: alsKanal(Abschnitt::Fortluft, zone->getPflichtFlags(false)); break;
+    case Geraeteteil::Aussenluft:
+      alsKanal(Abschnitt::Aussenluft, zone->getPflichtFlags(Seite::Zuluft));
+      break;
+    case Geraeteteil::Fortluft: alsKanal(Abschnitt::Fortluft, zone->getPflichtFlags(Seite::Abluft)); break;
   }
   return auswertung;
 }
 
 Geraetelisten CLZentralgeraet::ermittleArtikel() {
-  Zone* zone = getZentralgeraetSettings(this, true);
+  Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return {};
 
   Geraetelisten listen;
@@ -84,35 +86,36 @@ Geraetelisten CLZentralgeraet::ermittleArtikel() {
   return listen;
 }
 
-ArtikelHandle CLZentralgeraet::getKanalArtikel(bool aussenluft) {
-  return getArtikelFuerSeite(Klasse::Kanal, aussenluft);
+ArtikelHandle CLZentralgeraet::getKanalArtikel(Seite seite) {
+  return getArtikelFuerSeite(Klasse::Kanal, seite);
 }
 
 ArtikelHandle CLZentralgeraet::getGeraeteArtikel(Klasse klasse) {
   return ersterArtikelDerKlasse(ermittleArtikel().geraet, klasse);
 }
 
-ArtikelHandle CLZentralgeraet::getArtikelFuerSeite(Klasse klasse, bool aussenluft) {
+ArtikelHandle CLZentralgeraet::getArtikelFuerSeite(Klasse klasse, Seite seite) {
   const Geraetelisten listen = ermittleArtikel();
-  return ersterArtikelDerKlasse(aussenluft ? listen.aussenluft : listen.fortluft, klasse);
+  return ersterArtikelDerKlasse(seite == Seite::Zuluft ? listen.aussenluft : listen.fortluft, klasse);
 }
 
 void CLZentralgeraet::sammleArtikel(const Geraetelisten& listen) {
   for (SetTeil* teil : {&geraet_, &aussenluft_, &fortluft_}) teil->leereVerluste();
-  const Zone* zone = getZentralgeraetSettings(this, true);
+  const Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || listen.geraet.empty() || listen.aussenluft.empty() || listen.fortluft.empty()) return;
 
   const MengenMap& mengen = zone->mengen(Geraeteteil::Geraet);
   const double zuluft = getZuluftVolumenstrom();
-  geraet_.addiereStueckverluste(listen.geraet, mengen, zuluft, true, *this);
-  aussenluft_.addiereStueckverluste(listen.aussenluft, mengen, zuluft, true, *this);
-  fortluft_.addiereStueckverluste(listen.fortluft, mengen, getVolumenstrom(false), false, *this);
+  geraet_.addiereStueckverluste(listen.geraet, mengen, zuluft, Seite::Zuluft, *this);
+  aussenluft_.addiereStueckverluste(listen.aussenluft, mengen, zuluft, Seite::Zuluft, *this);
+  fortluft_.addiereStueckverluste(listen.fortluft, mengen, getVolumenstrom(Seite::Abluft), Seite::Abluft,
+                                  *this);
 }
 
-double CLZentralgeraet::getDruckverlustAussenFortluft(bool aussenluft) const {
-  const CLAusgang* ausgang = getAusgang(aussenluft, false);
+double CLZentralgeraet::getDruckverlustAussenFortluft(Seite seite) const {
+  const CLAusgang* ausgang = getAusgang(seite, false);
   if (!ausgang) return 0.0;
-  double verlust = kanalTeil(aussenluft).druckverlust;
+  double verlust = kanalTeil(seite).druckverlust;
   for (const CLAULFOLBauteil& bauteil : ausgang->children<CLAULFOLBauteil>()) {
     verlust += bauteil.getDruckverlust(true) + bauteil.getDruckverlust(false);
   }
@@ -125,7 +128,7 @@ void CLZentralgeraet::addiereVerteilerArtikel(ArtikelHandle artikel, double meng
 }
 
 bool CLZentralgeraet::AddToStueckliste() {
-  Zone* zone = getZentralgeraetSettings(this, true);
+  Zone* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || !projektKatalog()) return false;
 
   const Stuecklistenzeilen zeilen(getOrtId());

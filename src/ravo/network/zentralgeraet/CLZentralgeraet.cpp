@@ -28,7 +28,7 @@ CLZentralgeraet::CLZentralgeraet() : Netzelement(kType, kKey, tr("Zentralgerät"
 // What the user entered for this device must not turn up at the zone's next one.
 CLZentralgeraet::~CLZentralgeraet() {
   const bool warImProjekt = getId() != 0 && (!getProjekt() || getProjekt() == rkGetAktProjekt());
-  auto* zone = warImProjekt ? getZentralgeraetSettings(this, false) : nullptr;
+  auto* zone = warImProjekt ? getZentralgeraetSettings(this, Uebernahme::Auslassen) : nullptr;
   if (!zone) return;
   for (const Geraeteteil teil : {Geraeteteil::Geraet, Geraeteteil::Aussenluft, Geraeteteil::Fortluft}) {
     zone->mengen(teil).clear();
@@ -61,15 +61,15 @@ void CLZentralgeraet::erzeugeAusgaenge() {
   ausgaengeErzeugt_ = true;
 }
 
-CLAusgang* CLZentralgeraet::getAusgang(bool zuluft, bool innen) const {
+CLAusgang* CLZentralgeraet::getAusgang(Seite seite, bool innen) const {
   for (CLAusgang& ausgang : children<CLAusgang>()) {
-    if (ausgang.istZuluft() == zuluft && ausgang.istInnen() == innen) return &ausgang;
+    if (ausgang.getSeite() == seite && ausgang.istInnen() == innen) return &ausgang;
   }
   return nullptr;
 }
 
-double CLZentralgeraet::getVolumenstrom(bool zuluft) const {
-  return getAusgangVolumenstrom(getAusgang(zuluft));
+double CLZentralgeraet::getVolumenstrom(Seite seite) const {
+  return getAusgangVolumenstrom(getAusgang(seite));
 }
 
 bool CLZentralgeraet::hatVierAusgaenge() const {
@@ -78,7 +78,7 @@ bool CLZentralgeraet::hatVierAusgaenge() const {
 
 bool CLZentralgeraet::CanInsertChild(const CProElement& child) const {
   if (const auto* verteiler = elementCast<CLVerteiler>(&child)) {
-    const CLAusgang* ausgang = getAusgang(verteiler->istZuluft());
+    const CLAusgang* ausgang = getAusgang(verteiler->getSeite());
     return ausgang && ausgang->CanInsertChild(child);
   }
   return child.getType() == Typ::Ausgang && !hatVierAusgaenge();
@@ -87,7 +87,7 @@ bool CLZentralgeraet::CanInsertChild(const CProElement& child) const {
 CProElement* CLZentralgeraet::InsertChild(ElementPtr&& child, int /*position*/) {
   if (!child || !CanInsertChild(*child)) return nullptr;
   if (const auto* verteiler = elementCast<CLVerteiler>(child.get())) {
-    return getAusgang(verteiler->istZuluft())->InsertChild(std::move(child));
+    return getAusgang(verteiler->getSeite())->InsertChild(std::move(child));
   }
   auto& ausgang = static_cast<CLAusgang&>(*child);
   if (ausgaengeErzeugt_) bestimmeAusgangsart(ausgang);
@@ -107,25 +107,25 @@ void CLZentralgeraet::bestimmeAusgangsart(CLAusgang& neuer) const {
 }
 
 void CLZentralgeraet::aktualisiereVerteiler() {
-  const auto* zone = getZentralgeraetSettings(this, true);
+  const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone || !zone->istSetVerfuegbar()) return;
-  for (const bool zuluft : {true, false}) {
-    const CLAusgang* ausgang = getAusgang(zuluft);
+  for (const Seite seite : kBeideSeiten) {
+    const CLAusgang* ausgang = getAusgang(seite);
     if (!ausgang) continue;
     for (CLVerteiler& verteiler : ausgang->children<CLVerteiler>()) verteiler.pruefeFolgeVerteiler();
   }
 }
 
 void CLZentralgeraet::aktualisiereBeideSeiten() {
-  if (!getZentralgeraetSettings(this, true)) return;
-  aktualisiereSeite(true);
-  aktualisiereSeite(false);
+  if (!getZentralgeraetSettings(this, Uebernahme::Ausfuehren)) return;
+  aktualisiereSeite(Seite::Zuluft);
+  aktualisiereSeite(Seite::Abluft);
 }
 
-void CLZentralgeraet::aktualisiereSeite(bool aussenluft) { erzeugeAULFOLBauteile(*this, aussenluft); }
+void CLZentralgeraet::aktualisiereSeite(Seite seite) { erzeugeAULFOLBauteile(*this, seite); }
 
-void CLZentralgeraet::entferneAULFOLBauteil(bool aussenluft) {
-  CLAusgang* ausgang = getAusgang(aussenluft, false);
+void CLZentralgeraet::entferneAULFOLBauteil(Seite seite) {
+  CLAusgang* ausgang = getAusgang(seite, false);
   if (CProElement* bauteil = ausgang ? ausgang->getNextChild(Typ::AULFOLBauteil) : nullptr) {
     ausgang->RemoveChild(*bauteil);
   }

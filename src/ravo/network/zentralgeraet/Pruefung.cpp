@@ -37,8 +37,8 @@ void CLZentralgeraet::Check(CalcMode mode) {
     if (istPlanVersion2()) sortiereVerteilerDerAusgaenge();
     aktualisiereVerteiler();
   }
-  for (const bool zuluft : {true, false}) {
-    const CLAusgang* ausgang = getAusgang(zuluft);
+  for (const Seite seite : kBeideSeiten) {
+    const CLAusgang* ausgang = getAusgang(seite);
     if (!ausgang) continue;
     for (CLVerteiler* verteiler : ausgang->sammleVerteiler()) verteiler->Check(mode);
   }
@@ -51,7 +51,8 @@ void CLZentralgeraet::Check(CalcMode mode) {
       break;
     case CalcMode::Refresh: break;
     case CalcMode::Calculate:
-      if (auto* zone = getZentralgeraetSettings(this, true)) zone->berechneDruckverlusteUndAbgleich(false);
+      if (auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren))
+        zone->berechneDruckverlusteUndAbgleich(false);
       break;
     case CalcMode::Check: pruefeVolumenstroeme(); break;
   }
@@ -63,8 +64,8 @@ bool CLZentralgeraet::hatFehler() const {
 }
 
 void CLZentralgeraet::sortiereVerteilerDerAusgaenge() {
-  for (const bool zuluft : {true, false}) {
-    if (CLAusgang* ausgang = getAusgang(zuluft)) ausgang->sortiereVerteiler();
+  for (const Seite seite : kBeideSeiten) {
+    if (CLAusgang* ausgang = getAusgang(seite)) ausgang->sortiereVerteiler();
   }
 }
 
@@ -110,7 +111,7 @@ void CLZentralgeraet::pruefeZone() {
 
 /// True when the supply flow exceeds what the device admits.
 bool CLZentralgeraet::pruefeMaxVolumenstrom() const {
-  const auto* zone = getZentralgeraetSettings(this, true);
+  const auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!zone) return false;
   const Zeile set(getTabelleSetsZentralgeraete(projektKatalog()), zone->getArtikelsetId(Abschnitt::Geraet));
   const double maximum = set.zahl(SetSpalte::MaxVolumenstrom) * (1.0 + zone->getAnpassungsfaktor());
@@ -122,11 +123,11 @@ void CLZentralgeraet::pruefeVolumenstroeme() {
     meldeFehler(tr("Der maximale Volumenstrom des Zentralgeräts wurde überschritten!"));
   }
   const double zuluft = getZuluftVolumenstrom();
-  if (!istGleich(getVolumenstrom(false), zuluft, kBilanztoleranz)) {
+  if (!istGleich(getVolumenstrom(Seite::Abluft), zuluft, kBilanztoleranz)) {
     meldeWarnung(
         tr("Der Zuluftvolumenstrom der Durchlässe entspricht nicht dem Abluftvolumenstrom der Durchlässe!"));
   }
-  auto* zone = getZentralgeraetSettings(this, true);
+  auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   const double soll = zone ? zone->summeRaumdaten() : 0.0;
   if (soll != 0.0 && soll < zuluft - kSolltoleranz) {
     meldeFehler(tr("Für das ausgewählte Zentralgerät ist der Gesamtsollvolumenstrom zu groß!"));

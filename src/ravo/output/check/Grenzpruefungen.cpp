@@ -13,13 +13,13 @@ namespace ravo::pruefung {
 
 void pruefeKennlinien(MatNode katalog, Befunde& befunde) {
   for (const Zeile geraet : Zeilen(getTabelleSetsZentralgeraete(katalog))) {
-    for (const bool zuluft : {true, false}) {
-      const MatNode kurven = getTabelleDruckverlustEmpfohlenSeite(katalog, geraet.handle(), zuluft);
+    for (const Seite seite : kBeideSeiten) {
+      const MatNode kurven = getTabelleDruckverlustEmpfohlenSeite(katalog, geraet.handle(), seite);
       for (const Zeile kurve : Zeilen(kurven)) {
         if (istKurveBrauchbar(kurven, kurve.handle())) continue;
         befunde[Pruefpunkt::Kennlinien].eintraege.push_back(
             formatText(kZweiSpalten, kurve.schluessel(), geraet.schluessel()) +
-            (zuluft ? "Zuluft" : "Abluft"));
+            (seite == Seite::Zuluft ? "Zuluft" : "Abluft"));
       }
     }
   }

@@ -22,7 +22,8 @@ void fuellePlan(const CProElement& zone, CDataTree& oben) {
   bild.AddValue("GRAFIK", oeffneLuftmengenplan(&zone));
   if (!istPlanVersion2()) return;
 
-  if (const CRAVOZentralgeraetSettingsElex* settings = getZentralgeraetSettings(&zone, false)) {
+  if (const CRAVOZentralgeraetSettingsElex* settings =
+          getZentralgeraetSettings(&zone, Uebernahme::Auslassen)) {
     bild.AddValue("KOMMENTARLINKS", settings->getKommentarLinks());
     bild.AddValue("KOMMENTARRECHTS", settings->getKommentarRechts());
   }

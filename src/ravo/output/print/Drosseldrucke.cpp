@@ -53,10 +53,11 @@ void fuelleDurchlass(const CLDurchlass& durchlass, int position, CDataTree& zeil
   }
 }
 
-void fuelleDrosselzeilenDurchlaesse(const CProElement& zone, CDataTree& seite, bool zuluft) {
+void fuelleDrosselzeilenDurchlaesse(const CProElement& zone, CDataTree& seite, Seite luftseite) {
   for (const CProElement& raum : zone.descendants(ProType::Room)) {
     const CRAVORaumdatenElex* daten = getRaumdaten(&raum);
-    if (!daten || daten->getRaumart() != (zuluft ? Raumart::Zuluft : Raumart::Abluft)) continue;
+    if (!daten || daten->getRaumart() != (luftseite == Seite::Zuluft ? Raumart::Zuluft : Raumart::Abluft))
+      continue;
     const std::vector<CLDurchlass*> durchlaesse = sammleDurchlaesseDesRaums(&raum);
     if (durchlaesse.empty()) continue;
 
@@ -130,9 +131,9 @@ void fuelleVerteiler(const CLVerteiler& verteiler, CDataTree& zeilen, std::strin
   if (zeilen.children().empty()) neueZeile(zeilen, tr("Keine Einstellungen notwendig"));
 }
 
-void fuelleDrosselzeilenVerteiler(const CProElement& zone, CDataTree& seite, bool zuluft) {
+void fuelleDrosselzeilenVerteiler(const CProElement& zone, CDataTree& seite, Seite luftseite) {
   const CLZentralgeraet* geraet = getZentralgeraetDerZone(&zone);
-  const CLAusgang* ausgang = geraet ? geraet->getAusgang(zuluft) : nullptr;
+  const CLAusgang* ausgang = geraet ? geraet->getAusgang(luftseite) : nullptr;
   if (!ausgang) return;
 
   std::string letztePosition;
@@ -163,8 +164,8 @@ bool druckeDrosseleinstellungenDurchlaesse(PrintRequest anfrage, CPrintEngine* e
       if (std::string text = getDruckverlustFehlertext(&zone); !text.empty()) {
         knoten.AddValue("LUEFTUNGSGERAETFEHLER", std::move(text));
       }
-      for (const bool zuluft : {true, false})
-        fuelleDrosselzeilenDurchlaesse(zone, neueSeite(knoten, zuluft), zuluft);
+      for (const Seite luftseite : kBeideSeiten)
+        fuelleDrosselzeilenDurchlaesse(zone, neueSeite(knoten, luftseite), luftseite);
     });
   });
 }
@@ -176,8 +177,8 @@ bool druckeDrosseleinstellungenVerteiler(PrintRequest anfrage, CPrintEngine* eng
   return rahmen.drucke(anfrage, engine, "DrosseleinstellungenVerteiler.prx", [](CDataTree& oben) {
     return fuelleZonen([&](const CProElement& zone) {
       CDataTree& knoten = neueZone(zone, oben);
-      for (const bool zuluft : {true, false})
-        fuelleDrosselzeilenVerteiler(zone, neueSeite(knoten, zuluft), zuluft);
+      for (const Seite luftseite : kBeideSeiten)
+        fuelleDrosselzeilenVerteiler(zone, neueSeite(knoten, luftseite), luftseite);
     });
   });
 }

@@ -70,8 +70,8 @@ std::string getNummerText(const CProElement& element) {
   return formatText(tr("%d"), getElementNummer(&element));
 }
 
-CDataTree& neueSeite(CDataTree& zonenknoten, bool zuluft) {
-  return zonenknoten.AddChild().AddValue("ZUABLUFT", zuluft ? tr("Zuluft") : tr("Abluft"));
+CDataTree& neueSeite(CDataTree& zonenknoten, Seite seite) {
+  return zonenknoten.AddChild().AddValue("ZUABLUFT", seite == Seite::Zuluft ? tr("Zuluft") : tr("Abluft"));
 }
 
 }  // namespace ravo

@@ -7,6 +7,8 @@
 #include "platform/print/CAusgabeItem.h"
 #include "platform/print/CDataTree.h"
 
+#include "ravo/catalog/Seite.h"
+
 // What the prints share.
 
 namespace ravo {
@@ -39,6 +41,6 @@ std::string getZonenname(const CProElement& zone);
 std::string getZonentitel(const CProElement& zone);
 std::string getNummerText(const CProElement& element);
 /// Adds the node of the supply or the extract side.
-CDataTree& neueSeite(CDataTree& zonenknoten, bool zuluft);
+CDataTree& neueSeite(CDataTree& zonenknoten, Seite seite);
 
 }  // namespace ravo

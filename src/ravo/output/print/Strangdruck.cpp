@@ -67,10 +67,10 @@ void fuelleStrangDezentral(const CLAusgang& ausgang, CDataTree& seite, int ebene
   }
 }
 
-void fuelleStrangSeite(CDataTree& zonenknoten, const CLZentralgeraet& geraet, bool zuluft) {
-  const CLAusgang* ausgang = geraet.getAusgang(zuluft);
+void fuelleStrangSeite(CDataTree& zonenknoten, const CLZentralgeraet& geraet, Seite luftseite) {
+  const CLAusgang* ausgang = geraet.getAusgang(luftseite);
   if (!ausgang) return;
-  CDataTree& seite = neueSeite(zonenknoten, zuluft);
+  CDataTree& seite = neueSeite(zonenknoten, luftseite);
   neueZeile(seite, 0, geraet.getDisplayName()).AddValue("NUMMER", "-");
 
   if (hatTStuecke(ausgang)) {
@@ -92,7 +92,7 @@ bool druckeStrangzuordnungen(PrintRequest anfrage, CPrintEngine* engine) {
       CDataTree& knoten = oben.AddChild().AddValue("LUEFTUNGSZONE", getZonentitel(zone));
       const CLZentralgeraet* geraet = getZentralgeraetDerZone(&zone);
       if (!geraet) return;
-      for (const bool zuluft : {true, false}) fuelleStrangSeite(knoten, *geraet, zuluft);
+      for (const Seite luftseite : kBeideSeiten) fuelleStrangSeite(knoten, *geraet, luftseite);
     });
   });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ravo/catalog/Seite.h"
+
 namespace ravo {
 
 /// In a plan y grows downwards.
@@ -27,9 +29,9 @@ struct Planrechteck {
 
   // Supply air is drawn left of the building and extract air right of it.
   /// The edge that faces the building.
-  double innenkante(bool zuluft) const { return zuluft ? rechts() : x; }
+  double innenkante(Seite seite) const { return seite == Seite::Zuluft ? rechts() : x; }
   /// The edge that faces the side's page margin.
-  double aussenkante(bool zuluft) const { return zuluft ? x : rechts(); }
+  double aussenkante(Seite seite) const { return seite == Seite::Zuluft ? x : rechts(); }
 
   Planrechteck verschoben(Planpunkt um) const { return {x + um.x, y + um.y, breite, hoehe}; }
   /// The edges count as inside.
@@ -39,6 +41,6 @@ struct Planrechteck {
 };
 
 /// The sign of a move in x towards the building.
-inline double zumGebaeude(bool zuluft) { return zuluft ? 1.0 : -1.0; }
+inline double zumGebaeude(Seite seite) { return seite == Seite::Zuluft ? 1.0 : -1.0; }
 
 }  // namespace ravo

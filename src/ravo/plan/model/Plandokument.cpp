@@ -43,8 +43,8 @@ std::optional<Planrechteck> Plandokument::getFlaeche(ElementId id) const {
   return zeichnung_.abbildung(eintrag->second);
 }
 
-std::optional<Strangeintrag> Plandokument::getStrang(ElementId id, bool zuluft) const {
-  const Strangtabelle& tabelle = zuluft ? zeichnung_.zuluft : zeichnung_.abluft;
+std::optional<Strangeintrag> Plandokument::getStrang(ElementId id, Seite seite) const {
+  const Strangtabelle& tabelle = seite == Seite::Zuluft ? zeichnung_.zuluft : zeichnung_.abluft;
   const auto eintrag = tabelle.find(id);
   if (eintrag == tabelle.end()) return std::nullopt;
   return Strangeintrag{eintrag->second.laenge, zeichnung_.abbildung(eintrag->second.beschriftung)};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/common/Status.h"
+#include "ravo/catalog/Seite.h"
 #include "ravo/plan/model/Plankasten.h"
 #include "ravo/plan/model/Strangschreiber.h"
 
@@ -64,7 +65,7 @@ class Plandokument {
   std::optional<Planrechteck> getFlaeche(ElementId id) const;
   /// The run of that side that feeds the element; nothing when it has no label. The supply side includes the
   /// outdoor-air leg and the extract side the exhaust-air leg, both under the central unit's id.
-  std::optional<Strangeintrag> getStrang(ElementId id, bool zuluft) const;
+  std::optional<Strangeintrag> getStrang(ElementId id, Seite seite) const;
   /// The network elements in the order of the air flow. The central unit is the first and the last.
   const std::vector<ElementId>& getElemente() const { return zeichnung_.elemente; }
   /// 0 when the plan shows none.

@@ -11,6 +11,7 @@ namespace {
 constexpr double kWohnungsbreiteMm = 50.5;
 constexpr double kUeberstroembreiteMm = 13.5;
 
+/// Which columns of rooms a dwelling fills; these flags are no side.
 struct Spalten {
   bool zuluft = false;
   bool abluft = false;
@@ -67,9 +68,9 @@ std::string_view getRaumfarbe(Raumart art) {
   return art == Raumart::Abluft ? "rgb(255,255,184)" : "rgb(255,255,255)";
 }
 
-std::string_view getStrangfarbe(bool zuluft, Strangseite seite) {
-  if (seite == Strangseite::Aussen) return zuluft ? "#00FD00" : "#CF4F00";
-  return zuluft ? "#FF0000" : "#FFB300";
+std::string_view getStrangfarbe(Seite luftseite, Strangseite seite) {
+  if (seite == Strangseite::Aussen) return luftseite == Seite::Zuluft ? "#00FD00" : "#CF4F00";
+  return luftseite == Seite::Zuluft ? "#FF0000" : "#FFB300";
 }
 
 }  // namespace ravo

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/settings/Begriffe.h"
 
 namespace ravo {
@@ -84,6 +85,6 @@ std::string_view getRaumfarbe(Raumart art);
 /// Which of a central unit's connections a duct belongs to.
 enum class Strangseite { Innen, Aussen };
 /// Of supply and extract air; outside, of outdoor and exhaust air.
-std::string_view getStrangfarbe(bool zuluft, Strangseite seite);
+std::string_view getStrangfarbe(Seite luftseite, Strangseite seite);
 
 }  // namespace ravo

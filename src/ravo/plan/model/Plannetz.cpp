@@ -18,21 +18,21 @@ bool hatDurchlass(const CLVerteiler& verteiler) {
 
 }  // namespace
 
-CLAusgang* getGezeichnetenAusgang(const CLZentralgeraet& geraet, bool zuluft) {
-  CLAusgang* ausgang = geraet.getAusgang(zuluft);
+CLAusgang* getGezeichnetenAusgang(const CLZentralgeraet& geraet, Seite seite) {
+  CLAusgang* ausgang = geraet.getAusgang(seite);
   return ausgang && !ausgang->hasFlag(ElementFlag::Unused) ? ausgang : nullptr;
 }
 
-CLAULFOLBauteil* getGezeichnetesBauteil(const CLZentralgeraet& geraet, bool aussenluft) {
+CLAULFOLBauteil* getGezeichnetesBauteil(const CLZentralgeraet& geraet, Seite seite) {
   for (CLAULFOLBauteil& bauteil : geraet.descendants<CLAULFOLBauteil>()) {
-    if (bauteil.istZuluft() == aussenluft) return &bauteil;
+    if (bauteil.getSeite() == seite) return &bauteil;
   }
   return nullptr;
 }
 
-GezeichneteVerteiler sammleGezeichneteVerteiler(const CLZentralgeraet& geraet, bool zuluft) {
+GezeichneteVerteiler sammleGezeichneteVerteiler(const CLZentralgeraet& geraet, Seite seite) {
   GezeichneteVerteiler verteiler;
-  const CLAusgang* ausgang = getGezeichnetenAusgang(geraet, zuluft);
+  const CLAusgang* ausgang = getGezeichnetenAusgang(geraet, seite);
   if (!ausgang) return verteiler;
   for (CLVerteiler* haupt : ausgang->sammleVerteiler()) {
     if (!hatDurchlass(*haupt)) continue;

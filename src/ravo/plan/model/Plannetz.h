@@ -6,6 +6,8 @@
 
 #include "platform/host/ProType.h"
 
+#include "ravo/catalog/Seite.h"
+
 // What both plan versions read from a duct network, and in which order.
 
 namespace ravo {
@@ -17,16 +19,16 @@ class CLZentralgeraet;
 class Plankasten;
 
 /// The supply-air or extract-air outlet; null when it is missing or unused.
-CLAusgang* getGezeichnetenAusgang(const CLZentralgeraet& geraet, bool zuluft);
+CLAusgang* getGezeichnetenAusgang(const CLZentralgeraet& geraet, Seite seite);
 /// The first component of the outdoor-air or exhaust-air leg; null when there is none.
-CLAULFOLBauteil* getGezeichnetesBauteil(const CLZentralgeraet& geraet, bool aussenluft);
+CLAULFOLBauteil* getGezeichnetesBauteil(const CLZentralgeraet& geraet, Seite seite);
 
 /// The distributors of one side that have a terminal below them. Those below T-pieces come first.
 struct GezeichneteVerteiler {
   std::vector<CLVerteiler*> haupt;
   std::vector<CLVerteiler*> unter;
 };
-GezeichneteVerteiler sammleGezeichneteVerteiler(const CLZentralgeraet& geraet, bool zuluft);
+GezeichneteVerteiler sammleGezeichneteVerteiler(const CLZentralgeraet& geraet, Seite seite);
 
 /// Derives the distributor's location anew when it is not valid, and gives it.
 ElementId aktualisiereOrtszuordnung(CLVerteiler& verteiler);

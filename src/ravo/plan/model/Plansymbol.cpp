@@ -16,20 +16,20 @@ namespace {
 /// A count of transitions this close to zero gets no mark.
 constexpr double kAnzahlToleranz = 0.001;
 
-std::string standardname(Symbolart art, bool zuluft) {
-  const std::string seite = zuluft ? "Zuluft" : "Abluft";
-  const std::string aussen = zuluft ? "Aussenluft" : "Fortluft";
+std::string standardname(Symbolart art, Seite seite) {
+  const std::string name = seite == Seite::Zuluft ? "Zuluft" : "Abluft";
+  const std::string aussen = seite == Seite::Zuluft ? "Aussenluft" : "Fortluft";
   switch (art) {
-    case Symbolart::Zentralgeraet: return "Zentralgeraet" + seite;
-    case Symbolart::Verteiler: return "Verteiler" + seite;
-    case Symbolart::Durchlass: return "Durchlass_" + seite;
-    case Symbolart::AussenFortluft: return zuluft ? "Aussenluft" : "Fortluft";
+    case Symbolart::Zentralgeraet: return "Zentralgeraet" + name;
+    case Symbolart::Verteiler: return "Verteiler" + name;
+    case Symbolart::Durchlass: return "Durchlass_" + name;
+    case Symbolart::AussenFortluft: return seite == Seite::Zuluft ? "Aussenluft" : "Fortluft";
     case Symbolart::AussenFortluftDurchfuehrung: return aussen + "Durchfuehrung";
     case Symbolart::AussenFortluftBauteil: return aussen + "bauteil";
-    case Symbolart::TStueck: return "TStueck_" + seite;
+    case Symbolart::TStueck: return "TStueck_" + name;
     case Symbolart::Raum: return "Raum";
-    case Symbolart::Schalldaempfer: return "Schalldaempfer_" + seite;
-    case Symbolart::Materialuebergang: return "Materialuebergang_" + seite;
+    case Symbolart::Schalldaempfer: return "Schalldaempfer_" + name;
+    case Symbolart::Materialuebergang: return "Materialuebergang_" + name;
     case Symbolart::Fehler: return "Fehler";
   }
   return {};
@@ -58,9 +58,7 @@ double Plansymbol::getAnzahlMaterialuebergaenge() const {
   return 0.0;
 }
 
-std::string Plansymbol::getStandardpfad() const {
-  return getSupportPfad("svg" + standardname(art_, zuluft_));
-}
+std::string Plansymbol::getStandardpfad() const { return getSupportPfad("svg" + standardname(art_, seite_)); }
 
 std::string_view Plansymbol::ladeDatei(Symboldateien& dateien, const std::string& pfad) {
   const bool vorhanden = !pfad.empty() && dateien.existiertDatei(pfad);
@@ -99,7 +97,7 @@ void Plansymbol::schreibeMaterialuebergangAnzahl(std::string_view schriftgroesse
   if (std::abs(anzahl) <= kAnzahlToleranz) return;
   const double schrift = toDouble(schriftgroesse);
   const double radius = 2.0 * schrift / 3.0;
-  const double x = zuluft_ ? breite_ + 1.3 * radius : -1.3 * radius;
+  const double x = seite_ == Seite::Zuluft ? breite_ + 1.3 * radius : -1.3 * radius;
   schreibeKreis({x, hoehe_}, radius, hoehe_ + 0.3 * schrift, formatText("%.0fx", anzahl), schriftgroesse,
                 einheit, svg);
 }

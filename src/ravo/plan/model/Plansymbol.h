@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host/ProType.h"
+#include "ravo/catalog/Seite.h"
 #include "ravo/plan/model/Geometrie.h"
 #include "ravo/plan/model/SvgZeilen.h"
 
@@ -37,7 +38,8 @@ class Plansymbol {
   ElementId getIdNummer() const;
   /// The id of the symbol's group and the target of its link: "57", for an error mark "Fehler_57".
   std::string getId() const;
-  bool istZuluft() const { return zuluft_; }
+  bool istZuluft() const { return seite_ == Seite::Zuluft; }
+  Seite getSeite() const { return seite_; }
 
   /// As it is drawn, with its scale.
   Planrechteck getFlaeche() const { return {ort_.x, ort_.y, getBreiteSkaliert(), getHoeheSkaliert()}; }
@@ -56,8 +58,8 @@ class Plansymbol {
   virtual void schreibeSVG(SvgZeilen& svg) const = 0;
 
  protected:
-  Plansymbol(Symbolart art, CProElement& element, bool zuluft)
-      : art_(art), element_(&element), zuluft_(zuluft) {}
+  Plansymbol(Symbolart art, CProElement& element, Seite seite)
+      : art_(art), element_(&element), seite_(seite) {}
   Plansymbol(const Plansymbol&) = default;
   Plansymbol& operator=(const Plansymbol&) = default;
 
@@ -85,7 +87,7 @@ class Plansymbol {
  private:
   Symbolart art_;
   CProElement* element_;
-  bool zuluft_;
+  Seite seite_;
   const std::vector<std::string>* datei_ = nullptr;
   Planpunkt ort_;
   double breite_ = 0.0;

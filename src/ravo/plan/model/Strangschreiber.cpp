@@ -19,15 +19,15 @@ double getBeschriftungsbreite(double meter) {
   return kZeichenbreite * static_cast<double>(getLaengentext(meter).size());
 }
 
-std::string getStrangId(const CProElement& element, bool zuluft) {
+std::string getStrangId(const CProElement& element, Seite seite) {
   if (element.getType() != Typ::Zentralgeraet) return std::to_string(element.getId());
-  return formatText("%d@%s", element.getId(), zuluft ? "Außenluft" : "Fortluft");
+  return formatText("%d@%s", element.getId(), seite == Seite::Zuluft ? "Außenluft" : "Fortluft");
 }
 
 void Strangschreiber::schreibe(const CProElement& element, double laenge,
                                const std::vector<Strangpfad>& pfade,
                                const std::optional<Strangbeschriftung>& beschriftung) {
-  const std::string id = getStrangId(element, zuluft_);
+  const std::string id = getStrangId(element, seite_);
   if (beschriftung) linien_.schreibe(kLink, id);
   linien_.schreibe(R"(<g id="Kanallaenge_%s">)", id);
   for (const Strangpfad& pfad : pfade) schreibePfad(id, pfad);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/host/ProType.h"
+#include "ravo/catalog/Seite.h"
 #include "ravo/plan/model/Geometrie.h"
 #include "ravo/plan/model/SvgZeilen.h"
 
@@ -34,7 +35,7 @@ double getBeschriftungsbreite(double meter);
 /// What tells a run apart in ids and links: "57", and for the legs of a central unit "12@Außenluft" on the
 /// supply side and "12@Fortluft". Its group is "Kanallaenge_" and this, its label "text_kanallaenge_" and
 /// this.
-std::string getStrangId(const CProElement& element, bool zuluft);
+std::string getStrangId(const CProElement& element, Seite seite);
 
 struct Strangpfad {
   /// Follows "_path" in the id: nothing, "_1" and "_2" for the lines of a double duct, then "_Mat_1" and
@@ -69,7 +70,7 @@ class Strangschreiber {
     std::string_view einheit;
   };
 
-  Strangschreiber(bool zuluft, Stil stil) : zuluft_(zuluft), stil_(std::move(stil)) {}
+  Strangschreiber(Seite seite, Stil stil) : seite_(seite), stil_(std::move(stil)) {}
 
   /// The run that feeds `element`, `laenge` m long. Without a label it is no link and gets no table entry.
   void schreibe(const CProElement& element, double laenge, const std::vector<Strangpfad>& pfade,
@@ -83,7 +84,7 @@ class Strangschreiber {
   void schreibePfad(const std::string& id, const Strangpfad& pfad);
   void schreibeBeschriftung(const std::string& id, double laenge, const Strangbeschriftung& beschriftung);
 
-  bool zuluft_;
+  Seite seite_;
   Stil stil_;
   SvgZeilen linien_;
   SvgZeilen beschriftungen_;

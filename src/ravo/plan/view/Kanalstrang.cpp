@@ -76,28 +76,28 @@ class Einzelstrang : public Elementstrang<Element> {
 /// A leg of a central unit; the zone's settings hold its quantities.
 class Geraetestrang : public Kanalstrang {
  public:
-  Geraetestrang(CLZentralgeraet& geraet, CRAVOZentralgeraetSettingsElex& zone, bool aussenluft)
-      : geraet_(geraet), zone_(zone), aussenluft_(aussenluft) {}
+  Geraetestrang(CLZentralgeraet& geraet, CRAVOZentralgeraetSettingsElex& zone, Seite seite)
+      : geraet_(geraet), zone_(zone), seite_(seite) {}
 
  private:
   CRAVOArtikelliste ermittleArtikel() override {
     Geraetelisten listen = geraet_.ermittleArtikel();
-    return std::move(aussenluft_ ? listen.aussenluft : listen.fortluft);
+    return std::move(seite_ == Seite::Zuluft ? listen.aussenluft : listen.fortluft);
   }
   ArtikelHandle getKanalArtikel(int port) override {
-    return port == 1 ? getEchterArtikel(geraet_.getKanalArtikel(aussenluft_)) : 0;
+    return port == 1 ? getEchterArtikel(geraet_.getKanalArtikel(seite_)) : 0;
   }
-  double getLaenge(int port) override { return port == 1 ? zone_.getKanalMenge(aussenluft_) : 0.0; }
+  double getLaenge(int port) override { return port == 1 ? zone_.getKanalMenge(seite_) : 0.0; }
   void schreibeLaenge(int port, double laenge) override {
-    if (port == 1) zone_.setzeKanalMenge(aussenluft_, laenge);
+    if (port == 1) zone_.setzeKanalMenge(seite_, laenge);
   }
   MengenMap* getMengen() override {
-    return &zone_.mengen(aussenluft_ ? Geraeteteil::Aussenluft : Geraeteteil::Fortluft);
+    return &zone_.mengen(seite_ == Seite::Zuluft ? Geraeteteil::Aussenluft : Geraeteteil::Fortluft);
   }
 
   CLZentralgeraet& geraet_;
   CRAVOZentralgeraetSettingsElex& zone_;
-  bool aussenluft_;
+  Seite seite_;
 };
 
 }  // namespace
@@ -143,8 +143,8 @@ std::unique_ptr<Kanalstrang> erzeugeKanalstrang(Strangkennung strang) {
     return std::make_unique<Einzelstrang<CLAULFOLBauteil, &CLAULFOLBauteil::setKanalMenge>>(*bauteil);
   }
   auto* geraet = elementCast<CLZentralgeraet>(element);
-  if (CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(geraet, true)) {
-    return std::make_unique<Geraetestrang>(*geraet, *zone, strang.zuluft);
+  if (CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(geraet, Uebernahme::Ausfuehren)) {
+    return std::make_unique<Geraetestrang>(*geraet, *zone, strang.seite);
   }
   return std::make_unique<Kanalstrang>();
 }

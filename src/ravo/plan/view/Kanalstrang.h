@@ -6,14 +6,15 @@
 
 #include "platform/host/ProType.h"
 #include "ravo/artikel/CRAVOArtikelliste.h"
+#include "ravo/catalog/Seite.h"
 
 namespace ravo {
 
-/// Names a duct run of the plan by the element that it feeds. A central unit has two: `zuluft` is true for
-/// its outdoor-air leg and false for its exhaust-air leg.
+/// Names a duct run of the plan by the element that it feeds. A central unit has two: the supply side's
+/// outdoor-air leg and the extract side's exhaust-air leg.
 struct Strangkennung {
   ElementId element = 0;
-  bool zuluft = true;
+  Seite seite = Seite::Zuluft;
 
   bool operator==(const Strangkennung&) const = default;
 };

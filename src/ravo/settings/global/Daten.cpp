@@ -89,7 +89,8 @@ bool CRAVOGlobalSettingsElex::getAktivStatus(RequestCode request, int& value) {
 void CRAVOGlobalSettingsElex::aktualisiereZonen() const {
   const Zonenebene ebene = getLueftungszonenEbene();
   for (const CProElement* zone : getZonenElemente(ebene)) {
-    if (auto* settings = getZentralgeraetSettings(zone, ebene != Zonenebene::Projekt))
+    if (auto* settings = getZentralgeraetSettings(
+            zone, ebene == Zonenebene::Projekt ? Uebernahme::Auslassen : Uebernahme::Ausfuehren))
       settings->initialisiere();
   }
 }

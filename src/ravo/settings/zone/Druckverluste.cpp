@@ -43,7 +43,7 @@ struct Strangbuch {
   std::array<std::optional<double>, 2> ziel;
   std::array<std::size_t, 2> differenzenGelesen{};
 
-  static std::size_t seite(bool zuluft) { return zuluft ? 0 : 1; }
+  static std::size_t index(Seite seite) { return seite == Seite::Zuluft ? 0 : 1; }
 };
 
 /// Null unless a balancing stage is open.
@@ -67,8 +67,8 @@ bool gleich(const Drosselzustand& a, const Drosselzustand& b) {
 }
 
 /// What the fan of one side must overcome outside the device.
-double externerDruck(const Zone& zone, const CLZentralgeraet& geraet, bool zuluft) {
-  return geraet.getDruckverlustAussenFortluft(zuluft) + zone.getMaxStrangdruckverlust(zuluft);
+double externerDruck(const Zone& zone, const CLZentralgeraet& geraet, Seite seite) {
+  return geraet.getDruckverlustAussenFortluft(seite) + zone.getMaxStrangdruckverlust(seite);
 }
 
 }  // namespace
@@ -117,17 +117,17 @@ void Zone::berechneStrangdruckverluste(Drosselzustand zustand) {
   }
 }
 
-void Zone::aktualisiereDruckdifferenzen(bool zuluft) {
+void Zone::aktualisiereDruckdifferenzen(Seite seite) {
   const CLZentralgeraet* geraet = getZentralgeraet();
-  const double ziel = getMaxStrangdruckverlust(zuluft);
+  const double ziel = getMaxStrangdruckverlust(seite);
   if (!geraet || ziel <= 0.0) return;
-  const CLAusgang* ausgang = geraet->getAusgang(zuluft);
+  const CLAusgang* ausgang = geraet->getAusgang(seite);
   Strangbuch* buch = strangbuch(*geraet);
-  const std::size_t seite = Strangbuch::seite(zuluft);
-  if (buch && buch->ziel[seite] == ziel) {
+  const std::size_t index = Strangbuch::index(seite);
+  if (buch && buch->ziel[index] == ziel) {
     // A difference is that of the target and the strand's sum.
     const auto geaendert = Rechenstufe::geaenderteStraenge();
-    for (std::size_t i = buch->differenzenGelesen[seite]; i < geaendert.size(); ++i) {
+    for (std::size_t i = buch->differenzenGelesen[index]; i < geaendert.size(); ++i) {
       CLDurchlass& durchlass = *geaendert[i];
       if (durchlass.hatRaum() && ausgang && ausgang->hatUnterelement(&durchlass)) {
         durchlass.aktualisiereDruckdifferenz();
@@ -137,19 +137,19 @@ void Zone::aktualisiereDruckdifferenzen(bool zuluft) {
     fuerJedenStrang(ausgang, [](CLDurchlass& durchlass) { durchlass.aktualisiereDruckdifferenz(); });
   }
   if (buch) {
-    buch->ziel[seite] = ziel;
-    buch->differenzenGelesen[seite] = Rechenstufe::geaenderteStraenge().size();
+    buch->ziel[index] = ziel;
+    buch->differenzenGelesen[index] = Rechenstufe::geaenderteStraenge().size();
   }
 }
 
-bool Zone::pruefeExternenDruck(bool zuluft) {
-  const std::optional<double> verfuegbar = getMaxExternerDruck(zuluft);
+bool Zone::pruefeExternenDruck(Seite seite) {
+  const std::optional<double> verfuegbar = getMaxExternerDruck(seite);
   if (!verfuegbar) return true;
-  ergebnis(zuluft).verfuegbarerExternerDruck = *verfuegbar;
-  return !istGroesserMitToleranz(externerDruck(*this, *getZentralgeraet(), zuluft), *verfuegbar);
+  ergebnis(seite).verfuegbarerExternerDruck = *verfuegbar;
+  return !istGroesserMitToleranz(externerDruck(*this, *getZentralgeraet(), seite), *verfuegbar);
 }
 
-std::optional<double> Zone::getMaxExternerDruck(bool zuluft) {
+std::optional<double> Zone::getMaxExternerDruck(Seite seite) {
   CLZentralgeraet* geraet = getZentralgeraet();
   if (!geraet || !hatGeraet()) return std::nullopt;
   const Geraetelisten listen = geraet->ermittleArtikel();
@@ -158,7 +158,7 @@ std::optional<double> Zone::getMaxExternerDruck(bool zuluft) {
 
   const double volumenstrom = summeRaumdaten();
   const MatNode kurven =
-      getTabelleDruckverlustEmpfohlenSeite(projektKatalog(), getArtikelsetId(Abschnitt::Geraet), zuluft);
+      getTabelleDruckverlustEmpfohlenSeite(projektKatalog(), getArtikelsetId(Abschnitt::Geraet), seite);
   for (const Zeile kurve : Zeilen(kurven)) {
     if (!equalsIgnoreCase(kurve.schluessel(), artikel->getNummer())) continue;
     const double druck = interpoliereKurve(kurven, kurve.handle(), volumenstrom);
@@ -169,11 +169,13 @@ std::optional<double> Zone::getMaxExternerDruck(bool zuluft) {
 
 double Zone::getErforderlicherExternerDruck() {
   const CLZentralgeraet* geraet = getZentralgeraet();
-  return geraet ? std::max(externerDruck(*this, *geraet, true), externerDruck(*this, *geraet, false)) : 0.0;
+  return geraet ? std::max(externerDruck(*this, *geraet, Seite::Zuluft),
+                           externerDruck(*this, *geraet, Seite::Abluft))
+                : 0.0;
 }
 
-bool Zone::hatDezentraleVerteiler(bool zuluft) const {
-  const CLAusgang* ausgang = ausgangDerZone(*this, zuluft);
+bool Zone::hatDezentraleVerteiler(Seite seite) const {
+  const CLAusgang* ausgang = ausgangDerZone(*this, seite);
   return ausgang && ausgang->children<CLVerteiler>().count() > 1;
 }
 

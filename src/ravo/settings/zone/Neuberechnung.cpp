@@ -46,12 +46,13 @@ std::string dimensionsfehler(const std::vector<Abschnitt>& stellen) {
   return text;
 }
 
-std::string druckfehler(bool zuluft, double verfuegbar, double benoetigt) {
+std::string druckfehler(Seite seite, double verfuegbar, double benoetigt) {
   const std::string format =
-      zuluft ? tr("Der max. externe Druckverlust (%.1f Pa) für das Lüftungsgerät wurde auf der Zuluftseite "
-                  "\r\n  überschritten (max. Strangdruckverlust: %.1f)!\r\n")
-             : tr("Der max. externe Druckverlust (%.1f Pa) für das Lüftungsgerät wurde auf der Abluftseite "
-                  "\r\n  überschritten (max. Strangdruckverlust: %.1f)!\r\n");
+      seite == Seite::Zuluft
+          ? tr("Der max. externe Druckverlust (%.1f Pa) für das Lüftungsgerät wurde auf der Zuluftseite "
+               "\r\n  überschritten (max. Strangdruckverlust: %.1f)!\r\n")
+          : tr("Der max. externe Druckverlust (%.1f Pa) für das Lüftungsgerät wurde auf der Abluftseite "
+               "\r\n  überschritten (max. Strangdruckverlust: %.1f)!\r\n");
   return formatText(format, verfuegbar, benoetigt) + tr("Bitte wählen Sie ein anderes Lüftungsgerät aus!") +
          "\r\n";
 }
@@ -128,13 +129,13 @@ void CRAVOZentralgeraetSettingsElex::pruefeZone() {
   if (geraet) pruefeNennlueftung(*geraet, summeRaumdaten());
   pruefeAbgleich(*this);
 
-  for (const bool zuluft : {true, false}) {
-    Druckergebnis& seite = ergebnis(zuluft);
-    seite.externerDruckOk = pruefeExternenDruck(zuluft);
-    if (seite.externerDruckOk) continue;
-    const double aussen = geraet ? geraet->getDruckverlustAussenFortluft(zuluft) : 0.0;
+  for (const Seite seite : kBeideSeiten) {
+    Druckergebnis& druck = ergebnis(seite);
+    druck.externerDruckOk = pruefeExternenDruck(seite);
+    if (druck.externerDruckOk) continue;
+    const double aussen = geraet ? geraet->getDruckverlustAussenFortluft(seite) : 0.0;
     meldeZonenfehler(
-        geraet, druckfehler(zuluft, seite.verfuegbarerExternerDruck, aussen + seite.maxStrangdruckverlust));
+        geraet, druckfehler(seite, druck.verfuegbarerExternerDruck, aussen + druck.maxStrangdruckverlust));
   }
 }
 
@@ -151,31 +152,31 @@ void CRAVOZentralgeraetSettingsElex::aktualisiereAussenFortluftBauteile() {
   CLZentralgeraet* geraet = getZentralgeraet();
   if (!geraet) return;
   ermittleBauteilsets();
-  for (const bool aussenluft : {true, false}) {
-    const bool gefordert = istBauteilAnSeiteGefordert(aussenluft);
-    const CLAusgang* ausgang = geraet->getAusgang(aussenluft, /*innen=*/false);
+  for (const Seite seite : kBeideSeiten) {
+    const bool gefordert = istBauteilAnSeiteGefordert(seite);
+    const CLAusgang* ausgang = geraet->getAusgang(seite, /*innen=*/false);
     const CLAULFOLBauteil* bauteil = ausgang ? ausgang->firstChild<CLAULFOLBauteil>() : nullptr;
     const ArtikelHandle set =
-        system_.set(aussenluft ? Abschnitt::AussenluftBauteil : Abschnitt::FortluftBauteil);
-    const auto art = static_cast<Bauteilart>(getDurchfuehrungsFlag(aussenluft));
+        system_.set(seite == Seite::Zuluft ? Abschnitt::AussenluftBauteil : Abschnitt::FortluftBauteil);
+    const auto art = static_cast<Bauteilart>(getDurchfuehrungsFlag(seite));
     // A component that still fits stays, with what the user has entered for it.
     if (bauteil && (!gefordert || bauteil->eigenTeil().set != set || bauteil->getBauteilart() != art)) {
-      geraet->entferneAULFOLBauteil(aussenluft);
+      geraet->entferneAULFOLBauteil(seite);
     }
-    if (gefordert) geraet->aktualisiereSeite(aussenluft);
+    if (gefordert) geraet->aktualisiereSeite(seite);
   }
 }
 
 void CRAVOZentralgeraetSettingsElex::uebernehmeDialogEinstellungen(Elementarten geaendert) {
   const CLZentralgeraet* geraet = getZentralgeraet();
   if (!geraet || (!geaendert.verteiler && !geaendert.durchlaesse)) return;
-  setzeKanalsetsZurueck(*geraet, /*zuluft=*/true, geaendert);
-  setzeKanalsetsZurueck(*geraet, /*zuluft=*/false, geaendert);
+  setzeKanalsetsZurueck(*geraet, Seite::Zuluft, geaendert);
+  setzeKanalsetsZurueck(*geraet, Seite::Abluft, geaendert);
 }
 
-void CRAVOZentralgeraetSettingsElex::setzeKanalsetsZurueck(const CLZentralgeraet& geraet, bool zuluft,
+void CRAVOZentralgeraetSettingsElex::setzeKanalsetsZurueck(const CLZentralgeraet& geraet, Seite seite,
                                                            Elementarten geaendert) {
-  const CLAusgang* ausgang = geraet.getAusgang(zuluft);
+  const CLAusgang* ausgang = geraet.getAusgang(seite);
   if (!ausgang) return;
   // Their owners work the duct data out again when next asked.
   if (geaendert.verteiler) {

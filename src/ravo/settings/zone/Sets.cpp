@@ -66,28 +66,29 @@ ArtikelHandle CRAVOZentralgeraetSettingsElex::getTStueckSetZeile() const {
   return findeTStueckSetZeile(setZeile(Abschnitt::Hauptverteilung).artikel(SetSpalte::Ausgang1));
 }
 
-Durchfuehrungsart CRAVOZentralgeraetSettingsElex::getDurchfuehrungsart(bool aussenluft) const {
-  const Durchfuehrung& durchfuehrung = aussenluft ? system_.aussenluft : system_.fortluft;
+Durchfuehrungsart CRAVOZentralgeraetSettingsElex::getDurchfuehrungsart(Seite seite) const {
+  const Durchfuehrung& durchfuehrung = seite == Seite::Zuluft ? system_.aussenluft : system_.fortluft;
   if (durchfuehrung.wand) return Durchfuehrungsart::Wand;
   if (durchfuehrung.flachdach) return Durchfuehrungsart::Flachdach;
   return durchfuehrung.erdwaerme ? Durchfuehrungsart::Erdwaerme : Durchfuehrungsart::Schraegdach;
 }
 
-void CRAVOZentralgeraetSettingsElex::setDurchfuehrungsart(bool aussenluft, Durchfuehrungsart art) {
-  (aussenluft ? system_.aussenluft : system_.fortluft) = {.wand = art == Durchfuehrungsart::Wand,
-                                                          .flachdach = art == Durchfuehrungsart::Flachdach,
-                                                          .erdwaerme = art == Durchfuehrungsart::Erdwaerme};
+void CRAVOZentralgeraetSettingsElex::setDurchfuehrungsart(Seite seite, Durchfuehrungsart art) {
+  (seite == Seite::Zuluft ? system_.aussenluft : system_.fortluft) = {
+      .wand = art == Durchfuehrungsart::Wand,
+      .flachdach = art == Durchfuehrungsart::Flachdach,
+      .erdwaerme = art == Durchfuehrungsart::Erdwaerme};
 }
 
-ArtikelFlags CRAVOZentralgeraetSettingsElex::getPflichtFlags(bool aussenluft) const {
-  const ArtikelFlag seite = artikelFlagDerSeite(aussenluft);
-  switch (getDurchfuehrungsart(aussenluft)) {
-    case Durchfuehrungsart::Wand: return seite | ArtikelFlag::Wanddurchfuehrung;
-    case Durchfuehrungsart::Flachdach: return seite | ArtikelFlag::Flachdachdurchfuehrung;
-    case Durchfuehrungsart::Erdwaerme: return seite | ArtikelFlag::Erdwaerme;
+ArtikelFlags CRAVOZentralgeraetSettingsElex::getPflichtFlags(Seite seite) const {
+  const ArtikelFlag seitenflag = artikelFlagDerSeite(seite);
+  switch (getDurchfuehrungsart(seite)) {
+    case Durchfuehrungsart::Wand: return seitenflag | ArtikelFlag::Wanddurchfuehrung;
+    case Durchfuehrungsart::Flachdach: return seitenflag | ArtikelFlag::Flachdachdurchfuehrung;
+    case Durchfuehrungsart::Erdwaerme: return seitenflag | ArtikelFlag::Erdwaerme;
     case Durchfuehrungsart::Schraegdach: break;
   }
-  return seite | ArtikelFlag::Schraegdachdurchfuehrung;
+  return seitenflag | ArtikelFlag::Schraegdachdurchfuehrung;
 }
 
 bool CRAVOZentralgeraetSettingsElex::istZentralverteilerDezentral() const {
@@ -98,18 +99,18 @@ bool CRAVOZentralgeraetSettingsElex::istSetVerfuegbar() const {
   return system_.dezentralErlaubt && istZentralverteilerDezentral();
 }
 
-bool CRAVOZentralgeraetSettingsElex::istDezentralFuerSeite(bool zuluft) const {
+bool CRAVOZentralgeraetSettingsElex::istDezentralFuerSeite(Seite seite) const {
   if (!istZentralverteilerDezentral()) return false;
   const CLZentralgeraet* geraet = getZentralgeraet();
   if (!geraet) return true;
-  const CLAusgang* ausgang = geraet->getAusgang(zuluft);
+  const CLAusgang* ausgang = geraet->getAusgang(seite);
   if (!ausgang) return false;
   auto* erster = ausgang->firstChild<CLVerteiler>();
   return !erster || hatFlags(verteilersets(), erster->getVerteilersetId(), SetFlag::DezentraleVerteilung);
 }
 
-bool CRAVOZentralgeraetSettingsElex::istSetVerfuegbarFuer(bool zuluft) const {
-  return system_.dezentralErlaubt && istDezentralFuerSeite(zuluft);
+bool CRAVOZentralgeraetSettingsElex::istSetVerfuegbarFuer(Seite seite) const {
+  return system_.dezentralErlaubt && istDezentralFuerSeite(seite);
 }
 
 bool CRAVOZentralgeraetSettingsElex::pruefeZentralverteilerSet() const {

@@ -22,7 +22,9 @@ MatNode geraeteDesPresets() {
   return preset == kManuell ? 0 : findeArtikelTabelle(projektKatalog(), Tabelle::kPresets, preset);
 }
 
-Abschnitt aussenkanal(bool aussenluft) { return aussenluft ? Abschnitt::Aussenluft : Abschnitt::Fortluft; }
+Abschnitt aussenkanal(Seite seite) {
+  return seite == Seite::Zuluft ? Abschnitt::Aussenluft : Abschnitt::Fortluft;
+}
 
 ArtikelHandle eingang(const Zeile& set) { return set.artikel(SetSpalte::Eingang); }
 ArtikelHandle ausgang1(const Zeile& set) { return set.artikel(SetSpalte::Ausgang1); }
@@ -108,12 +110,12 @@ void CRAVOZentralgeraetSettingsElex::uebernehmePreset() {
   }
 }
 
-void CRAVOZentralgeraetSettingsElex::uebernehmeDurchfuehrung(bool aussenluft) {
+void CRAVOZentralgeraetSettingsElex::uebernehmeDurchfuehrung(Seite seite) {
   // A duct set tells wall or roof; the ground heat exchanger stays as the user chose it.
-  const Zeile set = setZeile(aussenkanal(aussenluft));
+  const Zeile set = setZeile(aussenkanal(seite));
   if (set.tabelle() == 0) return;
   const SetFlags flags = set.setFlags();
-  Durchfuehrung& durchfuehrung = aussenluft ? system_.aussenluft : system_.fortluft;
+  Durchfuehrung& durchfuehrung = seite == Seite::Zuluft ? system_.aussenluft : system_.fortluft;
   durchfuehrung.wand = flags.hat(SetFlag::Wanddurchfuehrung);
   if (!durchfuehrung.wand) durchfuehrung.flachdach = flags.hat(SetFlag::Flachdachdurchfuehrung);
 }
@@ -134,26 +136,26 @@ void CRAVOZentralgeraetSettingsElex::pruefeSetauswahl() {
       getTabelleSetsVerteiler(katalog) == 0) {
     return;
   }
-  passeAussenkanalAn(true);
-  passeAussenkanalAn(false);
+  passeAussenkanalAn(Seite::Zuluft);
+  passeAussenkanalAn(Seite::Abluft);
   passeVerteilungAn();
   merkeDezentraleVerteilung();
 }
 
-void CRAVOZentralgeraetSettingsElex::passeAussenkanalAn(bool aussenluft) {
+void CRAVOZentralgeraetSettingsElex::passeAussenkanalAn(Seite seite) {
   // For the duct, unlike for the component, wall and roof go before the ground heat exchanger.
-  const Durchfuehrung& durchfuehrung = aussenluft ? system_.aussenluft : system_.fortluft;
+  const Durchfuehrung& durchfuehrung = seite == Seite::Zuluft ? system_.aussenluft : system_.fortluft;
   const SetFlag art = durchfuehrung.wand        ? SetFlag::Wanddurchfuehrung
                       : durchfuehrung.flachdach ? SetFlag::Flachdachdurchfuehrung
-                                                : getDurchfuehrungsFlag(aussenluft);
+                                                : getDurchfuehrungsFlag(seite);
   const ArtikelHandle anschluss = getGeraeteEigenschaft(SetSpalte::Eingang);
-  const Zeile bisher = setZeile(aussenkanal(aussenluft));
+  const Zeile bisher = setZeile(aussenkanal(seite));
   if (ausgang1(bisher) == anschluss && bisher.setFlags().hat(art)) return;
 
   const auto passt = [&](const Zeile& set) {
     return anschluss != 0 && ausgang1(set) == anschluss && set.setFlags().hat(SetFlag::AussenFortluft | art);
   };
-  system_.set(aussenkanal(aussenluft)) = findeZeile(bisher.tabelle(), passt).handle();
+  system_.set(aussenkanal(seite)) = findeZeile(bisher.tabelle(), passt).handle();
 }
 
 void CRAVOZentralgeraetSettingsElex::passeVerteilungAn() {
@@ -216,35 +218,35 @@ void CRAVOZentralgeraetSettingsElex::meldeSetfehler(const std::string& text) {
   rkAddFehler(geraet ? geraet : getOwner(), kModulId, text);
 }
 
-SetFlag CRAVOZentralgeraetSettingsElex::getDurchfuehrungsFlag(bool aussenluft) const {
-  const Durchfuehrung& durchfuehrung = aussenluft ? system_.aussenluft : system_.fortluft;
+SetFlag CRAVOZentralgeraetSettingsElex::getDurchfuehrungsFlag(Seite seite) const {
+  const Durchfuehrung& durchfuehrung = seite == Seite::Zuluft ? system_.aussenluft : system_.fortluft;
   if (durchfuehrung.erdwaerme) return SetFlag::Erdwaerme;
   if (durchfuehrung.wand) return SetFlag::Wanddurchfuehrung;
   return durchfuehrung.flachdach ? SetFlag::Flachdachdurchfuehrung : SetFlag::Schraegdachdurchfuehrung;
 }
 
-bool CRAVOZentralgeraetSettingsElex::istBauteilAnSeiteGefordert(bool aussenluft) const {
+bool CRAVOZentralgeraetSettingsElex::istBauteilAnSeiteGefordert(Seite seite) const {
   return getTabelleSetsBauteilAULFOL(projektKatalog()) != 0 &&
-         setZeile(aussenkanal(aussenluft)).setFlags().hat(SetFlag::ErzeugeBauteil);
+         setZeile(aussenkanal(seite)).setFlags().hat(SetFlag::ErzeugeBauteil);
 }
 
 void CRAVOZentralgeraetSettingsElex::ermittleBauteilsets() {
-  ermittleBauteilsetsSeite(true);
-  ermittleBauteilsetsSeite(false);
+  ermittleBauteilsetsSeite(Seite::Zuluft);
+  ermittleBauteilsetsSeite(Seite::Abluft);
 }
 
-void CRAVOZentralgeraetSettingsElex::ermittleBauteilsetsSeite(bool aussenluft) {
+void CRAVOZentralgeraetSettingsElex::ermittleBauteilsetsSeite(Seite seite) {
   using enum Abschnitt;
   const MatNode kanalsets = getTabelleSetsLuftkanaele(projektKatalog());
   if (kanalsets == 0) return;
   const MatNode bauteilsets = getTabelleSetsBauteilAULFOL(projektKatalog());
 
-  const bool gefordert = istBauteilAnSeiteGefordert(aussenluft);
-  const SetFlags flags = SetFlag::Bauteilset | SetFlag::AussenFortluft | setFlagDerSeite(aussenluft) |
-                         getDurchfuehrungsFlag(aussenluft);
-  system_.set(aussenluft ? AussenluftBauteil : FortluftBauteil) =
+  const bool gefordert = istBauteilAnSeiteGefordert(seite);
+  const SetFlags flags =
+      SetFlag::Bauteilset | SetFlag::AussenFortluft | setFlagDerSeite(seite) | getDurchfuehrungsFlag(seite);
+  system_.set(seite == Seite::Zuluft ? AussenluftBauteil : FortluftBauteil) =
       gefordert ? erstesSetMit(bauteilsets, flags) : 0;
-  system_.set(aussenluft ? AussenluftBauteilKanal : FortluftBauteilKanal) =
+  system_.set(seite == Seite::Zuluft ? AussenluftBauteilKanal : FortluftBauteilKanal) =
       gefordert ? erstesSetMit(kanalsets, flags) : 0;
 }
 

@@ -25,13 +25,14 @@ using Zone = CRAVOZentralgeraetSettingsElex;
 /// Intensive over nominal ventilation, after DIN 1946-6.
 constexpr double kIntensivlueftung = 1.3;
 
-Geraeteteil teilDerSeite(bool aussenluft) {
-  return aussenluft ? Geraeteteil::Aussenluft : Geraeteteil::Fortluft;
+Geraeteteil teilDerSeite(Seite seite) {
+  return seite == Seite::Zuluft ? Geraeteteil::Aussenluft : Geraeteteil::Fortluft;
 }
 
-MatNode kanalinhalt(const Zone& zone, bool aussenluft) {
+MatNode kanalinhalt(const Zone& zone, Seite seite) {
   return getArtikelTabelleSetsLuftkanaele(
-      projektKatalog(), zone.getArtikelsetId(aussenluft ? Abschnitt::Aussenluft : Abschnitt::Fortluft));
+      projektKatalog(),
+      zone.getArtikelsetId(seite == Seite::Zuluft ? Abschnitt::Aussenluft : Abschnitt::Fortluft));
 }
 
 void loescheDrosselnVon(Leitungselement& element, bool auchEigene) {
@@ -55,20 +56,20 @@ double Zone::getAuslegungsVolumenstrom() {
   return konzept && konzept->getWert(ConceptRequest::IntensiveFlow, volumenstrom) ? volumenstrom : 0.0;
 }
 
-double Zone::getKanalMenge(bool aussenluft) const {
-  const Geraeteteil teil = teilDerSeite(aussenluft);
+double Zone::getKanalMenge(Seite seite) const {
+  const Geraeteteil teil = teilDerSeite(seite);
   if (const ArtikelHandle eingegeben = findeArtikelDerKlasse(mengen(teil), Klasse::Kanal)) {
     return mengen(teil).at(eingegeben);
   }
-  const MatNode inhalt = kanalinhalt(*this, aussenluft);
+  const MatNode inhalt = kanalinhalt(*this, seite);
   const ArtikelHandle gewaehlt = findeArtikelDerKlasse(auswahl(teil), Klasse::Kanal);
   const Zeile kanal(inhalt, gewaehlt ? gewaehlt : findeArtikelDerKlasse(inhalt, Klasse::Kanal));
   return alsMenge(kanal.zahl(SetArtikelSpalte::Standardmenge));
 }
 
-void Zone::setzeKanalMenge(bool aussenluft, double laenge) {
-  const Geraeteteil teil = teilDerSeite(aussenluft);
-  const MatNode inhalt = kanalinhalt(*this, aussenluft);
+void Zone::setzeKanalMenge(Seite seite, double laenge) {
+  const Geraeteteil teil = teilDerSeite(seite);
+  const MatNode inhalt = kanalinhalt(*this, seite);
   const auto gewaehlt = std::ranges::find_if(auswahl(teil), [&](const auto& eintrag) {
     return istArtikelInKlasse(eintrag.second, Klasse::Kanal) && istArtikelInTabelle(inhalt, eintrag.second);
   });

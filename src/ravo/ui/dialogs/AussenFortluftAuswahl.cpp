@@ -14,18 +14,18 @@ namespace {
 
 struct Knopf {
   int id;
-  bool aussenluft;
+  Seite seite;
   Durchfuehrungsart art;
 };
 
 constexpr std::array<Knopf, 7> kKnoepfe{{
-    {AussenFortluftAuswahl::kAussenluftWand, true, Durchfuehrungsart::Wand},
-    {AussenFortluftAuswahl::kAussenluftFlachdach, true, Durchfuehrungsart::Flachdach},
-    {AussenFortluftAuswahl::kAussenluftSchraegdach, true, Durchfuehrungsart::Schraegdach},
-    {AussenFortluftAuswahl::kAussenluftErdwaerme, true, Durchfuehrungsart::Erdwaerme},
-    {AussenFortluftAuswahl::kFortluftWand, false, Durchfuehrungsart::Wand},
-    {AussenFortluftAuswahl::kFortluftFlachdach, false, Durchfuehrungsart::Flachdach},
-    {AussenFortluftAuswahl::kFortluftSchraegdach, false, Durchfuehrungsart::Schraegdach},
+    {AussenFortluftAuswahl::kAussenluftWand, Seite::Zuluft, Durchfuehrungsart::Wand},
+    {AussenFortluftAuswahl::kAussenluftFlachdach, Seite::Zuluft, Durchfuehrungsart::Flachdach},
+    {AussenFortluftAuswahl::kAussenluftSchraegdach, Seite::Zuluft, Durchfuehrungsart::Schraegdach},
+    {AussenFortluftAuswahl::kAussenluftErdwaerme, Seite::Zuluft, Durchfuehrungsart::Erdwaerme},
+    {AussenFortluftAuswahl::kFortluftWand, Seite::Abluft, Durchfuehrungsart::Wand},
+    {AussenFortluftAuswahl::kFortluftFlachdach, Seite::Abluft, Durchfuehrungsart::Flachdach},
+    {AussenFortluftAuswahl::kFortluftSchraegdach, Seite::Abluft, Durchfuehrungsart::Schraegdach},
 }};
 
 SetFlag setFlagDer(Durchfuehrungsart art) {
@@ -60,7 +60,7 @@ AussenFortluftAuswahl::AussenFortluftAuswahl(CWnd& fenster, Aussenleitungen& wer
   fenster.onSelChange(kFortluftSet, [this] { OnSetGewaehlt(fortluft_, aussenluft_); });
   for (const Knopf knopf : kKnoepfe) {
     fenster.onClicked(knopf.id, [this, knopf] {
-      werte_.seite(knopf.aussenluft).durchfuehrung = knopf.art;
+      werte_.leitung(knopf.seite).durchfuehrung = knopf.art;
       geaendert_();
     });
   }
@@ -76,7 +76,7 @@ void AussenFortluftAuswahl::zeige(std::optional<Anschluesse> geraet) {
 void AussenFortluftAuswahl::zeigeDurchfuehrungen() {
   for (const Knopf knopf : kKnoepfe) {
     fenster_.EnableDlgItem(knopf.id, CRAVOZentralgeraetSettingsElex::hatSetMitFlag(setFlagDer(knopf.art)));
-    if (werte_.seite(knopf.aussenluft).durchfuehrung == knopf.art) setzeCheck(fenster_, knopf.id, true);
+    if (werte_.leitung(knopf.seite).durchfuehrung == knopf.art) setzeCheck(fenster_, knopf.id, true);
   }
   fenster_.ShowDlgItem(kAussenluftErdwaerme, hatKanalsetErdwaerme());
 }

@@ -5,15 +5,16 @@
 namespace ravo {
 
 Aussenleitungen Aussenleitungen::von(const CRAVOZentralgeraetSettingsElex& zone) {
-  return {.aussenluft = {zone.getArtikelsetId(Abschnitt::Aussenluft), zone.getDurchfuehrungsart(true)},
-          .fortluft = {zone.getArtikelsetId(Abschnitt::Fortluft), zone.getDurchfuehrungsart(false)}};
+  return {
+      .aussenluft = {zone.getArtikelsetId(Abschnitt::Aussenluft), zone.getDurchfuehrungsart(Seite::Zuluft)},
+      .fortluft = {zone.getArtikelsetId(Abschnitt::Fortluft), zone.getDurchfuehrungsart(Seite::Abluft)}};
 }
 
 void Aussenleitungen::schreibeIn(CRAVOZentralgeraetSettingsElex& zone) const {
   zone.setArtikelsetId(aussenluft.set, Abschnitt::Aussenluft);
   zone.setArtikelsetId(fortluft.set, Abschnitt::Fortluft);
-  zone.setDurchfuehrungsart(true, aussenluft.durchfuehrung);
-  zone.setDurchfuehrungsart(false, fortluft.durchfuehrung);
+  zone.setDurchfuehrungsart(Seite::Zuluft, aussenluft.durchfuehrung);
+  zone.setDurchfuehrungsart(Seite::Abluft, fortluft.durchfuehrung);
 }
 
 }  // namespace ravo

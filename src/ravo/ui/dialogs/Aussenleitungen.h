@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Typen.h"
 #include "ravo/settings/Begriffe.h"
 
@@ -19,7 +20,7 @@ struct Aussenleitungen {
   static Aussenleitungen von(const CRAVOZentralgeraetSettingsElex& zone);
   void schreibeIn(CRAVOZentralgeraetSettingsElex& zone) const;
 
-  Leitung& seite(bool istAussenluft) { return istAussenluft ? aussenluft : fortluft; }
+  Leitung& leitung(Seite seite) { return seite == Seite::Zuluft ? aussenluft : fortluft; }
   bool operator==(const Aussenleitungen&) const = default;
 
   Leitung aussenluft;

@@ -37,7 +37,9 @@ CRAVODruckverlustrechner::CRAVODruckverlustrechner() : CDialogExt(kFormular), st
 
 void CRAVODruckverlustrechner::DoDataExchange(CDataExchange& dx) {
   if (!dx.loading()) return;
-  DDX_Check(dx, kZuluft, zuluft_);
+  // The check box holds the side as ticked for supply air.
+  bool zuluft = seite_ == Seite::Zuluft;
+  DDX_Check(dx, kZuluft, zuluft);
   DDX_BFText(dx, kVolumenstrom, volumenstrom_);
   DDX_BFText(dx, kMenge, menge_);
   setzeControlText(*this, kArtikelnummer, MatGetArtikelKey(artikel_));
@@ -64,7 +66,7 @@ void CRAVODruckverlustrechner::OnArtikelnummer() {
 }
 
 void CRAVODruckverlustrechner::OnZuluft() {
-  zuluft_ = istGecheckt(*this, kZuluft);
+  seite_ = seiteAusFlag(istGecheckt(*this, kZuluft));
   fuelleStellungen();
   berechne();
 }
@@ -91,8 +93,8 @@ void CRAVODruckverlustrechner::fuelleStellungen() {
   if (!artikel_) return;
   stellungen_.ResetContent();
   if (art_ == Verlustart::Mehrfach) {
-    const Zeile zeile(getTabelleDruckverlusteSeite(projektKatalog(), art_, zuluft_), artikel_);
-    const int anzahl = getAnzahlDruckverlustwerte(artikel_, zuluft_);
+    const Zeile zeile(getTabelleDruckverlusteSeite(projektKatalog(), art_, seite_), artikel_);
+    const int anzahl = getAnzahlDruckverlustwerte(artikel_, seite_);
     for (int linie = 0; linie < anzahl; ++linie) {
       stellungen_.AddString(zeile.linie(linie).text(DruckverlustSpalte::Bezeichnung), linie);
     }
@@ -104,10 +106,10 @@ void CRAVODruckverlustrechner::fuelleStellungen() {
 }
 
 void CRAVODruckverlustrechner::berechne() {
-  const double verlust = getDruckverlustArtikel(artikel_, stellung_, volumenstrom_, zuluft_, art_);
+  const double verlust = getDruckverlustArtikel(artikel_, stellung_, volumenstrom_, seite_, art_);
   setzeControlText(*this, kDruckverlust, formatText("%.2f", verlust * menge_));
   if (const MatNode katalog = projektKatalog()) {
-    const double maximum = getMaxDruckverlust(katalog, artikel_, volumenstrom_, art_, zuluft_);
+    const double maximum = getMaxDruckverlust(katalog, artikel_, volumenstrom_, art_, seite_);
     setzeControlText(*this, kMaxDruckverlust, formatText("%.2f", maximum));
   }
 }

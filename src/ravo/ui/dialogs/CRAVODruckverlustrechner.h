@@ -2,6 +2,7 @@
 
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialogExt.h"
+#include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Tabellen.h"
 
 namespace ravo {
@@ -28,7 +29,7 @@ class CRAVODruckverlustrechner : public CDialogExt {
   ArtikelHandle artikel_ = 0;
   /// Mehrfach for an article that has settings.
   Verlustart art_ = Verlustart::Einfach;
-  bool zuluft_ = true;
+  Seite seite_ = Seite::Zuluft;
   /// The line of the article's row in the side's table.
   int stellung_ = 0;
   /// In m³/h.

@@ -39,14 +39,14 @@ void bearbeiteArtikelset(Zone& zone, std::string_view titel, Geraeteteil teil, M
   if (dialog.DoModal() == DialogResult::Ok) uebernehme(zone, teil, dialog.getSet());
 }
 
-Artikelset kopiereLeitung(const Zone& zone, bool aussenluft, double volumenstrom) {
-  Artikelset set = kopiere(zone, aussenluft ? Geraeteteil::Aussenluft : Geraeteteil::Fortluft,
+Artikelset kopiereLeitung(const Zone& zone, Seite seite, double volumenstrom) {
+  Artikelset set = kopiere(zone, seite == Seite::Zuluft ? Geraeteteil::Aussenluft : Geraeteteil::Fortluft,
                            getTabelleSetsLuftkanaele(projektKatalog()),
-                           {.abschnitt = aussenluft ? Abschnitt::Aussenluft : Abschnitt::Fortluft,
+                           {.abschnitt = seite == Seite::Zuluft ? Abschnitt::Aussenluft : Abschnitt::Fortluft,
                             .klasse = Klasse::Kanal,
-                            .pflichtFlags = zone.getPflichtFlags(aussenluft),
+                            .pflichtFlags = zone.getPflichtFlags(seite),
                             .volumenstrom = volumenstrom});
-  set.name = formatText(aussenluft ? tr("Außenluft: %s") : tr("Fortluft: %s"), set.name);
+  set.name = formatText(seite == Seite::Zuluft ? tr("Außenluft: %s") : tr("Fortluft: %s"), set.name);
   return set;
 }
 
@@ -70,8 +70,8 @@ void bearbeiteAussenFortluftArtikel(Zone& zone, double volumenstrom) {
   if (zone.getArtikelsetId(Abschnitt::Aussenluft) == 0 || zone.getArtikelsetId(Abschnitt::Fortluft) == 0)
     return;
   CRAVODialogArtikelsets dialog(tr("Artikelset für Außenluftleitung"), zone,
-                                kopiereLeitung(zone, /*aussenluft=*/true, volumenstrom),
-                                kopiereLeitung(zone, /*aussenluft=*/false, volumenstrom));
+                                kopiereLeitung(zone, Seite::Zuluft, volumenstrom),
+                                kopiereLeitung(zone, Seite::Abluft, volumenstrom));
   if (dialog.DoModal() != DialogResult::Ok) return;
   uebernehme(zone, Geraeteteil::Aussenluft, dialog.getSet(0));
   uebernehme(zone, Geraeteteil::Fortluft, dialog.getSet(1));

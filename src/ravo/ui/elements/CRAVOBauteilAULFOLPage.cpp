@@ -56,7 +56,7 @@ bool CRAVOBauteilAULFOLPage::werteSetsAus(CLAULFOLBauteil& bauteil) {
   if (!eigen.inhalt || !kanal.inhalt) return false;
 
   // The page offers only the articles that are made for the component's side.
-  eigen.pflichtFlags = artikelFlagDerSeite(bauteil.istZuluft());
+  eigen.pflichtFlags = artikelFlagDerSeite(bauteil.getSeite());
   const Kalkulationsgroessen groessen{.kanallaenge = bauteil.getKanalMenge()};
   werteAus(Teil::Eigen, eigen, groessen);
   werteAus(Teil::Kanal, kanal, groessen);

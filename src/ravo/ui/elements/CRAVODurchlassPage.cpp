@@ -38,10 +38,10 @@ bool istVolumenstromAenderbar(const CLDurchlass& durchlass) {
 }
 
 std::string getStrangText(const CLDurchlass& durchlass) {
-  const auto* zone = getZentralgeraetSettings(&durchlass, true);
-  const bool zuluft = durchlass.istZuluft();
-  if (!zone || durchlass.getStrangdruckverlust() != zone->getMaxStrangdruckverlust(zuluft)) return {};
-  if (zone->istExternerDruckOk(zuluft)) return tr("Strang mit maximalem Strangdruckverlust.");
+  const auto* zone = getZentralgeraetSettings(&durchlass, Uebernahme::Ausfuehren);
+  const Seite seite = durchlass.getSeite();
+  if (!zone || durchlass.getStrangdruckverlust() != zone->getMaxStrangdruckverlust(seite)) return {};
+  if (zone->istExternerDruckOk(seite)) return tr("Strang mit maximalem Strangdruckverlust.");
   return tr(
       "Strang mit maximalem Strangdruckverlust. Der empfohlene max. externer Druckverlust wurde mit diesem "
       "Strang überschritten!");
@@ -82,7 +82,7 @@ void CRAVODurchlassPage::fuelle() {
   EnableDlgItem(kVolumenstrom, istVolumenstromAenderbar(*durchlass));
   setzeControlText(*this, kAdresse, durchlass->getTypBezeichnung());
   setzeControlText(*this, kName, durchlass->getName());
-  setzeControlText(*this, kSeite, seitentext(durchlass->istZuluft()));
+  setzeControlText(*this, kSeite, seitentext(durchlass->getSeite()));
   setzeControlText(*this, kNachOben, durchlass->istUntergeordnet() ? tr("Durchlass") : tr("Verteiler"));
   setzeControlText(*this, kStrangtext, getStrangText(*durchlass));
 }
@@ -122,7 +122,7 @@ void CRAVODurchlassPage::waehleRaumverteilungsset(CLDurchlass& durchlass) {
 
 void CRAVODurchlassPage::fuelleDurchlasssetListe(const CLDurchlass& durchlass) {
   fuelleSetliste(durchlasssets_, getTabelleSetsDurchlaesse(projektKatalog()),
-                 mitEingang(setFlagDerSeite(durchlass.istZuluft()),
+                 mitEingang(setFlagDerSeite(durchlass.getSeite()),
                             kanalanschluss(durchlass.getSet(), SetSpalte::Ausgang1)),
                  durchlass.getDurchlassset() == 0 ? tr("Kein Durchlassset ausgewählt.") : "");
 }
@@ -139,7 +139,7 @@ void CRAVODurchlassPage::waehleDurchlassset(CLDurchlass& durchlass) {
 }
 
 void CRAVODurchlassPage::ermittleArtikellisten(CLDurchlass& durchlass) {
-  const auto* zone = getZentralgeraetSettings(&durchlass, true);
+  const auto* zone = getZentralgeraetSettings(&durchlass, Uebernahme::Ausfuehren);
   const MatNode eigenInhalt = getArtikelTabelleSetsDurchlaesse(projektKatalog(), durchlass.getDurchlassset());
   const MatNode kanalInhalt = getArtikelTabelleSetsLuftkanaele(projektKatalog(), durchlass.getSet());
   if (!zone || !eigenInhalt || !kanalInhalt) return leereListen();

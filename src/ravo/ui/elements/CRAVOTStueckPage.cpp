@@ -28,7 +28,7 @@ void CRAVOTStueckPage::fuelle() {
   zeigeVolumenstrom(tstueck ? tstueck->getVolumenstrom() : 0.0);
   setzeControlText(*this, kAdresse, tstueck ? tstueck->getTypBezeichnung() : "");
   setzeControlText(*this, kName, tstueck ? tstueck->getName() : "");
-  setzeControlText(*this, kSeite, tstueck ? seitentext(tstueck->istZuluft()) : "");
+  setzeControlText(*this, kSeite, tstueck ? seitentext(tstueck->getSeite()) : "");
   if (!tstueck) return leereListen();
   ermittleArtikellisten(*tstueck);
 }
@@ -36,7 +36,7 @@ void CRAVOTStueckPage::fuelle() {
 void CRAVOTStueckPage::zeigeStartbild() { gitter(Teil::Eigen).zeigeBildDerKlasse(Klasse::TStueck); }
 
 void CRAVOTStueckPage::ermittleArtikellisten(CLTStueck& tstueck) {
-  const auto* zone = getZentralgeraetSettings(&tstueck, true);
+  const auto* zone = getZentralgeraetSettings(&tstueck, Uebernahme::Ausfuehren);
   const MatNode eigenInhalt = getArtikelTabelleSetsTStueck(projektKatalog(), tstueck.eigenTeil().set);
   const MatNode kanalInhalt = getArtikelTabelleSetsLuftkanaele(projektKatalog(), tstueck.getKanalset());
   if (!zone || !eigenInhalt || !kanalInhalt) return leereListen();
@@ -45,7 +45,7 @@ void CRAVOTStueckPage::ermittleArtikellisten(CLTStueck& tstueck) {
       .anschluesseAusgang1 = 1.0, .anschluesseAusgang2 = 1.0, .kanallaenge = tstueck.getKanalMenge()};
   werteAus(Teil::Eigen,
            {.inhalt = eigenInhalt,
-            .pflichtFlags = artikelFlagDerSeite(tstueck.istZuluft()),
+            .pflichtFlags = artikelFlagDerSeite(tstueck.getSeite()),
             .anpassungsfaktor = zone->getAnpassungsfaktor(),
             .klasse = Klasse::TStueck,
             .volumenstrom = tstueck.getVolumenstrom(),

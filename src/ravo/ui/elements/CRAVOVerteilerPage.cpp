@@ -65,7 +65,7 @@ void CRAVOVerteilerPage::fuelle() {
   setzeControlText(*this, kAnzahlDurchlaesse, std::to_string(verteiler->summeDurchlassAnschluesse()));
   setzeControlText(*this, kAdresse, verteiler->getTypBezeichnung());
   setzeControlText(*this, kName, verteiler->getDisplayName());
-  setzeControlText(*this, kSeite, seitentext(verteiler->istZuluft()));
+  setzeControlText(*this, kSeite, seitentext(verteiler->getSeite()));
   setzeControlText(*this, kNachOben, verteiler->istUnterverteiler() ? tr("Verteiler") : tr("Zentralgerät"));
 }
 
@@ -97,7 +97,7 @@ void CRAVOVerteilerPage::waehleZuleitungsset(CLVerteiler& verteiler) {
       selectItemInComboBoxWithItemData(zuleitungssets_, verteiler.getZuleitungsKanalsetId())) {
     return;
   }
-  const auto* zone = getZentralgeraetSettings(&verteiler, true);
+  const auto* zone = getZentralgeraetSettings(&verteiler, Uebernahme::Ausfuehren);
   const bool folgtDerZone = zone && selectItemInComboBoxWithItemData(
                                         zuleitungssets_, zone->getArtikelsetId(Abschnitt::Raumversorgung));
   const ArtikelHandle set = folgtDerZone ? 0 : waehleErstesSet(zuleitungssets_);
@@ -154,7 +154,7 @@ void CRAVOVerteilerPage::fuegeOrteHinzu(const CProElement& wurzel) {
 }
 
 void CRAVOVerteilerPage::ermittleArtikellisten(CLVerteiler& verteiler) {
-  auto* zone = getZentralgeraetSettings(&verteiler, true);
+  auto* zone = getZentralgeraetSettings(&verteiler, Uebernahme::Ausfuehren);
   if (!zone) return leereListen();
   zone->ermittleArtikelDesNetzes();
   const MatNode eigenInhalt = getArtikelTabelleSetsVerteiler(projektKatalog(), verteiler.getVerteilersetId());

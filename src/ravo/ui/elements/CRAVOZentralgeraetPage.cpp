@@ -71,7 +71,7 @@ CLZentralgeraet* CRAVOZentralgeraetPage::getZentralgeraet() const {
 }
 
 CRAVOZentralgeraetSettingsElex* CRAVOZentralgeraetPage::getZone() const {
-  return getZentralgeraetSettings(getElement(), /*uebernehmen=*/true);
+  return getZentralgeraetSettings(getElement(), Uebernahme::Ausfuehren);
 }
 
 void CRAVOZentralgeraetPage::fuelle() {
@@ -101,11 +101,11 @@ void CRAVOZentralgeraetPage::zeigeErgebnisse(const CLZentralgeraet& geraet,
   const auto zeige = [this](int feld, double druck) {
     setzeControlText(*this, feld, formatText("%.1f", druck));
   };
-  zeige(kStrangZuluft, zone.getMaxStrangdruckverlust(/*zuluft=*/true));
-  zeige(kStrangAbluft, zone.getMaxStrangdruckverlust(/*zuluft=*/false));
-  zeige(kStrangAussenluft, geraet.getDruckverlustAussenFortluft(/*aussenluft=*/true));
-  zeige(kStrangFortluft, geraet.getDruckverlustAussenFortluft(/*aussenluft=*/false));
-  zeige(kMaxExternerDruck, zone.getMaxExternerDruck(/*zuluft=*/true).value_or(0.0));
+  zeige(kStrangZuluft, zone.getMaxStrangdruckverlust(Seite::Zuluft));
+  zeige(kStrangAbluft, zone.getMaxStrangdruckverlust(Seite::Abluft));
+  zeige(kStrangAussenluft, geraet.getDruckverlustAussenFortluft(Seite::Zuluft));
+  zeige(kStrangFortluft, geraet.getDruckverlustAussenFortluft(Seite::Abluft));
+  zeige(kMaxExternerDruck, zone.getMaxExternerDruck(Seite::Zuluft).value_or(0.0));
   zeige(kErforderlicherDruck, zone.getErforderlicherExternerDruck());
 }
 
@@ -149,10 +149,10 @@ void CRAVOZentralgeraetPage::zeigeDruckverluste() {
   rkFlushUpdates();
   const CLZentralgeraet* geraet = getZentralgeraet();
   if (!geraet) return;
-  const bool aussenluft = istGecheckt(*this, kZeigeAussenluft);
+  const Seite seite = seiteAusFlag(istGecheckt(*this, kZeigeAussenluft));
   CRAVODialogDruckverlustAnzeige dialog(
       geraet->getName(), {geraet->geraeteTeil().bauteile, geraet->geraeteTeil().druckverlust},
-      {geraet->kanalTeil(aussenluft).bauteile, geraet->getDruckverlustAussenFortluft(aussenluft)});
+      {geraet->kanalTeil(seite).bauteile, geraet->getDruckverlustAussenFortluft(seite)});
   dialog.DoModal();
 }
 

@@ -8,7 +8,9 @@
 
 namespace ravo {
 
-std::string Elementseite::seitentext(bool zuluft) { return zuluft ? tr("Zuluft") : tr("Abluft"); }
+std::string Elementseite::seitentext(Seite seite) {
+  return seite == Seite::Zuluft ? tr("Zuluft") : tr("Abluft");
+}
 
 void Elementseite::zeigeVolumenstrom(double volumenstrom) {
   CDataExchange dx(*this, Exchange::Load);

@@ -4,6 +4,8 @@
 
 #include "platform/ui/CTelformView.h"
 
+#include "ravo/catalog/Seite.h"
+
 namespace ravo {
 
 /// The base of the network elements' pages. A page shows the element that zeigeElementseite() hands over,
@@ -29,7 +31,7 @@ class Elementseite : public CTelformView {
 
   /// Whether the element was handed over, so that the user has no tree at hand to reach its neighbours.
   bool wurdeUebergeben() const { return uebergeben_; }
-  static std::string seitentext(bool zuluft);
+  static std::string seitentext(Seite seite);
   void zeigeVolumenstrom(double volumenstrom);
 
  private:

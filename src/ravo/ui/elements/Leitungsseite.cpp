@@ -85,7 +85,7 @@ void Leitungsseite::verwirfAuswahl(Teil teil) const {
 }
 
 void Leitungsseite::berechneZone() const {
-  if (auto* zone = getZentralgeraetSettings(getElement(), true))
+  if (auto* zone = getZentralgeraetSettings(getElement(), Uebernahme::Ausfuehren))
     zone->berechneDruckverlusteUndAbgleich(false);
 }
 

@@ -27,7 +27,7 @@ CProElement* getRaumVon(CProElement* element) {
 }
 
 bool pruefeKonzeptFuerDurchlass(const CProElement& element) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&element, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&element, Uebernahme::Ausfuehren);
   if (!zone) return false;
   if (zone->pruefeAuslegungProNutzungseinheit()) return true;
   showNotice(
@@ -78,8 +78,8 @@ void setzeDurchlassKanallaenge(CLDurchlass& durchlass, double laenge) {
 }
 
 ArtikelHandle findeDurchlasstyp(const CLDurchlass& durchlass, std::string_view text) {
-  const DurchlassArtikelAuswahl auswahl = fuelleDurchlassArtikelAuswahl(
-      durchlass.getDurchlassset(), durchlass.getAnzahl(), durchlass.istZuluft());
+  const DurchlassArtikelAuswahl auswahl =
+      fuelleDurchlassArtikelAuswahl(durchlass.getDurchlassset(), durchlass.getAnzahl(), durchlass.getSeite());
   const auto gewaehlt = auswahl.artikelZuText.find(text);
   return gewaehlt != auswahl.artikelZuText.end() ? gewaehlt->second : 0;
 }

@@ -180,7 +180,7 @@ void CPageRaumRAVO::loescheAusgewaehlteDurchlaesse(const GridNotification& auswa
     // A chained terminal may have gone with the one before it.
     if (CLDurchlass* durchlass = getDurchlass(zeile)) loescheDurchlass(*durchlass);
   }
-  if (auto* zone = getZentralgeraetSettings(getRaum(), true)) {
+  if (auto* zone = getZentralgeraetSettings(getRaum(), Uebernahme::Ausfuehren)) {
     zone->loescheDrosseln({.verteiler = true, .durchlaesse = true});
     if (CLZentralgeraet* geraet = zone->getZentralgeraet()) geraet->aktualisiereVerteiler();
   }

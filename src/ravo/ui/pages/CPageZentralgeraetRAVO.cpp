@@ -108,7 +108,7 @@ void CPageZentralgeraetRAVO::aktualisiereSeite(Zone& zone) {
   waehleBedienelementSetAus(zone);
   // Until the zone has a network, only the catalog can tell.
   auswahl_.zeigeMaxDruckverlust(
-      zone.getMaxExternerDruck(/*zuluft=*/true)
+      zone.getMaxExternerDruck(Seite::Zuluft)
           .value_or(getZentralgeraetKennwert(auswahl_.geraet(), auswahl_.volumenstrom())));
   EnableWindows(zone.hatGeraet(), {kEinstellungen, kGeraeteArtikel, kAussenluftArtikel, kFortluftArtikel});
   setzeControlText(*this, kPreset, getPresetName(projektPreset()));
@@ -161,9 +161,9 @@ void CPageZentralgeraetRAVO::zeigeSetTexte(Zone& zone) {
   const MatNode verteiler = getTabelleSetsVerteiler(projektKatalog());
 
   zeige(kAussenluft, name(kanaele, Abschnitt::Aussenluft));
-  zeige(kAussenluftDurchfuehrung, getDurchfuehrungsText(zone.getDurchfuehrungsart(true)));
+  zeige(kAussenluftDurchfuehrung, getDurchfuehrungsText(zone.getDurchfuehrungsart(Seite::Zuluft)));
   zeige(kFortluft, name(kanaele, Abschnitt::Fortluft));
-  zeige(kFortluftDurchfuehrung, getDurchfuehrungsText(zone.getDurchfuehrungsart(false)));
+  zeige(kFortluftDurchfuehrung, getDurchfuehrungsText(zone.getDurchfuehrungsart(Seite::Abluft)));
   zeige(kSammelleitung, name(kanaele, Abschnitt::Hauptverteilung));
   zeige(kZentralverteiler, name(verteiler, Abschnitt::Zentralverteiler));
   zeige(kUnterverteilleitung, nameMitUnterverteilung(kanaele, Abschnitt::Unterverteilung));

@@ -11,7 +11,7 @@ void zeigeDurchlasstyp(CListenGrid& grid, CellRequest& zelle, const CLDurchlass&
   grid.SetRowLines(zelle.row, text.find('\r', 1) != std::string::npos ? 2 : 1);
   zelle.setPlainText(text);
   zelle.value.choices =
-      fuelleDurchlassArtikelAuswahl(durchlass.getDurchlassset(), durchlass.getAnzahl(), durchlass.istZuluft())
+      fuelleDurchlassArtikelAuswahl(durchlass.getDurchlassset(), durchlass.getAnzahl(), durchlass.getSeite())
           .texte;
 }
 

@@ -17,7 +17,8 @@ class Drossel : public Pruefstand {
     durchlass->setzeDruckverlusteZurueck(true);
     durchlass->erzeugeDrosseln(durchlass->ermittleArtikel());
     durchlass->aktualisiereStrangdruckverlust(kVorAbgleich);
-    zoneSettings().ergebnis(true).maxStrangdruckverlust = durchlass->getStrangdruckverlust() + differenz;
+    zoneSettings().ergebnis(Seite::Zuluft).maxStrangdruckverlust =
+        durchlass->getStrangdruckverlust() + differenz;
     durchlass->aktualisiereDruckdifferenz();
   }
 
@@ -69,8 +70,8 @@ TEST_F(Drossel, TheSearchTakesTheSettingNearestToItsTarget) {
 TEST_F(Drossel, ARelativeToleranceRefersToTheWorstStrand) {
   setzeZeilen("", R"({"Druckverlusttoleranzen": [0, 10, 1, 0, 20, 1]})");
   beginne(38);
-  EXPECT_DOUBLE_EQ(ventil().getDruckToleranz(false), 4);
-  EXPECT_DOUBLE_EQ(ventil().getDruckToleranz(true), 8);
+  EXPECT_DOUBLE_EQ(ventil().getDruckToleranz(Toleranzrichtung::Unten), 4);
+  EXPECT_DOUBLE_EQ(ventil().getDruckToleranz(Toleranzrichtung::Oben), 8);
   EXPECT_DOUBLE_EQ(durchlass->getAbgleichToleranz(), 4);
 }
 

@@ -48,26 +48,26 @@ TEST_F(Durchlass, ARunCarriesTheWholeFlowOfItsChainedTerminal) {
 TEST_F(Durchlass, TheChoiceGivesUpSizeThenKitchenValveThenPlace) {
   struct Fall {
     int nutzung;
-    bool zuluft;
+    Seite seite;
     bool boden;
     double volumenstrom;
     std::string erwartet;
     int anschluesse = 1;
   };
   const Fall faelle[] = {
-      {RoomUse::Living, true, false, 15, "KLEIN/MINI"},
-      {RoomUse::Living, true, false, 40, "DECKE/ZU_1"},
-      {RoomUse::Living, true, false, 41, "DECKE/ZU_2", 2},
-      {RoomUse::Living, true, false, 65, "KLEIN/MINI"},  // No set suffices, but this valve does.
-      {RoomUse::Living, true, true, 65, "BODEN/GITTER"},
-      {RoomUse::Kitchen, true, false, 30, "DECKE/ZU_1"},
-      {RoomUse::Bath, false, true, 30, "ABLUFT/AB"},
-      {RoomUse::Kitchen, false, false, 50, "KUECHE/FETT"},  // Too small, but a kitchen valve.
+      {RoomUse::Living, Seite::Zuluft, false, 15, "KLEIN/MINI"},
+      {RoomUse::Living, Seite::Zuluft, false, 40, "DECKE/ZU_1"},
+      {RoomUse::Living, Seite::Zuluft, false, 41, "DECKE/ZU_2", 2},
+      {RoomUse::Living, Seite::Zuluft, false, 65, "KLEIN/MINI"},  // No set suffices, but this valve does.
+      {RoomUse::Living, Seite::Zuluft, true, 65, "BODEN/GITTER"},
+      {RoomUse::Kitchen, Seite::Zuluft, false, 30, "DECKE/ZU_1"},
+      {RoomUse::Bath, Seite::Abluft, true, 30, "ABLUFT/AB"},
+      {RoomUse::Kitchen, Seite::Abluft, false, 50, "KUECHE/FETT"},  // Too small, but a kitchen valve.
   };
-  CLVerteiler& abluft = baueVerteiler(*geraet->getAusgang(false));
+  CLVerteiler& abluft = baueVerteiler(*geraet->getAusgang(Seite::Abluft));
   for (const Fall& fall : faelle) {
     zoneSettings().setZuluftFussbodenWanddurchlass(fall.boden);
-    CLVerteiler& eltern = fall.zuluft ? *verteiler : abluft;
+    CLVerteiler& eltern = fall.seite == Seite::Zuluft ? *verteiler : abluft;
     CLDurchlass& durchlass = baueDurchlass(eltern, addRoom("Raum", fall.nutzung), fall.volumenstrom);
     EXPECT_EQ(gewaehlt(durchlass), fall.erwartet) << fall.volumenstrom;
     EXPECT_EQ(durchlass.getAnzahl(), fall.anschluesse) << fall.erwartet;
@@ -84,7 +84,7 @@ TEST_F(Durchlass, OnlySupplyAirFallsBackToTheOtherPlace) {
   CLDurchlass abluft;
   const Raum& bad = addRoom("Bad", RoomUse::Bath, 30);
   abluft.setRaumId(bad.getId());
-  abluft.setZuluft(false);
+  abluft.setSeite(Seite::Abluft);
   EXPECT_FALSE(abluft.waehleArtikel(bad));
   EXPECT_EQ(abluft.getDurchlassset(), 0U);
 }
@@ -154,7 +154,7 @@ TEST_F(Durchlass, TheAdaptationFactorRaisesTheLimitThatCountsTheConnections) {
 
 TEST_F(Durchlass, ASetWithoutSideFlagsIsFoundForEitherSideButNotOffered) {
   setzeZelle("WoLuft/Sets_Durchlaesse", "ABLUFT", SetSpalte::Flags, 0);
-  CLVerteiler& abluft = baueVerteiler(*geraet->getAusgang(false));
+  CLVerteiler& abluft = baueVerteiler(*geraet->getAusgang(Seite::Abluft));
   CLDurchlass& durchlass = baueDurchlass(abluft, addRoom("Bad", RoomUse::Bath, 30));
   EXPECT_EQ(gewaehlt(durchlass), "ABLUFT/AB");
   EXPECT_EQ(durchlass.ermittleErlaubteDurchlasssets(), std::vector{handleVon("KUECHE")});
@@ -274,7 +274,7 @@ TEST_F(Durchlass, AStrandForgetsWhatWasDeleted) {
 }
 
 TEST_F(Durchlass, ThePathFollowsTheMainDuctBackToTheUnit) {
-  CLAusgang& ausgang = *geraet->getAusgang(true);
+  CLAusgang& ausgang = *geraet->getAusgang(Seite::Zuluft);
   const auto haengeAn = [](CProElement& eltern, auto element, std::string name) -> CProElement& {
     element->setName(std::move(name));
     return *eltern.linkChild(std::move(element));
@@ -307,7 +307,7 @@ TEST_F(Durchlass, OnlyAFreeTPieceOfTheSameRoomTakesASecondTerminal) {
   CLDurchlass& dritter = baueDurchlass(*verteiler, raum);
   EXPECT_FALSE(zweiter.CanConnectTo(erster));
   EXPECT_TRUE(zweiter.CanConnectTo(*verteiler));
-  EXPECT_FALSE(zweiter.CanConnectTo(baueVerteiler(*geraet->getAusgang(false))));
+  EXPECT_FALSE(zweiter.CanConnectTo(baueVerteiler(*geraet->getAusgang(Seite::Abluft))));
 
   erster.waehleArtikel(raum, 0.0, handleVon("ABZWEIG"));
   dritter.waehleArtikel(raum, 0.0, handleVon("ABZWEIG"));
@@ -395,7 +395,7 @@ TEST_F(Durchlass, ABlankingCoverOrdersNeitherValveNorDuct) {
 
 TEST_F(Durchlass, ReportsARoomOfTheWrongKind) {
   const std::string bitte = "\r\n  Bitte alle Räume neuauslegen!";
-  CLVerteiler& abluft = baueVerteiler(*geraet->getAusgang(false));
+  CLVerteiler& abluft = baueVerteiler(*geraet->getAusgang(Seite::Abluft));
   const std::tuple<CLVerteiler*, int, std::string> faelle[] = {
       {verteiler, RoomUse::Hall, "befindet sich in einem Überströmraum."},
       {&abluft, RoomUse::None, "befindet sich in einem nicht belüfteten Raum."},
@@ -429,8 +429,8 @@ TEST_F(Durchlass, ReportsTooMuchAirAndTheWorstStrandOfAnOverloadedUnit) {
 }
 
 TEST_F(Durchlass, AnOrdinaryValveInAKitchenIsOnlyAWarning) {
-  CLDurchlass& durchlass =
-      baueDurchlass(baueVerteiler(*geraet->getAusgang(false)), addRoom("Küche", RoomUse::Kitchen, 40));
+  CLDurchlass& durchlass = baueDurchlass(baueVerteiler(*geraet->getAusgang(Seite::Abluft)),
+                                         addRoom("Küche", RoomUse::Kitchen, 40));
   durchlass.Check(CalcMode::Check);
   EXPECT_FALSE(durchlass.hatMeldungen());
 

@@ -8,6 +8,8 @@
 #include "support/Netzbau.h"
 #include "support/Testkatalog.h"
 
+#include "ravo/catalog/Seite.h"
+
 namespace ravo {
 
 /// A unit with one supply distributor, from a catalog whose losses are linear in the flow V:
@@ -25,7 +27,7 @@ class Pruefstand : public EngineTest {
     useCatalog("Test");
     waehleGeraet("PRESET", "GERAET");
     geraet = &baueZentralgeraet();
-    verteiler = &baueVerteiler(*geraet->getAusgang(true), "V");
+    verteiler = &baueVerteiler(*geraet->getAusgang(Seite::Zuluft), "V");
   }
 
   CLDurchlass& zuluft(const std::string& raum, double volumenstrom, double laenge) {

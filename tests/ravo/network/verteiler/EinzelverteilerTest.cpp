@@ -253,7 +253,7 @@ TEST_F(Verteiler, TheWorstStrandKeepsOpenAThrottleThatItSharesWithAnother) {
 
   // Shared at 40 m³/h: 1 m of duct 4 Pa, box 4, outlet fitting 2, feed 1.6 and bends 1.6. Its own 3 m at
   // 20 m³/h: 6 Pa.
-  EXPECT_NEAR(zoneSettings().getMaxStrangdruckverlust(true), 13.2 + 6, 1e-9);
+  EXPECT_NEAR(zoneSettings().getMaxStrangdruckverlust(Seite::Zuluft), 13.2 + 6, 1e-9);
   EXPECT_NEAR(hinten.getStrangdruckverlust(), 13.2 + 6, 1e-9);
   ASSERT_EQ(vorn.kanalTeil().drosseln.size(), 1U);
   EXPECT_FALSE(vorn.kanalTeil().drosseln[0]->aktiv);

@@ -54,15 +54,16 @@ TEST_F(Rechenstufen, TheBalancingSumsAgainTheStrandsOfEveryThrottleThatAStepChan
   CRAVOZentralgeraetSettingsElex& zone = zoneSettings();
   const Rechenstufe stufe(Stufenumfang::Verluste);
   zone.berechneStrangdruckverluste(kNachAbgleich);
-  zone.aktualisiereDruckdifferenzen(true);
+  zone.aktualisiereDruckdifferenzen(Seite::Zuluft);
   const double eingestellt = kurz.getStrangdruckverlust();
   const double langer = lang.getStrangdruckverlust();
 
   drossel.setzeZurueck();
   zone.berechneStrangdruckverluste(kNachAbgleich);
-  zone.aktualisiereDruckdifferenzen(true);
+  zone.aktualisiereDruckdifferenzen(Seite::Zuluft);
   EXPECT_NEAR(kurz.getStrangdruckverlust(), eingestellt - 8, 1e-9);
-  EXPECT_EQ(kurz.getDruckdifferenz(), zone.getMaxStrangdruckverlust(true) - kurz.getStrangdruckverlust());
+  EXPECT_EQ(kurz.getDruckdifferenz(),
+            zone.getMaxStrangdruckverlust(Seite::Zuluft) - kurz.getStrangdruckverlust());
   EXPECT_EQ(lang.getStrangdruckverlust(), langer);
 
   drossel.stelleEin(8, drossel.aktiviere());

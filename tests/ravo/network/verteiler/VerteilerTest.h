@@ -9,6 +9,8 @@
 #include "support/Netzbau.h"
 #include "support/Testkatalog.h"
 
+#include "ravo/catalog/Seite.h"
+
 namespace ravo {
 
 /// A central unit on a catalog whose losses are all proportional to the flow, so they can be worked out by
@@ -26,7 +28,7 @@ class VerteilerTest : public EngineTest {
 
   VerteilerTest();
 
-  CLAusgang& zuluft() const { return *plant().firstChild<CLZentralgeraet>()->getAusgang(true); }
+  CLAusgang& zuluft() const { return *plant().firstChild<CLZentralgeraet>()->getAusgang(Seite::Zuluft); }
   /// A terminal with that flow and duct length, in a room of its own.
   static CLDurchlass& durchlass(CLVerteiler& verteiler, double volumenstrom, double laenge = 0.0);
   /// The same with a valve that takes two ducts.

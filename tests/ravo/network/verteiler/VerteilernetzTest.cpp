@@ -27,7 +27,7 @@ TEST_F(Unterverteiler, TakesItsOwnSetsAndOnlyOneLevelIsAllowed) {
   EXPECT_EQ(u.MoveChild(v), nullptr);
   EXPECT_EQ(verteilerGestalt(zuluft()), "A(U V)");
   EXPECT_TRUE(u.CanConnectTo(zuluft()));
-  EXPECT_FALSE(u.CanConnectTo(*a.ancestor<CLZentralgeraet>()->getAusgang(false)));
+  EXPECT_FALSE(u.CanConnectTo(*a.ancestor<CLZentralgeraet>()->getAusgang(Seite::Abluft)));
   EXPECT_FALSE(u.CanConnectTo(u));
   EXPECT_FALSE(a.CanConnectTo(zuluft()));
 }

@@ -62,7 +62,8 @@ class Druck : public AuslegungTest {
     drossel.artikel = handleVon("ML-VD75");
     drossel.elemente = std::move(bedient);
     drossel.stellung = 2;
-    drossel.zuluft = drossel.aktiv = drossel.erweiterterBereich = true;
+    drossel.seite = Seite::Zuluft;
+    drossel.aktiv = drossel.erweiterterBereich = true;
     return drossel;
   }
 

@@ -61,7 +61,7 @@ class Planseite : public AuslegungTest {
   /// A point of a terminal's length label, by what the plan says of its position.
   CPoint aufSchild(const CLDurchlass& durchlass) const {
     const Planpunkt schild =
-        ansicht().getPlan()->getStrang(durchlass.getId(), durchlass.istZuluft()).value().beschriftung;
+        ansicht().getPlan()->getStrang(durchlass.getId(), durchlass.getSeite()).value().beschriftung;
     return {truncateToInt(schild.x + 60.0 * ansicht().getZoom()), truncateToInt(schild.y)};
   }
 
@@ -255,8 +255,8 @@ TEST_P(Planversion, EnterWalksThroughEveryRunOnceAndWrapsRound) {
   host.expectWindow([](Driver dialog) { EXPECT_EQ(dialog.text(kLaenge1), "20"); });
   klicke(finde(strang(geraet()) + "@Fortluft"));
 
-  EXPECT_EQ(zoneSettings().getKanalMenge(false), 20.0);
-  EXPECT_EQ(zoneSettings().getKanalMenge(true), 21.0);
+  EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Abluft), 20.0);
+  EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Zuluft), 21.0);
   for (const double laenge : laengen)
     EXPECT_THAT(ansicht().getPlan()->getSVG(), HasSubstr(getLaengentext(laenge)));
 }

@@ -36,10 +36,11 @@ class Stranglaengen : public AuslegungTest {
 
   static CLDurchlass& durchlassIn(std::string_view raum) { return *durchlaesse(elementNamed(raum)).at(0); }
 
-  void bearbeite(const CProElement& element, std::function<void(Driver)> skript, bool zuluft = true) {
+  void bearbeite(const CProElement& element, std::function<void(Driver)> skript,
+                 Seite seite = Seite::Zuluft) {
     rkGetAktProjekt()->setModified(false);
     host.expectWindow(std::move(skript));
-    CRAVOLMPStranglaengenDialog({element.getId(), zuluft}, {50, 50}, 700).DoModal();
+    CRAVOLMPStranglaengenDialog({element.getId(), seite}, {50, 50}, 700).DoModal();
     rkFlushUpdates();
   }
 
@@ -65,7 +66,7 @@ TEST_F(Stranglaengen, EveryKindOfElementTakesItsLengthAndBends) {
   rkRecalculate();
   CLDurchlass& durchlass = durchlassIn("Wohnen");
   auto& verteiler = *elementCast<CLVerteiler>(durchlass.getParent());
-  auto* bauteil = geraet().getAusgang(true, false)->firstChild<CLAULFOLBauteil>();
+  auto* bauteil = geraet().getAusgang(Seite::Zuluft, false)->firstChild<CLAULFOLBauteil>();
   auto* tStueck = abluft().firstChild<CLTStueck>();
   ASSERT_NE(bauteil, nullptr);
   ASSERT_NE(tStueck, nullptr);
@@ -75,7 +76,7 @@ TEST_F(Stranglaengen, EveryKindOfElementTakesItsLengthAndBends) {
       {&verteiler, [&] { return verteiler.getKanalMenge(); }},
       {tStueck, [&] { return tStueck->getKanalMenge(); }},
       {bauteil, [&] { return bauteil->getKanalMenge(); }},
-      {&geraet(), [&] { return zoneSettings().getKanalMenge(true); }}};
+      {&geraet(), [&] { return zoneSettings().getKanalMenge(Seite::Zuluft); }}};
   for (const auto& [element, laenge] : faelle) {
     SCOPED_TRACE(element->getName());
     bearbeite(*element, [&](Driver dialog) {
@@ -92,7 +93,7 @@ TEST_F(Stranglaengen, EveryKindOfElementTakesItsLengthAndBends) {
     });
     EXPECT_FALSE(rkGetAktProjekt()->isModified());
   }
-  EXPECT_EQ(zoneSettings().getKanalMenge(false), 2.0);
+  EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Abluft), 2.0);
 }
 
 TEST_F(Stranglaengen, ARunOfTwoMaterialsHasTwoLengths) {
@@ -115,12 +116,12 @@ TEST_F(Stranglaengen, OnlyEnterSkipsTheMinimumAndNoPathTakesABadLength) {
   const std::function<void(Driver)> eingabetaste = [](Driver dialog) { dialog.press("Return"); };
   const std::function<void(Driver)> klick = [this](Driver) { klickeDaneben(); };
   const auto gibEin = [&](std::string_view text, const std::function<void(Driver)>& abschluss) {
-    zoneSettings().setzeKanalMenge(true, 2.125);
+    zoneSettings().setzeKanalMenge(Seite::Zuluft, 2.125);
     bearbeite(geraet(), [&](Driver dialog) {
       dialog.type(kLaenge1, text);
       abschluss(dialog);
     });
-    return zoneSettings().getKanalMenge(true);
+    return zoneSettings().getKanalMenge(Seite::Zuluft);
   };
 
   EXPECT_EQ(gibEin("0.2", verlassen), 0.5);
@@ -132,10 +133,10 @@ TEST_F(Stranglaengen, OnlyEnterSkipsTheMinimumAndNoPathTakesABadLength) {
       EXPECT_EQ(gibEin(text, abschluss), 2.125) << text;
   }
   bearbeite(geraet(), verlassen);
-  EXPECT_EQ(zoneSettings().getKanalMenge(true), 2.125);
+  EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Zuluft), 2.125);
   for (const double laenge : {-1.0, std::nan(""), HUGE_VAL})
-    erzeugeKanalstrang({geraet().getId(), true})->setzeLaenge(1, laenge);
-  EXPECT_EQ(zoneSettings().getKanalMenge(true), 2.125);
+    erzeugeKanalstrang({geraet().getId(), Seite::Zuluft})->setzeLaenge(1, laenge);
+  EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Zuluft), 2.125);
 }
 
 TEST_F(Stranglaengen, OneManufacturersDoubleDuctsTakeBendsInPairs) {

@@ -29,8 +29,8 @@ constexpr int kSummeZuleitung = 1023;
 enum Spalte { Menge, Einheit, Bezeichnung, Nummer };
 
 CLZentralgeraet& geraet() { return *plant().firstChild<CLZentralgeraet>(); }
-CLAULFOLBauteil& bauteil(bool aussenluft) {
-  return *geraet().getAusgang(aussenluft, false)->firstChild<CLAULFOLBauteil>();
+CLAULFOLBauteil& bauteil(Seite luftseite) {
+  return *geraet().getAusgang(luftseite, false)->firstChild<CLAULFOLBauteil>();
 }
 
 /// Enters a quantity and gives what the cell then shows.
@@ -65,11 +65,11 @@ TEST_F(Geraeteseiten, TheUnitShowsTheResultsOfItsZoneAndItsErrors) {
   seite.screenshot("zentralgeraet");
   EXPECT_FALSE(rkGetAktProjekt()->isModified());
   EXPECT_EQ(seite.text(1142), formatText("%.0f", zoneSettings().summeRaumdaten()));
-  const std::pair<int, double> druecke[] = {{1143, zone.getMaxStrangdruckverlust(true)},
-                                            {1160, zone.getMaxStrangdruckverlust(false)},
-                                            {1145, geraet().getDruckverlustAussenFortluft(true)},
-                                            {1161, geraet().getDruckverlustAussenFortluft(false)},
-                                            {1144, zone.getVerfuegbarerExternerDruck(true)},
+  const std::pair<int, double> druecke[] = {{1143, zone.getMaxStrangdruckverlust(Seite::Zuluft)},
+                                            {1160, zone.getMaxStrangdruckverlust(Seite::Abluft)},
+                                            {1145, geraet().getDruckverlustAussenFortluft(Seite::Zuluft)},
+                                            {1161, geraet().getDruckverlustAussenFortluft(Seite::Abluft)},
+                                            {1144, zone.getVerfuegbarerExternerDruck(Seite::Zuluft)},
                                             {1146, zoneSettings().getErforderlicherExternerDruck()}};
   for (const auto& [feld, druck] : druecke) EXPECT_EQ(seite.text(feld), formatText("%.1f", druck)) << feld;
   EXPECT_THAT(seite.picture(kBild), EndsWith("Geraet.png"));
@@ -102,35 +102,35 @@ TEST_F(Geraeteseiten, AnEditAtTheUnitReachesLossesAndPartsListAndIsSaved) {
   saveAndReload();
   EXPECT_EQ(ordered("ML-FILTER-F"), 10);
   EXPECT_GT(ordered("ML-R160"), rohr);
-  EXPECT_EQ(zoneSettings().getKanalMenge(true), 22);
+  EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Zuluft), 22);
 }
 
 TEST_F(Geraeteseiten, TheLossDisplayShowsTheTickedLegAndIsUpToDateInAPageWindow) {
-  const auto verluste = [this](Driver seite, std::string_view haube, bool aussenluft) {
+  const auto verluste = [this](Driver seite, std::string_view haube, Seite luftseite) {
     host.expectWindow([&](Driver dialog) {
       EXPECT_THAT(dialog.grid(kVerlusteZuleitung).column(0), Contains(haube));
       EXPECT_FALSE(dialog.isEnabled(kSummeZuleitung));
       const std::string summe = dialog.text(kSummeZuleitung);
       rkRecalculate();
-      EXPECT_EQ(summe, numberText(geraet().getDruckverlustAussenFortluft(aussenluft)));
+      EXPECT_EQ(summe, numberText(geraet().getDruckverlustAussenFortluft(luftseite)));
       dialog.screenshot("druckverluste");
     });
     seite.click(kDruckverluste);
   };
   host.expectWindow([&](Driver seite) {
     gibEin(seite.grid(kAussenluft), "ML-R160", "20");
-    verluste(seite, "ML-WH160-AUL", true);
+    verluste(seite, "ML-WH160-AUL", Seite::Zuluft);
     seite.click(1168);
-    verluste(seite, "ML-WH160-FOL", false);
+    verluste(seite, "ML-WH160-FOL", Seite::Abluft);
   });
   zeigeElementseite(geraet(), "Zentralgerät");
 }
 
 TEST_F(Geraeteseiten, AnEditAtAComponentReachesLossesAndPartsListAndIsSaved) {
   baueBauteile();
-  const double verlust = bauteil(true).getDruckverlust(false);
+  const double verlust = bauteil(Seite::Zuluft).getDruckverlust(false);
   const double rohr = ordered("ML-ER200");
-  Driver seite = host.showPage<CRAVOBauteilAULFOLPage>(&bauteil(true));
+  Driver seite = host.showPage<CRAVOBauteilAULFOLPage>(&bauteil(Seite::Zuluft));
   seite.screenshot("bauteil");
   EXPECT_EQ(seite.text(1149), "Außenluft");
   EXPECT_EQ(seite.text(1106), "Erdwärmeübertrager");
@@ -138,7 +138,7 @@ TEST_F(Geraeteseiten, AnEditAtAComponentReachesLossesAndPartsListAndIsSaved) {
   EXPECT_THAT(seite.grid(kZuleitung).text(Bezeichnung, 0), StartsWith("1x "));
 
   EXPECT_EQ(gibEin(seite.grid(kZuleitung), "ML-ER200", "72"), "72");
-  EXPECT_GT(bauteil(true).getDruckverlust(false), verlust);
+  EXPECT_GT(bauteil(Seite::Zuluft).getDruckverlust(false), verlust);
   EXPECT_EQ(gibEin(seite.grid(kZuleitung), "ML-EB200", "2,5"), "3");
   EXPECT_EQ(gibEin(seite.grid(kZuleitung), "ML-EB200", "11"), "10");
   EXPECT_THAT(user.messages, ElementsAre(StartsWith("Es dürfen nur ganzzahlige"),
@@ -152,17 +152,17 @@ TEST_F(Geraeteseiten, AnEditAtAComponentReachesLossesAndPartsListAndIsSaved) {
 
 TEST_F(Geraeteseiten, WithoutASetTheRowsOfTheLastElementGo) {
   baueBauteile();
-  Driver seite = host.showPage<CRAVOBauteilAULFOLPage>(&bauteil(false));
+  Driver seite = host.showPage<CRAVOBauteilAULFOLPage>(&bauteil(Seite::Abluft));
   EXPECT_THAT(seite.grid(kEigen).column(Nummer), ElementsAre("ML-DH200", "ML-DF200"));
   EXPECT_TRUE(seite.isVisible(kZuleitung));
 
-  bauteil(true).eigenTeil().set = 0;
-  host.showPage<CRAVOBauteilAULFOLPage>(&bauteil(true));
+  bauteil(Seite::Zuluft).eigenTeil().set = 0;
+  host.showPage<CRAVOBauteilAULFOLPage>(&bauteil(Seite::Zuluft));
   EXPECT_EQ(seite.grid(kEigen).rowCount(), 0);
   EXPECT_FALSE(seite.isVisible(kZuleitung));
 
   Driver geraeteseite = host.showPage<CRAVOZentralgeraetPage>(&geraet());
-  host.showPage<CRAVOZentralgeraetPage>(&bauteil(true));
+  host.showPage<CRAVOZentralgeraetPage>(&bauteil(Seite::Zuluft));
   EXPECT_EQ(geraeteseite.grid(kEigen).rowCount() + geraeteseite.grid(kFortluft).rowCount(), 0);
   EXPECT_EQ(geraeteseite.text(1143), "");
 }

@@ -349,13 +349,13 @@ TEST_F(Leitungsseiten, DistributorEditsReachLossesOrderAndFile) {
   EXPECT_EQ(seite.text(1146), "7");
   EXPECT_FALSE(seite.isEnabled(1116));
   EXPECT_EQ(mengeVon(seite.grid(kEigen), "ML-ZV160"), "2");
-  const double verlust = zoneSettings().getMaxStrangdruckverlust(true);
+  const double verlust = zoneSettings().getMaxStrangdruckverlust(Seite::Zuluft);
 
   gibEin(seite.grid(kKanal), "ML-SD160", "1,5");
   EXPECT_THAT(user.messages, ElementsAre(HasSubstr("ganzzahlige")));
   EXPECT_EQ(mengeVon(seite.grid(kKanal), "ML-SD160"), "1");
   gibEin(seite.grid(kKanal), "ML-R160", "12");
-  EXPECT_GT(zoneSettings().getMaxStrangdruckverlust(true), verlust);
+  EXPECT_GT(zoneSettings().getMaxStrangdruckverlust(Seite::Zuluft), verlust);
   seite.choose(1120, "Durchgangsverteiler DN 160");
 
   speichereUndLade();

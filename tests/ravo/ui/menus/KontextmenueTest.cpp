@@ -285,7 +285,7 @@ TEST_F(Kontextmenue, TheClipboardIsEmptyOncePastedOrWhenItsElementIsGone) {
 TEST_F(Kontextmenue, TerminalsFollowTheirRoomIntoAnotherZone) {
   oeffne("mehrfamilienhaus.json");
   const auto zuluft = [](std::string_view wohnung) {
-    return getZentralgeraetDerZone(&elementNamed(wohnung))->getVolumenstrom(true);
+    return getZentralgeraetDerZone(&elementNamed(wohnung))->getVolumenstrom(Seite::Zuluft);
   };
   const CProElement& kind = elementNamed("Kind");
   const ElementId durchlass = durchlaesse("Kind").at(0)->getId();
@@ -319,7 +319,7 @@ TEST_F(Kontextmenue, ADwellingThatLeavesItsZoneLeavesNoDistributorBehind) {
 
   verschiebe("Wohnung 2", grid().rowCount());
   EXPECT_EQ(geraet.descendants<CLVerteiler>().count(), 4);
-  EXPECT_EQ(geraet.getVolumenstrom(true), 115.0);
+  EXPECT_EQ(geraet.getVolumenstrom(Seite::Zuluft), 115.0);
   EXPECT_EQ(anzahlDurchlaesse(), vorher);
 }
 

@@ -120,7 +120,7 @@ TEST_F(Geraetedialog, ChangedOuterDuctsMakeTheSettingsManualAndCanGoToAllZones) 
     EXPECT_EQ(set(Abschnitt::Geraet, *zone), "GERAET_200");
     EXPECT_EQ(set(Abschnitt::Aussenluft, *zone), "WAND_160");
     EXPECT_EQ(set(Abschnitt::Fortluft, *zone), "FLACHDACH_160");
-    EXPECT_EQ(zoneSettings(*zone).getDurchfuehrungsart(false), Durchfuehrungsart::Flachdach);
+    EXPECT_EQ(zoneSettings(*zone).getDurchfuehrungsart(ravo::Seite::Abluft), Durchfuehrungsart::Flachdach);
   }
 }
 

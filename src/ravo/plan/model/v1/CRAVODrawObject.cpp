@@ -4,9 +4,9 @@
 
 namespace ravo {
 
-CRAVODrawObject::CRAVODrawObject(Symboldateien& dateien, Symbolart art, CProElement& element, bool zuluft,
+CRAVODrawObject::CRAVODrawObject(Symboldateien& dateien, Symbolart art, CProElement& element, Seite seite,
                                  Symbolvariante variante)
-    : Plansymbol(art, element, zuluft) {
+    : Plansymbol(art, element, seite) {
   const std::string_view wurzel =
       ladeDatei(dateien, getStandardpfad() + (variante == Symbolvariante::Fehler ? "Fehler.svg" : ".svg"));
   if (wurzel.empty()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/plan/model/Plansymbol.h"
 
 namespace ravo {
@@ -9,7 +10,7 @@ enum class Symbolvariante { Normal, Fehler };
 /// A symbol of the version-1 plan: always the standard one of its kind, at the size that its file gives.
 class CRAVODrawObject final : public Plansymbol {
  public:
-  CRAVODrawObject(Symboldateien& dateien, Symbolart art, CProElement& element, bool zuluft,
+  CRAVODrawObject(Symboldateien& dateien, Symbolart art, CProElement& element, Seite seite,
                   Symbolvariante variante = Symbolvariante::Normal);
 
   void schreibeSVG(SvgZeilen& svg) const override;

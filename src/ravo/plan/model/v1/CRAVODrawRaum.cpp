@@ -18,8 +18,8 @@ constexpr double kTextband = kSchriftgroesseV1 + kNamenszeile * 0.5;
 
 CRAVODrawRaum::CRAVODrawRaum(Symboldateien& dateien, CProElement& raum) : Planraum(raum), dateien_(&dateien) {
   for (CProElement* durchlass : sammleDurchlaesse()) {
-    fuegeDurchlassHinzu(
-        std::make_unique<CRAVODrawObject>(dateien, Symbolart::Durchlass, *durchlass, istZuluft()));
+    fuegeDurchlassHinzu(std::make_unique<CRAVODrawObject>(dateien, Symbolart::Durchlass, *durchlass,
+                                                          seiteAusFlag(istZuluft())));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/plan/model/SvgText.h"
 #include "ravo/plan/model/v1/CRAVODrawObject.h"
 #include "ravo/plan/model/v1/Kanalzeichner_V1.h"
@@ -32,7 +33,7 @@ class CRAVODrawZentralgeraet {
   };
 
   /// Places the symbols and draws the runs.
-  CRAVODrawZentralgeraet(const Umgebung& umgebung, bool zuluft);
+  CRAVODrawZentralgeraet(const Umgebung& umgebung, Seite seite);
 
   double getBreite() const { return breite_; }
   /// Of the unit with its leg.
@@ -114,7 +115,7 @@ class CRAVODrawZentralgeraet {
   Kanalzeichner_V1::Strang bereiteZielVor(const Ziel& ziel, Planpunkt materialuebergang);
 
   Umgebung umgebung_;
-  bool zuluft_;
+  Seite seite_;
   double verteilerbreite_;
   double durchlassbreite_;
 

@@ -43,31 +43,31 @@ Plandokument::Zeichnung CRAVOLuftmengenplanSVG::zeichne(CProElement& element) co
 
   Strichmustertabelle strichmuster;
   strichmuster.nummeriereKanalartikel(*geraet);
-  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&element, /*uebernehmen=*/true);
+  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&element, Uebernahme::Ausfuehren);
   const CRAVODrawZentralgeraet::Umgebung umgebung{mittel.dateien, *geraet, *wurzel, strichmuster,
                                                   zone && zone->ermittleUnterverteilung()};
-  const CRAVODrawZentralgeraet zuluft(umgebung, /*zuluft=*/true);
-  const CRAVODrawZentralgeraet abluft(umgebung, /*zuluft=*/false);
-  Zeichnung zeichnung = zeichneMitNetzen(*wurzel, zuluft, abluft);
+  const CRAVODrawZentralgeraet seite(umgebung, Seite::Zuluft);
+  const CRAVODrawZentralgeraet abluft(umgebung, Seite::Abluft);
+  Zeichnung zeichnung = zeichneMitNetzen(*wurzel, seite, abluft);
   zeichnung.zentralgeraet = geraet->getId();
   return zeichnung;
 }
 
 Plandokument::Zeichnung CRAVOLuftmengenplanSVG::zeichneMitNetzen(const Plankasten& wurzel,
-                                                                 const CRAVODrawZentralgeraet& zuluft,
+                                                                 const CRAVODrawZentralgeraet& seite,
                                                                  const CRAVODrawZentralgeraet& abluft) const {
-  const double abluftX = zuluft.getBreite() + wurzel.getBreite();
+  const double abluftX = seite.getBreite() + wurzel.getBreite();
   Zeichnung zeichnung = beginnePlan(abluftX + abluft.getBreite(),
-                                    std::max({wurzel.getHoehe(), zuluft.getHoehe(), abluft.getHoehe()}));
-  schreibeGebaeude(wurzel, formatText("%.1f", zuluft.getBreite()), zeichnung.svg);
-  schreibeNetz(zuluft, "ZentralgeraetZuluft", 0.0, zeichnung.svg);
+                                    std::max({wurzel.getHoehe(), seite.getHoehe(), abluft.getHoehe()}));
+  schreibeGebaeude(wurzel, formatText("%.1f", seite.getBreite()), zeichnung.svg);
+  schreibeNetz(seite, "ZentralgeraetZuluft", 0.0, zeichnung.svg);
   schreibeNetz(abluft, "ZentralgeraetAbluft", abluftX, zeichnung.svg);
   beendePlan(zeichnung.svg);
 
-  zeichnung.flaechen = wurzel.getFlaechen({zuluft.getBreite(), 0.0});
-  zeichnung.zuluft = zuluft.getStraenge();
+  zeichnung.flaechen = wurzel.getFlaechen({seite.getBreite(), 0.0});
+  zeichnung.zuluft = seite.getStraenge();
   uebernehmeStraenge(abluft.getStraenge(), {abluftX, 0.0}, zeichnung.abluft);
-  zeichnung.elemente = zuluft.erstelleElementreihenfolge();
+  zeichnung.elemente = seite.erstelleElementreihenfolge();
   for (const ElementId id : abluft.erstelleElementreihenfolge()) zeichnung.elemente.push_back(id);
   return zeichnung;
 }

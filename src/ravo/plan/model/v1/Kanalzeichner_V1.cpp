@@ -8,8 +8,8 @@ namespace {
 /// How far the lines of a double duct lie from the run.
 constexpr double kDoppelversatz = 5.0;
 
-Strangschreiber::Stil getStil(bool zuluft) {
-  return {.farbe = zuluft ? "#e6332a" : "#ECB82F",
+Strangschreiber::Stil getStil(Seite seite) {
+  return {.farbe = seite == Seite::Zuluft ? "#e6332a" : "#ECB82F",
           .strichbreite = "3",
           .schriftgroesse = formatText("%d.0px", kSchriftgroesseV1),
           .hoehe = kSchriftgroesseV1 + kBeschriftungsrand,
@@ -33,7 +33,7 @@ Strangbeschriftung senkrechtVor(Planpunkt ende, bool nachUnten, double laenge) {
 
 }  // namespace
 
-Kanalzeichner_V1::Kanalzeichner_V1(bool zuluft) : zuluft_(zuluft), schreiber_(zuluft, getStil(zuluft)) {}
+Kanalzeichner_V1::Kanalzeichner_V1(Seite seite) : seite_(seite), schreiber_(seite, getStil(seite)) {}
 
 void Kanalzeichner_V1::schreibeKanallaenge(const Strang& strang, Planpunkt von, Planpunkt bis,
                                            Schrift schrift) {
@@ -69,7 +69,7 @@ void Kanalzeichner_V1::schreibeKanallaenge1Bogen(const Strang& strang, Planpunkt
 void Kanalzeichner_V1::schreibeKanallaenge2Boegen(const Strang& strang, Planpunkt von, double spur,
                                                   Planpunkt bis, Schenkel beschriftet) {
   // The inner line of a double duct turns before the outer one, so that the two do not cross.
-  const double quer = zumGebaeude(zuluft_) * (bis.y < von.y ? 1.0 : -1.0);
+  const double quer = zumGebaeude(seite_) * (bis.y < von.y ? 1.0 : -1.0);
   const auto pfad = [&](std::string kennung, double versatz) {
     const double x = spur + quer * versatz;
     const double anfang = von.y + versatz;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/plan/model/Strangschreiber.h"
 
 namespace ravo {
@@ -24,7 +25,7 @@ class Kanalzeichner_V1 {
   enum class Schenkel { Mittlerer, Letzter };
   enum class Richtung { Waagerecht, Senkrecht };
 
-  explicit Kanalzeichner_V1(bool zuluft);
+  explicit Kanalzeichner_V1(Seite seite);
 
   /// A straight run; it is vertical when both ends have the same x.
   void schreibeKanallaenge(const Strang& strang, Planpunkt von, Planpunkt bis,
@@ -38,7 +39,7 @@ class Kanalzeichner_V1 {
   const Strangschreiber& getStraenge() const { return schreiber_; }
 
  private:
-  bool zuluft_;
+  Seite seite_;
   Strangschreiber schreiber_;
 };
 

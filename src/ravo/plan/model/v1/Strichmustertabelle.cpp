@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 7> kMuster = {
 }  // namespace
 
 void Strichmustertabelle::nummeriereKanalartikel(CLZentralgeraet& geraet) {
-  for (const bool aussenluft : {true, false}) trageEin(geraet.getKanalArtikel(aussenluft));
+  for (const Seite seite : kBeideSeiten) trageEin(geraet.getKanalArtikel(seite));
   for (auto& bauteil : geraet.descendants<CLAULFOLBauteil>()) trageEin(bauteil.getKanalArtikel());
   for (auto& tstueck : geraet.descendants<CLTStueck>()) trageEin(tstueck.getKanalArtikel());
   for (auto& verteiler : geraet.descendants<CLVerteiler>()) trageEin(verteiler.getErsterZuleitungskanal());
@@ -41,13 +41,13 @@ std::string_view Strichmustertabelle::getMuster(ArtikelHandle kanal) const {
   return eintrag == nummern_.end() ? kMuster.front() : kMuster[eintrag->second % kMuster.size()];
 }
 
-ArtikelHandle getStrangartikel(CProElement& element, bool zuluft) {
+ArtikelHandle getStrangartikel(CProElement& element, Seite seite) {
   if (auto* durchlass = elementCast<CLDurchlass>(&element)) return durchlass->getKanalArtikel();
   if (auto* verteiler = elementCast<CLVerteiler>(&element)) return verteiler->getErsterZuleitungskanal();
   if (auto* tstueck = elementCast<CLTStueck>(&element)) return tstueck->getKanalArtikel();
   if (auto* bauteil = elementCast<CLAULFOLBauteil>(&element)) return bauteil->getKanalArtikel();
   auto* geraet = elementCast<CLZentralgeraet>(&element);
-  return geraet ? geraet->getKanalArtikel(zuluft) : 0;
+  return geraet ? geraet->getKanalArtikel(seite) : 0;
 }
 
 }  // namespace ravo

@@ -6,6 +6,8 @@
 
 #include "platform/catalog/Mat.h"
 
+#include "ravo/catalog/Seite.h"
+
 namespace ravo {
 
 class CLZentralgeraet;
@@ -28,6 +30,6 @@ class Strichmustertabelle {
 };
 
 /// The duct that feeds a network element; for a central unit that of the side's leg.
-ArtikelHandle getStrangartikel(CProElement& element, bool zuluft);
+ArtikelHandle getStrangartikel(CProElement& element, Seite seite);
 
 }  // namespace ravo

@@ -16,16 +16,17 @@ namespace {
 constexpr Symboloptionen kAussen{.seite = Strangseite::Aussen};
 
 std::optional<CRAVODrawObject_V2> erzeugeBauteil(Zeichenmittel& mittel, const CLZentralgeraet& geraet,
-                                                 bool aussenluft) {
-  CLAULFOLBauteil* bauteil = getGezeichnetesBauteil(geraet, aussenluft);
+                                                 Seite seite) {
+  CLAULFOLBauteil* bauteil = getGezeichnetesBauteil(geraet, seite);
   if (!bauteil) return std::nullopt;
-  return CRAVODrawObject_V2(mittel, Symbolart::AussenFortluftBauteil, *bauteil, aussenluft);
+  return CRAVODrawObject_V2(mittel, Symbolart::AussenFortluftBauteil, *bauteil, seite);
 }
 
-bool hatSchalldaempfer(CLZentralgeraet& geraet, const CRAVOZentralgeraetSettingsElex& zone, bool aussenluft) {
+bool hatSchalldaempfer(CLZentralgeraet& geraet, const CRAVOZentralgeraetSettingsElex& zone, Seite seite) {
   const Geraetelisten listen = geraet.ermittleArtikel();
-  const MengenMap& mengen = zone.mengen(aussenluft ? Geraeteteil::Aussenluft : Geraeteteil::Fortluft);
-  return std::ranges::any_of(aussenluft ? listen.aussenluft : listen.fortluft,
+  const MengenMap& mengen =
+      zone.mengen(seite == Seite::Zuluft ? Geraeteteil::Aussenluft : Geraeteteil::Fortluft);
+  return std::ranges::any_of(seite == Seite::Zuluft ? listen.aussenluft : listen.fortluft,
                              [&](const CRAVOArtikel& artikel) {
                                return (artikel.menge != 0.0 || artikel.mengeIn(mengen) != 0.0) &&
                                       istArtikelInKlasse(artikel.handle, Klasse::Schalldaempfer);
@@ -35,25 +36,25 @@ bool hatSchalldaempfer(CLZentralgeraet& geraet, const CRAVOZentralgeraetSettings
 }  // namespace
 
 CRAVODrawAussenFortluft_V2::CRAVODrawAussenFortluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet,
-                                                       bool aussenluft, Planpunkt anschluss)
+                                                       Seite seite, Planpunkt anschluss)
     : metrik_(mittel.metrik),
-      aussenluft_(aussenluft),
-      bauteil_(erzeugeBauteil(mittel, geraet, aussenluft)),
+      seite_(seite),
+      bauteil_(erzeugeBauteil(mittel, geraet, seite)),
       durchfuehrung_(mittel, bauteil_ ? Symbolart::AussenFortluftDurchfuehrung : Symbolart::AussenFortluft,
-                     geraet, aussenluft, kAussen),
-      kanal_(mittel.metrik, aussenluft, Strangseite::Aussen) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, /*uebernehmen=*/true);
-  if (zone && hatSchalldaempfer(geraet, *zone, aussenluft)) {
-    schalldaempfer_.emplace(mittel, Symbolart::Schalldaempfer, geraet, aussenluft, kAussen);
+                     geraet, seite, kAussen),
+      kanal_(mittel.metrik, seite, Strangseite::Aussen) {
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&geraet, Uebernahme::Ausfuehren);
+  if (zone && hatSchalldaempfer(geraet, *zone, seite)) {
+    schalldaempfer_.emplace(mittel, Symbolart::Schalldaempfer, geraet, seite, kAussen);
   }
-  const double laenge = zone ? zone->getKanalMenge(aussenluft) : 0.0;
+  const double laenge = zone ? zone->getKanalMenge(seite) : 0.0;
   positioniere(anschluss, getBeschriftungsbreite(laenge));
   zeichneKanal(geraet, anschluss, laenge);
 }
 
 void CRAVODrawAussenFortluft_V2::positioniere(Planpunkt anschluss, double beschriftungsbreite) {
-  const double nachInnen = zumGebaeude(aussenluft_);
-  const double seitenrand = aussenluft_ ? metrik_.getMetrik0() : metrik_.getPlanBreite();
+  const double nachInnen = zumGebaeude(seite_);
+  const double seitenrand = seite_ == Seite::Zuluft ? metrik_.getMetrik0() : metrik_.getPlanBreite();
   durchfuehrung_.zentriereAuf(
       {seitenrand + nachInnen * durchfuehrung_.getBreiteSkaliert() * 0.5, anschluss.y});
 
@@ -61,10 +62,10 @@ void CRAVODrawAussenFortluft_V2::positioniere(Planpunkt anschluss, double beschr
   if (schalldaempfer_) {
     schalldaempfer_->zentriereAuf(
         {freiBis - nachInnen * schalldaempfer_->getBreiteSkaliert() * 0.5, anschluss.y});
-    freiBis = schalldaempfer_->getFlaeche().aussenkante(aussenluft_);
+    freiBis = schalldaempfer_->getFlaeche().aussenkante(seite_);
   }
   if (bauteil_) {
-    const double freiAb = durchfuehrung_.getFlaeche().innenkante(aussenluft_) +
+    const double freiAb = durchfuehrung_.getFlaeche().innenkante(seite_) +
                           nachInnen * (kBeschriftungsabstand + beschriftungsbreite);
     bauteil_->zentriereAuf({(freiAb + freiBis) / 2.0, anschluss.y});
   }
@@ -72,12 +73,13 @@ void CRAVODrawAussenFortluft_V2::positioniere(Planpunkt anschluss, double beschr
 
 /// Both legs are drawn from left to right, with their labels next to the penetration.
 void CRAVODrawAussenFortluft_V2::zeichneKanal(CLZentralgeraet& geraet, Planpunkt anschluss, double laenge) {
-  const Planpunkt wand{durchfuehrung_.getFlaeche().innenkante(aussenluft_), anschluss.y};
+  const Planpunkt wand{durchfuehrung_.getFlaeche().innenkante(seite_), anschluss.y};
   const Kanalzug zug{.element = geraet,
                      .laenge = laenge,
-                     .strichmuster = {getKanalText(geraet.getKanalArtikel(aussenluft_))},
-                     .laengs = aussenluft_ ? Laengslage::Anfang : Laengslage::Ende};
-  kanal_.zeichneKanallaenge(zug, aussenluft_ ? wand : anschluss, aussenluft_ ? anschluss : wand);
+                     .strichmuster = {getKanalText(geraet.getKanalArtikel(seite_))},
+                     .laengs = seite_ == Seite::Zuluft ? Laengslage::Anfang : Laengslage::Ende};
+  kanal_.zeichneKanallaenge(zug, seite_ == Seite::Zuluft ? wand : anschluss,
+                            seite_ == Seite::Zuluft ? anschluss : wand);
 }
 
 void CRAVODrawAussenFortluft_V2::schreibeSVG(SvgZeilen& svg) const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/plan/model/v2/CRAVODrawObject_V2.h"
 #include "ravo/plan/model/v2/Kanalzeichner.h"
 
@@ -14,7 +15,7 @@ class CLZentralgeraet;
 class CRAVODrawAussenFortluft_V2 {
  public:
   /// `anschluss` is where the duct meets the unit's symbol.
-  CRAVODrawAussenFortluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet, bool aussenluft,
+  CRAVODrawAussenFortluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet, Seite seite,
                              Planpunkt anschluss);
 
   double getHoeheDurchfuehrung() const { return durchfuehrung_.getHoeheSkaliert(); }
@@ -26,7 +27,7 @@ class CRAVODrawAussenFortluft_V2 {
   void zeichneKanal(CLZentralgeraet& geraet, Planpunkt anschluss, double laenge);
 
   Planmetrik metrik_;
-  bool aussenluft_;
+  Seite seite_;
   std::optional<CRAVODrawObject_V2> bauteil_;
   CRAVODrawObject_V2 durchfuehrung_;
   std::optional<CRAVODrawObject_V2> schalldaempfer_;

@@ -13,8 +13,8 @@
 namespace ravo {
 
 CRAVODrawObject_V2::CRAVODrawObject_V2(Zeichenmittel& mittel, Symbolart art, CProElement& element,
-                                       bool zuluft, Symboloptionen optionen)
-    : Plansymbol(art, element, zuluft), metrik_(mittel.metrik), name_(optionen.name) {
+                                       Seite luftseite, Symboloptionen optionen)
+    : Plansymbol(art, element, luftseite), metrik_(mittel.metrik), name_(optionen.name) {
   leseGroesse(ladeDatei(mittel.dateien, sucheSymboldatei(mittel, optionen)));
 }
 
@@ -102,7 +102,7 @@ void CRAVODrawObject_V2::schreibeNummer(SvgZeilen& svg) const {
 std::optional<CRAVODrawObject_V2> erzeugeFehlermarke(Zeichenmittel& mittel, const Plansymbol& symbol,
                                                      Markenmass mass) {
   if (symbol.getElement().getErrorCount() <= 0) return std::nullopt;
-  CRAVODrawObject_V2 marke(mittel, Symbolart::Fehler, symbol.getElement(), symbol.istZuluft());
+  CRAVODrawObject_V2 marke(mittel, Symbolart::Fehler, symbol.getElement(), symbol.getSeite());
   const auto groesse = [mass](const Plansymbol& s) {
     return mass == Markenmass::Hoehe ? s.getHoeheSkaliert() : s.getBreiteSkaliert();
   };

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/plan/model/Planmetrik.h"
 #include "ravo/plan/model/Plansymbol.h"
 
@@ -23,7 +24,7 @@ struct Symboloptionen {
 /// kind. It is loaded and measured when it is made, and can be clicked on its whole area.
 class CRAVODrawObject_V2 final : public Plansymbol {
  public:
-  CRAVODrawObject_V2(Zeichenmittel& mittel, Symbolart art, CProElement& element, bool zuluft,
+  CRAVODrawObject_V2(Zeichenmittel& mittel, Symbolart art, CProElement& element, Seite luftseite,
                      Symboloptionen optionen = {});
 
   void schreibeSVG(SvgZeilen& svg) const override;

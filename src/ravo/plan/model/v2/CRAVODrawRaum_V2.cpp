@@ -21,8 +21,8 @@ bool hatSchalldaempfer(CLDurchlass& durchlass) {
 CRAVODrawRaum_V2::CRAVODrawRaum_V2(Zeichenmittel& mittel, CProElement& raum)
     : Planraum(raum), mittel_(&mittel) {
   for (CProElement* durchlass : sammleDurchlaesse()) {
-    fuegeDurchlassHinzu(
-        std::make_unique<CRAVODrawObject_V2>(mittel, Symbolart::Durchlass, *durchlass, istZuluft()));
+    fuegeDurchlassHinzu(std::make_unique<CRAVODrawObject_V2>(mittel, Symbolart::Durchlass, *durchlass,
+                                                             seiteAusFlag(istZuluft())));
     fehlermarken_.push_back(erzeugeFehlermarke(mittel, *getDurchlaesse().back(), Markenmass::Hoehe));
   }
   setBreite(Planmetrik::getRaumbreite(&raum));
@@ -59,8 +59,8 @@ void CRAVODrawRaum_V2::platziereDurchlaesse() {
 void CRAVODrawRaum_V2::platziereSchalldaempfer(const Plansymbol& durchlass) {
   if (!hatSchalldaempfer(static_cast<CLDurchlass&>(durchlass.getElement()))) return;
   const Planmetrik& metrik = mittel_->metrik;
-  CRAVODrawObject_V2& daempfer =
-      schalldaempfer_.emplace_back(*mittel_, Symbolart::Schalldaempfer, durchlass.getElement(), istZuluft());
+  CRAVODrawObject_V2& daempfer = schalldaempfer_.emplace_back(
+      *mittel_, Symbolart::Schalldaempfer, durchlass.getElement(), seiteAusFlag(istZuluft()));
   const double linksVomRaum = metrik.getMetrik65_5() - metrik.getMetrik66_5() - metrik.getMetrik1();
   daempfer.setX(istZuluft() ? linksVomRaum - daempfer.getBreiteSkaliert()
                             : getBreite() + 2.0 * metrik.getMetrik1());

@@ -52,15 +52,15 @@ void CRAVODrawWohnung_V2::berechneLayout() {
 
 /// Outer columns that nearly end level are made to; the transfer rooms share the height of the longer one.
 void CRAVODrawWohnung_V2::gleicheRaumhoehenAus() {
-  const double zuluft = summeHoehen(zuluft_);
+  const double seite = summeHoehen(zuluft_);
   const double abluft = summeHoehen(abluft_);
-  const double unterschied = std::abs(zuluft - abluft);
+  const double unterschied = std::abs(seite - abluft);
   if (hatDurchlaesse(zuluft_) && hatDurchlaesse(abluft_) && unterschied < metrik().getMetrik6()) {
-    CRAVODrawRaum_V2& unterster = zuluft > abluft ? abluft_.back() : zuluft_.back();
+    CRAVODrawRaum_V2& unterster = seite > abluft ? abluft_.back() : zuluft_.back();
     unterster.setHoehe(unterster.getHoehe() + unterschied);
   }
   for (CRAVODrawRaum_V2& raum : ueberstroem_) {
-    raum.setHoehe(std::max(zuluft, abluft) / static_cast<double>(ueberstroem_.size()));
+    raum.setHoehe(std::max(seite, abluft) / static_cast<double>(ueberstroem_.size()));
   }
 }
 
@@ -78,9 +78,9 @@ void CRAVODrawWohnung_V2::schreibeSymbole(SvgZeilen& svg) const {
   }
 }
 
-void CRAVODrawWohnung_V2::sammleRaumSchalldaempfer(bool zuluft,
+void CRAVODrawWohnung_V2::sammleRaumSchalldaempfer(Seite seite,
                                                    std::vector<const Plansymbol*>& symbole) const {
-  for (const CRAVODrawRaum_V2& raum : zuluft ? zuluft_ : abluft_) {
+  for (const CRAVODrawRaum_V2& raum : seite == Seite::Zuluft ? zuluft_ : abluft_) {
     for (const Plansymbol& daempfer : raum.getSchalldaempfer()) symbole.push_back(&daempfer);
   }
 }

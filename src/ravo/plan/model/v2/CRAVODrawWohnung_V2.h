@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/plan/model/v2/CRAVODrawRaum_V2.h"
 #include "ravo/plan/model/v2/Plankasten_V2.h"
 
@@ -15,7 +16,7 @@ class CRAVODrawWohnung_V2 final : public Plankasten_V2 {
 
   void berechneLayout() override;
   void schreibeSymbole(SvgZeilen& svg) const override;
-  void sammleRaumSchalldaempfer(bool zuluft, std::vector<const Plansymbol*>& symbole) const override;
+  void sammleRaumSchalldaempfer(Seite seite, std::vector<const Plansymbol*>& symbole) const override;
 
  private:
   using Spalte = std::vector<CRAVODrawRaum_V2>;

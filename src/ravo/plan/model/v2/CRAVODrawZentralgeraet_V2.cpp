@@ -11,17 +11,17 @@ namespace ravo {
 CRAVODrawZentralgeraet_V2::CRAVODrawZentralgeraet_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet,
                                                      const Plankasten_V2& wurzel)
     : mittel_(mittel),
-      symbol_(mittel, Symbolart::Zentralgeraet, geraet, /*zuluft=*/true,
+      symbol_(mittel, Symbolart::Zentralgeraet, geraet, Seite::Zuluft,
               {.fehler = geraet.getErrorCount() != 0}),
       fehlermarke_(erzeugeFehlermarke(mittel, symbol_, Markenmass::Hoehe)) {
   positioniereSymbole(wurzel.getHoeheMitRahmen());
-  for (const bool zuluft : {true, false}) {
-    Seite& seite = zuluft ? zuluft_ : abluft_;
-    if (geraet.getAusgang(zuluft)) {
-      seite.netz.emplace(mittel, geraet, zuluft, wurzel, getAnschlusspunkt(zuluft, Strangseite::Innen));
+  for (const Seite luftseite : kBeideSeiten) {
+    Seitenteile& seite = luftseite == Seite::Zuluft ? zuluft_ : abluft_;
+    if (geraet.getAusgang(luftseite)) {
+      seite.netz.emplace(mittel, geraet, luftseite, wurzel, getAnschlusspunkt(luftseite, Strangseite::Innen));
     }
-    if (geraet.getAusgang(zuluft, /*innen=*/false)) {
-      seite.aussen.emplace(mittel, geraet, zuluft, getAnschlusspunkt(zuluft, Strangseite::Aussen));
+    if (geraet.getAusgang(luftseite, /*innen=*/false)) {
+      seite.aussen.emplace(mittel, geraet, luftseite, getAnschlusspunkt(luftseite, Strangseite::Aussen));
     }
   }
 }
@@ -33,10 +33,10 @@ void CRAVODrawZentralgeraet_V2::positioniereSymbole(double gebaeudehoehe) {
   if (fehlermarke_) fehlermarke_->zentriereAuf({flaeche.rechts(), flaeche.mitteY()});
 }
 
-Planpunkt CRAVODrawZentralgeraet_V2::getAnschlusspunkt(bool zuluft, Strangseite seite) const {
+Planpunkt CRAVODrawZentralgeraet_V2::getAnschlusspunkt(Seite luftseite, Strangseite seite) const {
   const Planrechteck flaeche = symbol_.getFlaeche();
   const double rand = mittel_.metrik.getMetrik1();
-  return {flaeche.aussenkante(zuluft),
+  return {flaeche.aussenkante(luftseite),
           seite == Strangseite::Innen ? flaeche.y + rand : flaeche.unten() - rand};
 }
 
@@ -55,7 +55,7 @@ double CRAVODrawZentralgeraet_V2::getMaxNetzHoehe() const {
 
 std::vector<ElementId> CRAVODrawZentralgeraet_V2::sammleElemente() const {
   std::vector<ElementId> elemente;
-  for (const Seite* seite : {&zuluft_, &abluft_}) {
+  for (const Seitenteile* seite : {&zuluft_, &abluft_}) {
     if (!seite->netz) continue;
     const std::vector<ElementId> desNetzes = seite->netz->sammleElementreihenfolge();
     elemente.insert(elemente.end(), desNetzes.begin(), desNetzes.end());
@@ -63,10 +63,10 @@ std::vector<ElementId> CRAVODrawZentralgeraet_V2::sammleElemente() const {
   return elemente;
 }
 
-Strangtabelle CRAVODrawZentralgeraet_V2::sammleKanallaengen(bool zuluft) const {
+Strangtabelle CRAVODrawZentralgeraet_V2::sammleKanallaengen(Seite luftseite) const {
   Strangtabelle tabelle;
   if (!zuluft_.netz || !zuluft_.aussen || !abluft_.netz || !abluft_.aussen) return tabelle;
-  const Seite& seite = zuluft ? zuluft_ : abluft_;
+  const Seitenteile& seite = luftseite == Seite::Zuluft ? zuluft_ : abluft_;
   if (!seite.netz || !seite.aussen) return tabelle;
   uebernehmeStraenge(seite.netz->getStraenge(), getVersatz(), tabelle);
   uebernehmeStraenge(seite.aussen->getStraenge(), getVersatz(), tabelle);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/plan/model/v2/CRAVODrawAussenFortluft_V2.h"
 #include "ravo/plan/model/v2/CRAVODrawZuluftAbluft_V2.h"
 
@@ -22,25 +23,25 @@ class CRAVODrawZentralgeraet_V2 {
   std::vector<ElementId> sammleElemente() const;
   /// The runs of a side's network and leg, in the coordinates of the plan. Empty unless all four parts are
   /// there.
-  Strangtabelle sammleKanallaengen(bool zuluft) const;
+  Strangtabelle sammleKanallaengen(Seite luftseite) const;
   void schreibeSVG(SvgZeilen& svg) const;
 
  private:
-  struct Seite {
+  struct Seitenteile {
     std::optional<CRAVODrawZuluftAbluft_V2> netz;
     std::optional<CRAVODrawAussenFortluft_V2> aussen;
   };
 
   void positioniereSymbole(double gebaeudehoehe);
-  Planpunkt getAnschlusspunkt(bool zuluft, Strangseite seite) const;
+  Planpunkt getAnschlusspunkt(Seite luftseite, Strangseite seite) const;
   /// Of the drawing's group. It leaves room for the names left of the supply distributors.
   Planpunkt getVersatz() const;
 
   const Zeichenmittel& mittel_;
   CRAVODrawObject_V2 symbol_;
   std::optional<CRAVODrawObject_V2> fehlermarke_;
-  Seite zuluft_;
-  Seite abluft_;
+  Seitenteile zuluft_;
+  Seitenteile abluft_;
 };
 
 }  // namespace ravo

@@ -23,38 +23,39 @@ bool hatSchalldaempfer(CLVerteiler& verteiler) {
 }  // namespace
 
 CRAVODrawZuluftAbluft_V2::CRAVODrawZuluftAbluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet,
-                                                   bool zuluft, const Plankasten_V2& wurzel,
+                                                   Seite seite, const Plankasten_V2& wurzel,
                                                    Planpunkt anschluss)
-    : CRAVODrawZuluftAbluft_V2(mittel, geraet, zuluft, wurzel, sammleGezeichneteVerteiler(geraet, zuluft)) {
+    : CRAVODrawZuluftAbluft_V2(mittel, geraet, seite, wurzel, sammleGezeichneteVerteiler(geraet, seite)) {
   ermittleSchalldaempfer();
   berechneLayout();
   zeichneLeitungen(anschluss);
 }
 
 CRAVODrawZuluftAbluft_V2::CRAVODrawZuluftAbluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet,
-                                                   bool zuluft, const Plankasten_V2& wurzel,
+                                                   Seite seite, const Plankasten_V2& wurzel,
                                                    const GezeichneteVerteiler& verteiler)
     : mittel_(mittel),
       geraet_(geraet),
-      zuluft_(zuluft),
+      seite_(seite),
       wurzel_(wurzel),
       haupt_(mittel, verteiler.haupt),
       unter_(mittel, verteiler.unter),
-      kanaele_(mittel.metrik, zuluft, Strangseite::Innen) {}
+      kanaele_(mittel.metrik, seite, Strangseite::Innen) {}
 
 void CRAVODrawZuluftAbluft_V2::ermittleSchalldaempfer() {
   const auto zentral = std::ranges::find_if(haupt_.eintraege(), &CLVerteiler::istZentralverteiler,
                                             &Verteilerspalte::Eintrag::verteiler);
   if (zentral != haupt_.eintraege().end() && hatSchalldaempfer(*zentral->verteiler)) {
-    schalldaempfer_.emplace(mittel_, Symbolart::Schalldaempfer, *zentral->verteiler, zuluft_);
+    schalldaempfer_.emplace(mittel_, Symbolart::Schalldaempfer, *zentral->verteiler, seite_);
   }
 }
 
 void CRAVODrawZuluftAbluft_V2::berechneLayout() {
   const Planmetrik& metrik = mittel_.metrik;
   const double reserve = schalldaempfer_ ? schalldaempfer_->getHoeheSkaliert() + metrik.getMetrik2() : 0.0;
-  haupt_.positioniere(wurzel_, zuluft_ ? metrik.getMetrik0() : metrik.getMetrik186(), reserve);
-  unter_.positioniere(wurzel_, zuluft_ ? metrik.getMetrik26() : metrik.getMetrik161(), 0.0);
+  haupt_.positioniere(wurzel_, seite_ == Seite::Zuluft ? metrik.getMetrik0() : metrik.getMetrik186(),
+                      reserve);
+  unter_.positioniere(wurzel_, seite_ == Seite::Zuluft ? metrik.getMetrik26() : metrik.getMetrik161(), 0.0);
   if (schalldaempfer_) {
     // On the feed, level with the foot of the building.
     schalldaempfer_->zentriereAuf({haupt_.eintraege().back().symbol.getFlaeche().mitteX(),
@@ -95,7 +96,7 @@ std::vector<ElementId> CRAVODrawZuluftAbluft_V2::sammleElementreihenfolge() cons
   };
   std::vector<std::vector<ElementId>> stufen{{geraet_.getId()}, sammle(haupt_), sammle(unter_)};
   stufen.push_back(sammleDurchlaesse(verteiler, wurzel_));
-  if (!zuluft_) std::ranges::reverse(stufen);
+  if (seite_ == Seite::Abluft) std::ranges::reverse(stufen);
 
   std::vector<ElementId> elemente;
   for (const std::vector<ElementId>& stufe : stufen)

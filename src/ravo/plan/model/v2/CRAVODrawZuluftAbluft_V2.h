@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/plan/model/v2/Kanalzeichner.h"
 #include "ravo/plan/model/v2/Verteilerspalte.h"
 
@@ -18,7 +19,7 @@ struct GezeichneteVerteiler;
 class CRAVODrawZuluftAbluft_V2 {
  public:
   /// `anschluss` is where the feed leaves the unit's symbol. `wurzel` is laid out already.
-  CRAVODrawZuluftAbluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet, bool zuluft,
+  CRAVODrawZuluftAbluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet, Seite seite,
                            const Plankasten_V2& wurzel, Planpunkt anschluss);
 
   /// What the main distributors and their silencer need when they stand closely one above the other.
@@ -51,7 +52,7 @@ class CRAVODrawZuluftAbluft_V2 {
     double staffelung = 0.0;
   };
 
-  CRAVODrawZuluftAbluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet, bool zuluft,
+  CRAVODrawZuluftAbluft_V2(Zeichenmittel& mittel, CLZentralgeraet& geraet, Seite seite,
                            const Plankasten_V2& wurzel, const GezeichneteVerteiler& verteiler);
 
   // Layout.
@@ -83,7 +84,7 @@ class CRAVODrawZuluftAbluft_V2 {
 
   Zeichenmittel& mittel_;
   CLZentralgeraet& geraet_;
-  bool zuluft_;
+  Seite seite_;
   const Plankasten_V2& wurzel_;
   Verteilerspalte haupt_;
   Verteilerspalte unter_;

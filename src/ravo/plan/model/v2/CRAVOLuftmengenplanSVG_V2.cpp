@@ -44,12 +44,13 @@ Plandokument::Zeichnung CRAVOLuftmengenplanSVG_V2::zeichne(CProElement& element)
   CLZentralgeraet* zentralgeraet = getZentralgeraetDerZone(&element);
   if (!zentralgeraet) return schreibeSeite(*wurzel, nullptr);
   // Asking settles the option in a zone that has no device yet.
-  if (auto* zone = getZentralgeraetSettings(&element, /*uebernehmen=*/true)) zone->ermittleUnterverteilung();
+  if (auto* zone = getZentralgeraetSettings(&element, Uebernahme::Ausfuehren))
+    zone->ermittleUnterverteilung();
   const CRAVODrawZentralgeraet_V2 geraet(mittel, *zentralgeraet, *wurzel);
 
   Zeichnung zeichnung = schreibeSeite(*wurzel, &geraet);
-  zeichnung.zuluft = geraet.sammleKanallaengen(/*zuluft=*/true);
-  zeichnung.abluft = geraet.sammleKanallaengen(/*zuluft=*/false);
+  zeichnung.zuluft = geraet.sammleKanallaengen(Seite::Zuluft);
+  zeichnung.abluft = geraet.sammleKanallaengen(Seite::Abluft);
   zeichnung.elemente = geraet.sammleElemente();
   zeichnung.zentralgeraet = zentralgeraet->getId();
   return zeichnung;

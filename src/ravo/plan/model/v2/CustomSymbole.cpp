@@ -27,7 +27,7 @@ ArtikelHandle findeArtikel(const Plansymbol& symbol, Klasse klasse, Teil teil) {
     return bauteil->getArtikelDerGruppe(klasse, eigen);
   auto* geraet = elementCast<CLZentralgeraet>(element);
   if (!geraet) return 0;
-  return eigen ? geraet->getGeraeteArtikel(klasse) : geraet->getArtikelFuerSeite(klasse, symbol.istZuluft());
+  return eigen ? geraet->getGeraeteArtikel(klasse) : geraet->getArtikelFuerSeite(klasse, symbol.getSeite());
 }
 
 std::string sucheDatei(ArtikelHandle artikel, const std::string& endung, Zeichenmittel& mittel) {

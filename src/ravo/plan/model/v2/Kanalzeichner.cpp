@@ -19,17 +19,18 @@ double vorzeichen(bool positiv) { return positiv ? 1.0 : -1.0; }
 
 }  // namespace
 
-Kanalzeichner::Kanalzeichner(const Planmetrik& metrik, bool zuluft, Strangseite seite)
-    : zuluft_(zuluft),
+Kanalzeichner::Kanalzeichner(const Planmetrik& metrik, Seite luftseite, Strangseite seite)
+    : seite_(luftseite),
       strichbreite_(metrik.getStrichbreite()),
       halberAbstand_(metrik.getMetrik0_9() / 2.0),
       hoehe_(toInt(metrik.getSchriftgroesseKlein()) + kBeschriftungsrand),
-      schreiber_(zuluft, {.farbe = getStrangfarbe(zuluft, seite),
-                          .strichbreite = metrik.text(strichbreite_),
-                          .schriftgroesse = metrik.getSchriftgroesseKlein().append(metrik.getEinheitName()),
-                          .hoehe = hoehe_,
-                          .fuellung = getPlanFuellung(),
-                          .einheit = metrik.getEinheitText()}) {}
+      schreiber_(luftseite,
+                 {.farbe = getStrangfarbe(luftseite, seite),
+                  .strichbreite = metrik.text(strichbreite_),
+                  .schriftgroesse = metrik.getSchriftgroesseKlein().append(metrik.getEinheitName()),
+                  .hoehe = hoehe_,
+                  .fuellung = getPlanFuellung(),
+                  .einheit = metrik.getEinheitText()}) {}
 
 void Kanalzeichner::zeichneKanallaenge(const Kanalzug& zug, Planpunkt von, Planpunkt nach) {
   schreibe(zug, {geradesStueck(von, nach)}, beschrifteGerade(zug, von, nach));
@@ -70,7 +71,7 @@ void Kanalzeichner::zeichneKanallaengeBogen2Mat(const Kanalzug& zug, Abgang abga
   beschriftung.eigeneId = true;
 
   const bool abwaerts = waagerecht ? p2.y < p3.y : p1.y < p2.y;
-  const double gehrung = vorzeichen(zuluft_ == abwaerts);
+  const double gehrung = vorzeichen((seite_ == Seite::Zuluft) == abwaerts);
   schreibe(zug, {gebogenesStueck(abgang, {p1, p2, p3}, gehrung), geradesStueck(p3, p4, gehrung)},
            beschriftung);
 }
@@ -89,7 +90,7 @@ Kanalzeichner::Stueck Kanalzeichner::gebogenesStueck(Abgang abgang, const std::a
   const Planpunkt nach = punkte[2];
   const auto linie = [&](double h) -> std::vector<Planpunkt> {
     // The inner line turns before the outer one, so that they do not cross.
-    const double d = vorzeichen(zuluft_ == (von.y < nach.y)) * h;
+    const double d = vorzeichen((seite_ == Seite::Zuluft) == (von.y < nach.y)) * h;
     const double ende = gehrung * d;
     if (abgang == Abgang::Waagerecht)
       return {{von.x, von.y + h}, {nach.x - d, von.y + h}, {nach.x - d, nach.y + ende}};

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/plan/model/Planmetrik.h"
 #include "ravo/plan/model/Strangschreiber.h"
 
@@ -36,7 +37,7 @@ struct Kanalzug {
 /// go.
 class Kanalzeichner {
  public:
-  Kanalzeichner(const Planmetrik& metrik, bool zuluft, Strangseite seite);
+  Kanalzeichner(const Planmetrik& metrik, Seite luftseite, Strangseite seite);
 
   void zeichneKanallaenge(const Kanalzug& zug, Planpunkt von, Planpunkt nach);
   /// Gives the middle of the run, where the material changes.
@@ -71,7 +72,7 @@ class Kanalzeichner {
                                         Planpunkt letzter, double abstand) const;
   double quer(const Kanalzug& zug, double linie, double abstand) const;
 
-  bool zuluft_;
+  Seite seite_;
   double strichbreite_;
   /// From the middle of a double duct to each of its lines.
   double halberAbstand_;

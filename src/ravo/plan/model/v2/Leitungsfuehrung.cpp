@@ -129,7 +129,7 @@ void CRAVODrawZuluftAbluft_V2::zeichneUnterverteilerStraenge(const Ziel& unterve
 }
 
 void CRAVODrawZuluftAbluft_V2::zeichneDurchlassAnDurchlass() {
-  const CLAusgang* ausgang = geraet_.getAusgang(zuluft_);
+  const CLAusgang* ausgang = geraet_.getAusgang(seite_);
   if (!ausgang) return;
   for (CLDurchlass& durchlass : ausgang->descendants<CLDurchlass>()) {
     if (!durchlass.istUntergeordnet()) continue;
@@ -148,8 +148,8 @@ void CRAVODrawZuluftAbluft_V2::zeichneDurchlassAnDurchlass() {
 }
 
 void CRAVODrawZuluftAbluft_V2::zeichneFaecher(const Faecher& faecher, Steigleitungen steigleitungen) {
-  const double kante = faecher.verteiler.innenkante(zuluft_);
-  const double richtung = zumGebaeude(zuluft_);
+  const double kante = faecher.verteiler.innenkante(seite_);
+  const double richtung = zumGebaeude(seite_);
   double x = kante;
   for (const Ziel& ziel : faecher.oben) {
     x += richtung * (steigleitungen.staffelung + steigleitungen.schritt);
@@ -177,8 +177,8 @@ void CRAVODrawZuluftAbluft_V2::zeichneStrang(const Planrechteck& verteiler, cons
                      .strichmuster = ermittleLinienstile(element),
                      .laengs = Laengslage::Ende,
                      .quer = zumVerteiler && steigleitung ? Querlage::Negativ : Querlage::Positiv};
-  const Planpunkt anfang{verteiler.innenkante(zuluft_), ziel.anschluss};
-  const Planpunkt ende{ziel.flaeche.aussenkante(zuluft_), steigleitung ? ziel.flaeche.mitteY() : anfang.y};
+  const Planpunkt anfang{verteiler.innenkante(seite_), ziel.anschluss};
+  const Planpunkt ende{ziel.flaeche.aussenkante(seite_), steigleitung ? ziel.flaeche.mitteY() : anfang.y};
   Planpunkt materialwechsel;
   if (steigleitung) {
     materialwechsel = {*steigleitung, ende.y};
@@ -188,7 +188,7 @@ void CRAVODrawZuluftAbluft_V2::zeichneStrang(const Planrechteck& verteiler, cons
     materialwechsel = kanaele_.zeichneKanallaenge2Mat(zug, anfang, ende);
   }
   if (hatMaterialuebergang(element)) {
-    materialuebergaenge_.emplace_back(mittel_, Symbolart::Materialuebergang, element, zuluft_)
+    materialuebergaenge_.emplace_back(mittel_, Symbolart::Materialuebergang, element, seite_)
         .zentriereAuf(materialwechsel);
   }
 }
@@ -263,7 +263,7 @@ double CRAVODrawZuluftAbluft_V2::getFreieBreite(const Verteilerspalte& spalte) c
   double hauptkante = metrik.getMetrik0();
   double unterkante = metrik.getMetrik26();
   double gebaeude = daempfer != 0.0 ? metrik.getMetrik65_5() - daempfer : metrik.getMetrik66_5();
-  if (!zuluft_) {
+  if (seite_ == Seite::Abluft) {
     hauptkante = metrik.getMetrik186();
     unterkante = metrik.getMetrik161();
     gebaeude =
@@ -272,12 +272,12 @@ double CRAVODrawZuluftAbluft_V2::getFreieBreite(const Verteilerspalte& spalte) c
   const bool istHaupt = &spalte == &haupt_;
   const double von = istHaupt ? hauptkante : unterkante;
   const double bis = istHaupt && !unter_.empty() ? unterkante : gebaeude;
-  return zumGebaeude(zuluft_) * (bis - von) - spalte.getMaxBreite() - metrik.getMetrik2();
+  return zumGebaeude(seite_) * (bis - von) - spalte.getMaxBreite() - metrik.getMetrik2();
 }
 
 double CRAVODrawZuluftAbluft_V2::getMaxBreiteRaumSchalldaempfer() const {
   std::vector<const Plansymbol*> symbole;
-  wurzel_.sammleRaumSchalldaempfer(zuluft_, symbole);
+  wurzel_.sammleRaumSchalldaempfer(seite_, symbole);
   double breite = 0.0;
   for (const Plansymbol* symbol : symbole) breite = std::max(breite, symbol->getBreiteSkaliert());
   return breite;

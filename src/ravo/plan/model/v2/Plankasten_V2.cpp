@@ -40,8 +40,8 @@ void Plankasten_V2::schreibeSymbole(SvgZeilen& svg) const {
   for (const auto& kind : kinder_) kind->schreibeSymbole(svg);
 }
 
-void Plankasten_V2::sammleRaumSchalldaempfer(bool zuluft, std::vector<const Plansymbol*>& symbole) const {
-  for (const auto& kind : kinder_) kind->sammleRaumSchalldaempfer(zuluft, symbole);
+void Plankasten_V2::sammleRaumSchalldaempfer(Seite seite, std::vector<const Plansymbol*>& symbole) const {
+  for (const auto& kind : kinder_) kind->sammleRaumSchalldaempfer(seite, symbole);
 }
 
 }  // namespace ravo

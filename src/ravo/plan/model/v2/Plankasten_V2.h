@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "ravo/catalog/Seite.h"
 #include "ravo/plan/model/Plankasten.h"
 #include "ravo/plan/model/v2/Zeichenmittel.h"
 
@@ -22,7 +23,7 @@ class Plankasten_V2 : public Plankasten {
   /// The silencers of the rooms, which are written after the ducts that they cover.
   virtual void schreibeSymbole(SvgZeilen& svg) const;
   /// Appends those of the supply rooms, or of the extract rooms.
-  virtual void sammleRaumSchalldaempfer(bool zuluft, std::vector<const Plansymbol*>& symbole) const;
+  virtual void sammleRaumSchalldaempfer(Seite seite, std::vector<const Plansymbol*>& symbole) const;
 
  protected:
   Plankasten_V2(Zeichenmittel& mittel, CProElement& element, Planpunkt ort, Rahmen rahmen)

@@ -32,7 +32,7 @@ Verteilerspalte::Verteilerspalte(Zeichenmittel& mittel, std::span<CLVerteiler* c
     : mittel_(mittel) {
   for (CLVerteiler* einer : verteiler) {
     const Namenslage name = einer->istUnterverteiler() ? Namenslage::Waagerecht : Namenslage::Senkrecht;
-    const CRAVODrawObject_V2 symbol(mittel, Symbolart::Verteiler, *einer, einer->istZuluft(), {.name = name});
+    const CRAVODrawObject_V2 symbol(mittel, Symbolart::Verteiler, *einer, einer->getSeite(), {.name = name});
     eintraege_.push_back({einer, symbol, erzeugeFehlermarke(mittel, symbol, Markenmass::Breite)});
   }
 }

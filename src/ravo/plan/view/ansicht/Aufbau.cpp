@@ -17,7 +17,7 @@ constexpr const char* kHilfeseite = "Lueftung/Support/HilfeLuftmengenplan.svg";
 
 /// A plan needs a room, and a ventilation concept that the module can design.
 bool hatPlan(const CProElement& wurzel) {
-  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&wurzel, true);
+  const CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(&wurzel, Uebernahme::Ausfuehren);
   return wurzel.getNextElement(ProType::Room, nullptr) && zone && zone->pruefeAuslegungProNutzungseinheit();
 }
 

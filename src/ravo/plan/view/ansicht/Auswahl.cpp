@@ -26,9 +26,9 @@ void Planansicht::OnLinkClicked(const std::string& anchor) {
   if (contains(anchor, "Kanal")) {
     const Netzelement* element = findeElementMitNummer(id);
     const auto* leitung = dynamic_cast<const Leitungselement*>(element);
-    const bool aussenluft =
-        equalsIgnoreCase(telStrUtil::SubStrRightFromFirstOccurence(ziel, '@'), "Außenluft");
-    if (element) bearbeiteKanallaenge({id, leitung ? leitung->istZuluft() : aussenluft});
+    const Seite seite =
+        seiteAusFlag(equalsIgnoreCase(telStrUtil::SubStrRightFromFirstOccurence(ziel, '@'), "Außenluft"));
+    if (element) bearbeiteKanallaenge({id, leitung ? leitung->getSeite() : seite});
   } else if (contains(anchor, "Fehler")) {
     zeigeMeldungen(id);
   } else {

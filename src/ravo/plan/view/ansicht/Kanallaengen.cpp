@@ -19,7 +19,7 @@ constexpr double kRandabstand = 100.0;
 /// Empty when the element is gone.
 std::string getStrangname(Strangkennung strang) {
   const CProElement* element = rkGetElementById(strang.element);
-  return element ? getStrangId(*element, strang.zuluft) : std::string();
+  return element ? getStrangId(*element, strang.seite) : std::string();
 }
 
 std::string getTextId(Strangkennung strang) { return "text_kanallaenge_" + getStrangname(strang); }
@@ -50,16 +50,16 @@ void Planansicht::bearbeiteKanallaenge(Strangkennung erster) {
 
 CPoint Planansicht::zeigeStrang(Strangkennung strang) {
   const Planpunkt schild =
-      plan_->getStrang(strang.element, strang.zuluft).value_or(Strangeintrag()).beschriftung;
+      plan_->getStrang(strang.element, strang.seite).value_or(Strangeintrag()).beschriftung;
   scrollposition_ = {truncateToInt(schild.x - kRandabstand), truncateToInt(schild.y - kRandabstand)};
   ScrollTo(scrollposition_);
-  const double versatz = strang.zuluft ? 0.0 : variante_.schriftgroesse / 10.0;
+  const double versatz = strang.seite == Seite::Zuluft ? 0.0 : variante_.schriftgroesse / 10.0;
   return DocumentToScreen({truncateToInt(schild.x - versatz), truncateToInt(schild.y)});
 }
 
 void Planansicht::verlasseStrang(Strangkennung strang) {
   setText(getTextId(strang), getLaengentext(erzeugeKanalstrang(strang)->getGesamtlaenge()));
-  faerbeKanal(strang, strang.zuluft ? kFarbeZuluft : kFarbeAbluft);
+  faerbeKanal(strang, strang.seite == Seite::Zuluft ? kFarbeZuluft : kFarbeAbluft);
 }
 
 void Planansicht::faerbeKanal(Strangkennung strang, std::string_view farbe) {
@@ -73,13 +73,13 @@ void Planansicht::faerbeKanal(Strangkennung strang, std::string_view farbe) {
 std::optional<Strangkennung> Planansicht::getNaechstenStrang(Strangkennung strang) const {
   if (!plan_) return std::nullopt;
   std::vector<Strangkennung> folge;
-  bool amAnfang = true;
+  // The central unit opens the order with its outdoor-air leg and closes it with its exhaust-air leg.
+  Seite geraeteseite = Seite::Zuluft;
   for (const ElementId id : plan_->getElemente()) {
-    // The central unit opens the order with its outdoor-air leg and closes it with its exhaust-air leg.
     const auto* leitung = dynamic_cast<const Leitungselement*>(rkGetElementById(id));
-    const Strangkennung kandidat{id, leitung ? leitung->istZuluft() : amAnfang};
+    const Strangkennung kandidat{id, leitung ? leitung->getSeite() : geraeteseite};
     if (document().hasElement(getTextId(kandidat))) folge.push_back(kandidat);
-    amAnfang = false;
+    geraeteseite = Seite::Abluft;
   }
   const auto aktuell = std::ranges::find(folge, strang);
   if (aktuell == folge.end()) return std::nullopt;

@@ -37,7 +37,7 @@ void macheAuslegungRueckgaengig(const CProElement& element, CRAVOGlobalSettingsE
     return;
   }
   for (CLZentralgeraet* geraet : sammleZentralgeraete(element, global.getLueftungszonenEbene())) {
-    if (auto* zone = getZentralgeraetSettings(geraet, false)) zone->initialisiere();
+    if (auto* zone = getZentralgeraetSettings(geraet, Uebernahme::Auslassen)) zone->initialisiere();
     geraet->getParent()->RemoveChild(*geraet);
   }
   if (global.getLueftungszonenEbene() == Zonenebene::Projekt) {
@@ -79,12 +79,13 @@ void CPageGeschossRAVO::zeigeGlobaleEinstellungen() {
 }
 
 void CPageGeschossRAVO::OnLueftungssystem() {
-  if (auto* zone = getZentralgeraetSettings(getElement(), true)) oeffneLueftungssystem(*zone);
+  if (auto* zone = getZentralgeraetSettings(getElement(), Uebernahme::Ausfuehren))
+    oeffneLueftungssystem(*zone);
   aktualisiereListe();
 }
 
 void CPageGeschossRAVO::OnAbgleichergebnisse() {
-  if (auto* zone = getZentralgeraetSettings(getElement(), true)) {
+  if (auto* zone = getZentralgeraetSettings(getElement(), Uebernahme::Ausfuehren)) {
     zone->berechneDruckverlusteUndAbgleich(/*csv=*/true);
   }
 }
@@ -93,7 +94,7 @@ void CPageGeschossRAVO::OnOptionen() {
   const CProElement* element = getElement();
   CRAVOGlobalSettingsElex* global = getGlobalSettings();
   if (!element || !global) return;
-  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, true);
+  CRAVOZentralgeraetSettingsElex* zone = getZentralgeraetSettings(element, Uebernahme::Ausfuehren);
   CLZentralgeraet* geraet = getZentralgeraetDerZone(element);
 
   struct Option {

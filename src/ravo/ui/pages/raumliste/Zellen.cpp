@@ -97,8 +97,8 @@ class Zelle {
   void zeigeMass(const CEinheiten& mass) { mass ? anfrage_.setNumber(*mass) : anfrage_.setPlainText({}); }
 
   void zeigeZuluftfaktor(const CRAVORaumdatenElex& daten) {
-    const bool zuluft = daten.getRaumart() == Raumart::Zuluft || daten.getRaumart() == Raumart::ZuAbluft;
-    if (!zuluft || CRAVORaumdatenElex::istEigeneRaumdaten()) return;
+    const bool zuluftraum = daten.getRaumart() == Raumart::Zuluft || daten.getRaumart() == Raumart::ZuAbluft;
+    if (!zuluftraum || CRAVORaumdatenElex::istEigeneRaumdaten()) return;
     setzeBerechnet(!daten.getLuftRaumWertC9());
     anfrage_.setNumber(daten.getLuftRaumWertC8());
   }

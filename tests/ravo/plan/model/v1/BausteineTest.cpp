@@ -81,7 +81,7 @@ class KanalzeichnerV1 : public ::testing::Test {
   const CProElement ziel{ProType::Room};
   const Kanalzeichner_V1::Strang einfach{.element = ziel, .laenge = 2.0};
   const Kanalzeichner_V1::Strang doppelt{.element = ziel, .laenge = 2.0, .doppelt = true};
-  Kanalzeichner_V1 z{/*zuluft=*/true};
+  Kanalzeichner_V1 z{Seite::Zuluft};
 };
 
 TEST_F(KanalzeichnerV1, LabelsStandBeforeTheEndOfTheirLeg) {
@@ -112,7 +112,7 @@ TEST_F(KanalzeichnerV1, TheLinesOfADoubleDuctDoNotCross) {
                                    "M0.0,95.0 L45.0,95.0 L45.0,-5.0 L200.0,-5.0",
                                    "M0.0,105.0 L55.0,105.0 L55.0,5.0 L200.0,5.0"));
 
-  z = Kanalzeichner_V1(/*zuluft=*/false);
+  z = Kanalzeichner_V1(Seite::Abluft);
   z.schreibeKanallaenge2Boegen(doppelt, {200, 100}, 50, {0, 0}, Kanalzeichner_V1::Schenkel::Letzter);
   EXPECT_THAT(pfade(), ElementsAre("M200.0,95.0 L55.0,95.0 L55.0,-5.0 L0.0,-5.0",
                                    "M200.0,105.0 L45.0,105.0 L45.0,5.0 L0.0,5.0"));

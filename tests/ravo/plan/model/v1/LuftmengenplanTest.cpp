@@ -42,7 +42,7 @@ class PlanV1 : public PlanTest<CRAVOLuftmengenplanSVG> {
       addRoom("Bad " + geschoss, RoomUse::Bath, 30.0);
     }
     waehleGeraet(preset, "GERAET_350");
-    return *baueZentralgeraet().getAusgang(true);
+    return *baueZentralgeraet().getAusgang(Seite::Zuluft);
   }
 
   static CLVerteiler& versorge(CProElement& eltern, std::string_view raum) {
@@ -95,10 +95,12 @@ TEST_F(PlanV1, DuctsLeadFromTheUnitThroughTheDistributorsToTheTerminals) {
   EXPECT_THAT(zeilenMit(svg, "stroke:#ECB82F; fill:none; stroke-width:3; stroke-dasharray: 20  6\""),
               SizeIs(2));
 
-  EXPECT_EQ(plan.getStrang(zuluft.getId(), true)->beschriftung, (Planpunkt{800, 515}));
-  EXPECT_EQ(plan.getStrang(einheit, false)->laenge, 2.0);
-  EXPECT_EQ(plan.getStrang(durchlassIn("Bad").getId(), false)->beschriftung, (Planpunkt{2379, 357.5}));
-  EXPECT_EQ(plan.getStrang(durchlassIn("Bad").getId(), false)->laenge, durchlassIn("Bad").getKanallaenge());
+  EXPECT_EQ(plan.getStrang(zuluft.getId(), Seite::Zuluft)->beschriftung, (Planpunkt{800, 515}));
+  EXPECT_EQ(plan.getStrang(einheit, Seite::Abluft)->laenge, 2.0);
+  EXPECT_EQ(plan.getStrang(durchlassIn("Bad").getId(), Seite::Abluft)->beschriftung,
+            (Planpunkt{2379, 357.5}));
+  EXPECT_EQ(plan.getStrang(durchlassIn("Bad").getId(), Seite::Abluft)->laenge,
+            durchlassIn("Bad").getKanallaenge());
   EXPECT_THAT(plan.getElemente(), ElementsAre(einheit, zuluft.getId(), wohnen[0]->getId(), wohnen[1]->getId(),
                                               durchlassIn("Schlafen").getId(), durchlassIn("Bad").getId(),
                                               durchlassIn("Küche").getId(), abluft.getId(), einheit));
@@ -200,7 +202,8 @@ TEST_F(PlanV1, SubDistributorsStandInAColumnOfTheirOwn) {
               ElementsAre("M1030.0,712.5 L1140.0,712.5 L1140.0,750.0 L1195.0,750.0"));
   EXPECT_THAT(pfade(durchlassIn("Zimmer EG")),
               ElementsAre("M1345.0,300.0 L1425.0,300.0 L1425.0,376.2 L1680.0,376.2"));
-  EXPECT_EQ(plan.getStrang(verteilerVon("Zimmer DG").getId(), true)->beschriftung, (Planpunkt{1085, 1191}));
+  EXPECT_EQ(plan.getStrang(verteilerVon("Zimmer DG").getId(), Seite::Zuluft)->beschriftung,
+            (Planpunkt{1085, 1191}));
 
   // Level with the main distributor, a run is straight and starts one connection further down.
   haupt.setOrtId(idVon("OG"));
@@ -265,7 +268,7 @@ TEST_F(PlanV1, AComponentHangsBelowItsPenetrationAndATransitionOnItsRun) {
   const CLAULFOLBauteil& bauteil = *geraet().descendants<CLAULFOLBauteil>().begin();
   EXPECT_THAT(symbole(bauteil), ElementsAre("85.0,935.0"));
   EXPECT_THAT(pfade(bauteil), ElementsAre("M160.0,615.0 L160.0,935.0"));
-  EXPECT_EQ(plan.getStrang(bauteil.getId(), true).value().beschriftung, (Planpunkt{160, 926}));
+  EXPECT_EQ(plan.getStrang(bauteil.getId(), Seite::Zuluft).value().beschriftung, (Planpunkt{160, 926}));
   EXPECT_EQ(plan.getElemente().at(1), bauteil.getId());
   EXPECT_EQ(plan.getHoehe(), 1215.0);
   // The terminal, and the transition of 50 x 50 on the second bend.

@@ -20,7 +20,7 @@ using enum Abgang;
 
 const CProElement kZiel(ProType::Room);
 
-Kanalzeichner zeichner(bool zuluft = true) { return {Planmetrik(), zuluft, Strangseite::Innen}; }
+Kanalzeichner zeichner(Seite seite = Seite::Zuluft) { return {Planmetrik(), seite, Strangseite::Innen}; }
 std::string linien(const Kanalzeichner& z) { return join(z.getStraenge().getLinien().zeilen(), "\n"); }
 
 /// "x y rotation".
@@ -125,7 +125,7 @@ TEST(Kanalzeichner, TheLinesOfADoubleDuctMeetAtItsBendsWithoutCrossing) {
   EXPECT_THAT(zeilenMit(linien(z), ";flach"),
               ElementsAre(HasSubstr("_path_1_Mat_2"), HasSubstr("_path_2_Mat_2")));
 
-  z = zeichner(/*zuluft=*/false);
+  z = zeichner(Seite::Abluft);
   z.zeichneKanallaengeBogen(zug, Senkrecht, {{{100, 0}, {100, 50}, {0, 50}}});
   EXPECT_THAT(strangpfade(linien(z), "0"),
               ElementsAre("M91.5,0.0 L91.5,41.5 L0.0,41.5", "M108.5,0.0 L108.5,58.5 L0.0,58.5"));

@@ -80,11 +80,11 @@ TEST_F(PlanV2, DuctsLeadFromTheUnitThroughTheDistributorsToTheTerminals) {
   EXPECT_THAT(pfade(durchlassIn("Bad")),
               ElementsAre("M3415.0,334.0 L2867.0,334.0 L2867.0,472.0", "M2867.0,472.0 L2065.0,472.0"));
 
-  EXPECT_EQ(plan.getStrang(zuluft.getId(), true)->beschriftung, (Planpunkt{1496, 642}));
-  EXPECT_EQ(plan.getStrang(einheit, false)->beschriftung, (Planpunkt{3329, 864}));
-  EXPECT_EQ(plan.getStrang(durchlassIn("Bad").getId(), false)->beschriftung, (Planpunkt{2132, 497}));
-  EXPECT_EQ(plan.getStrang(durchlassIn("Bad").getId(), false)->laenge, 9.0);
-  EXPECT_FALSE(plan.getStrang(durchlassIn("Bad").getId(), true));
+  EXPECT_EQ(plan.getStrang(zuluft.getId(), Seite::Zuluft)->beschriftung, (Planpunkt{1496, 642}));
+  EXPECT_EQ(plan.getStrang(einheit, Seite::Abluft)->beschriftung, (Planpunkt{3329, 864}));
+  EXPECT_EQ(plan.getStrang(durchlassIn("Bad").getId(), Seite::Abluft)->beschriftung, (Planpunkt{2132, 497}));
+  EXPECT_EQ(plan.getStrang(durchlassIn("Bad").getId(), Seite::Abluft)->laenge, 9.0);
+  EXPECT_FALSE(plan.getStrang(durchlassIn("Bad").getId(), Seite::Zuluft));
   EXPECT_THAT(plan.getElemente(), ElementsAre(einheit, zuluft.getId(), durchlassIn("Schlafen").getId(),
                                               durchlassIn("Wohnen").getId(), durchlassIn("WC").getId(),
                                               durchlassIn("Bad").getId(), abluft.getId(), einheit));
@@ -154,7 +154,8 @@ TEST_F(PlanV2, PositionsFollowTheTransformAsItIsWritten) {
   EXPECT_THAT(gruppenlagen(svg, "Luftmengenplan"), ElementsAre("scale(0.50,0.50) translate(0,112.00)"));
   EXPECT_DOUBLE_EQ(plan.getHoehe(), (96 + 361 + 316 + 19 + 112) * 0.504);
   EXPECT_EQ(plan.getFlaeche(idVon("Wohnen")), (Planrechteck{673, 113.5, 242, 115}));
-  EXPECT_EQ(plan.getStrang(durchlassIn("Wohnen").getId(), true)->beschriftung, (Planpunkt{697, 199}));
+  EXPECT_EQ(plan.getStrang(durchlassIn("Wohnen").getId(), Seite::Zuluft)->beschriftung,
+            (Planpunkt{697, 199}));
   EXPECT_EQ(maengel(svg), "");
 
   plan.setDruck(true);
@@ -290,7 +291,8 @@ TEST_F(PlanV2, TheMostSpecificCustomSymbolOfADistributorWins) {
     EXPECT_TRUE(writeFile(ordner + std::string(datei),
                           formatText(R"(<svg width="%s" height="%s"/>)", breite, breite)));
     Zeichenmittel mittel{.customOrdner = ordner};
-    return CRAVODrawObject_V2(mittel, Symbolart::Verteiler, verteilerVon("Bad"), false).getBreiteSkaliert();
+    return CRAVODrawObject_V2(mittel, Symbolart::Verteiler, verteilerVon("Bad"), Seite::Abluft)
+        .getBreiteSkaliert();
   };
   EXPECT_EQ(breiteMit("ML-ZV160_Zuluft.svg", "1"), 150.0);
   EXPECT_EQ(breiteMit("ML-ST75_Abluft.svg", "2"), 2.0);
@@ -304,7 +306,8 @@ TEST_F(PlanV2, ACustomSymbolLargerThanAnyPlanGivesWayToTheStandardOne) {
     Zeichenmittel mittel{.customOrdner = scratchFolder()};
     EXPECT_TRUE(writeFile(mittel.customOrdner + "ML-ZV160_Abluft.svg",
                           formatText(R"(<svg width="%s" height="%s"/>)", breite, hoehe)));
-    return CRAVODrawObject_V2(mittel, Symbolart::Verteiler, verteilerVon("Bad"), false).getBreiteSkaliert();
+    return CRAVODrawObject_V2(mittel, Symbolart::Verteiler, verteilerVon("Bad"), Seite::Abluft)
+        .getBreiteSkaliert();
   };
   EXPECT_EQ(breiteMit("1000mm", "1mm"), 19167.0);
   for (const auto& [breite, hoehe] : {std::pair{"1e308mm", "1mm"},
@@ -327,7 +330,8 @@ TEST_F(PlanV2, AnArticleKeyCannotLeadOutOfTheSymbolFolder) {
   ASSERT_TRUE(verteiler.ermittleArtikel().eigen.enthaeltArtikel(handleVon("../fremd")));
 
   Zeichenmittel mittel{.customOrdner = ordner + "symbole/"};
-  EXPECT_EQ(CRAVODrawObject_V2(mittel, Symbolart::Verteiler, verteiler, false).getBreiteSkaliert(), 150.0);
+  EXPECT_EQ(CRAVODrawObject_V2(mittel, Symbolart::Verteiler, verteiler, Seite::Abluft).getBreiteSkaliert(),
+            150.0);
 }
 
 TEST_F(PlanV2, ASymbolWithoutASizeLeavesItsErrorMarkUnscaled) {
@@ -336,7 +340,7 @@ TEST_F(PlanV2, ASymbolWithoutASizeLeavesItsErrorMarkUnscaled) {
   Zeichenmittel mittel{.customOrdner = scratchFolder()};
   ASSERT_TRUE(writeFile(mittel.customOrdner + "ML-ZV160_Abluft.svg", R"(<svg width="0" height="0"/>)"));
 
-  const CRAVODrawObject_V2 symbol(mittel, Symbolart::Verteiler, verteilerVon("Bad"), false);
+  const CRAVODrawObject_V2 symbol(mittel, Symbolart::Verteiler, verteilerVon("Bad"), Seite::Abluft);
   EXPECT_EQ(erzeugeFehlermarke(mittel, symbol, Markenmass::Breite)->getBreiteSkaliert(), 50.0);
 }
 

@@ -8,16 +8,17 @@
 
 namespace ravo {
 
-CRAVODrawZentralgeraet::CRAVODrawZentralgeraet(const Umgebung& umgebung, bool zuluft)
+CRAVODrawZentralgeraet::CRAVODrawZentralgeraet(const Umgebung& umgebung, Seite seite)
     : umgebung_(umgebung),
-      zuluft_(zuluft),
+      seite_(seite),
       verteilerbreite_(leseSymbolbreite("svgVerteilerZuluft.svg")),
-      durchlassbreite_(leseSymbolbreite(zuluft ? "svgDurchlass_Zuluft.svg" : "svgDurchlass_Abluft.svg")),
+      durchlassbreite_(
+          leseSymbolbreite(seite == Seite::Zuluft ? "svgDurchlass_Zuluft.svg" : "svgDurchlass_Abluft.svg")),
       durchfuehrung_(umgebung.dateien,
-                     getGezeichnetesBauteil(umgebung.geraet, zuluft) ? Symbolart::AussenFortluftDurchfuehrung
-                                                                     : Symbolart::AussenFortluft,
-                     umgebung.geraet, zuluft),
-      kanaele_(zuluft) {
+                     getGezeichnetesBauteil(umgebung.geraet, seite) ? Symbolart::AussenFortluftDurchfuehrung
+                                                                    : Symbolart::AussenFortluft,
+                     umgebung.geraet, seite),
+      kanaele_(seite) {
   erstelleSymbole();
   positioniere();
   zeichneKanaele();
@@ -34,21 +35,21 @@ double CRAVODrawZentralgeraet::leseSymbolbreite(std::string_view datei) const {
 void CRAVODrawZentralgeraet::erstelleSymbole() {
   Symboldateien& dateien = umgebung_.dateien;
   CLZentralgeraet& geraet = umgebung_.geraet;
-  if (getGezeichnetenAusgang(geraet, zuluft_)) {
-    geraet_.emplace(dateien, Symbolart::Zentralgeraet, geraet, zuluft_,
+  if (getGezeichnetenAusgang(geraet, seite_)) {
+    geraet_.emplace(dateien, Symbolart::Zentralgeraet, geraet, seite_,
                     geraet.getErrorCount() != 0 ? Symbolvariante::Fehler : Symbolvariante::Normal);
     geraeteflaeche_ = geraet_->getFlaeche();
   }
-  if (CLAULFOLBauteil* bauteil = getGezeichnetesBauteil(geraet, zuluft_)) {
-    bauteil_.emplace(dateien, Symbolart::AussenFortluftBauteil, *bauteil, zuluft_);
+  if (CLAULFOLBauteil* bauteil = getGezeichnetesBauteil(geraet, seite_)) {
+    bauteil_.emplace(dateien, Symbolart::AussenFortluftBauteil, *bauteil, seite_);
     bauteilHatKanal_ = !bauteil->ermittleArtikel().kanal.empty();
   }
-  const GezeichneteVerteiler verteiler = sammleGezeichneteVerteiler(geraet, zuluft_);
+  const GezeichneteVerteiler verteiler = sammleGezeichneteVerteiler(geraet, seite_);
   for (CLVerteiler* haupt : verteiler.haupt) {
-    hauptverteiler_.emplace_back(dateien, Symbolart::Verteiler, *haupt, haupt->istZuluft());
+    hauptverteiler_.emplace_back(dateien, Symbolart::Verteiler, *haupt, haupt->getSeite());
   }
   for (CLVerteiler* unter : verteiler.unter) {
-    unterverteiler_.emplace_back(dateien, Symbolart::Verteiler, *unter, unter->istZuluft());
+    unterverteiler_.emplace_back(dateien, Symbolart::Verteiler, *unter, unter->getSeite());
   }
 }
 
@@ -57,7 +58,8 @@ std::vector<ElementId> CRAVODrawZentralgeraet::erstelleElementreihenfolge() cons
   // The air passes the groups of the extract side in reverse; each group runs from the top down on both
   // sides.
   const auto nimmAuf = [&](const std::vector<ElementId>& gruppe) {
-    elemente.insert(zuluft_ ? elemente.end() : elemente.begin(), gruppe.begin(), gruppe.end());
+    elemente.insert(seite_ == Seite::Zuluft ? elemente.end() : elemente.begin(), gruppe.begin(),
+                    gruppe.end());
   };
   nimmAuf({umgebung_.geraet.getId()});
   if (bauteilHatKanal_ && bauteil_) nimmAuf({bauteil_->getIdNummer()});

@@ -57,13 +57,13 @@ void CRAVODrawZentralgeraet::zeichneFaecher(const CRAVODrawObject& verteiler, do
   const Faecher faecher = sammleZiele(verteiler);
   const Anschlussreihe reihe = verteileAnschluesse(
       verteiler.getFlaeche(), faecher.oben.size() + faecher.gleich.size() + faecher.unten.size());
-  const double x = verteiler.getFlaeche().innenkante(zuluft_);
+  const double x = verteiler.getFlaeche().innenkante(seite_);
 
   zeichneGruppe(faecher.oben, {x, reihe.oberster}, reihe.schritt, blockbreite);
   // The level runs share one connection, and leave one free above it.
   const double y = reihe.oberster + static_cast<double>(faecher.oben.size() + 1) * reihe.schritt;
   for (const Ziel& ziel : faecher.gleich) {
-    const double ende = ziel.flaeche.aussenkante(zuluft_);
+    const double ende = ziel.flaeche.aussenkante(seite_);
     kanaele_.schreibeKanallaenge(bereiteZielVor(ziel, {(x + ende) / 2.0, y}), {x, y}, {ende, y});
   }
   zeichneGruppe(faecher.unten, {x, reihe.unterster}, -reihe.schritt, blockbreite);
@@ -75,8 +75,8 @@ void CRAVODrawZentralgeraet::zeichneGruppe(const std::vector<Ziel>& ziele, Planp
   const double spurbreite = std::max(blockbreite / static_cast<double>(ziele.size() + 1), kSpurbreite);
   double spur = anschluss.x;
   for (const Ziel& ziel : ziele) {
-    spur += zumGebaeude(zuluft_) * spurbreite;
-    const Planpunkt ende{ziel.flaeche.aussenkante(zuluft_), ziel.flaeche.mitteY()};
+    spur += zumGebaeude(seite_) * spurbreite;
+    const Planpunkt ende{ziel.flaeche.aussenkante(seite_), ziel.flaeche.mitteY()};
     kanaele_.schreibeKanallaenge2Boegen(bereiteZielVor(ziel, {spur, ende.y}), anschluss, spur, ende,
                                         ziel.unterverteiler ? Schenkel::Mittlerer : Schenkel::Letzter);
     anschluss.y += schritt;
@@ -86,7 +86,7 @@ void CRAVODrawZentralgeraet::zeichneGruppe(const std::vector<Ziel>& ziele, Planp
 Kanalzeichner_V1::Strang CRAVODrawZentralgeraet::bereiteZielVor(const Ziel& ziel,
                                                                 Planpunkt materialuebergang) {
   if (hatMaterialuebergang(*ziel.element)) {
-    materialuebergaenge_.emplace_back(umgebung_.dateien, Symbolart::Materialuebergang, *ziel.element, zuluft_)
+    materialuebergaenge_.emplace_back(umgebung_.dateien, Symbolart::Materialuebergang, *ziel.element, seite_)
         .zentriereAuf(materialuebergang);
   }
   if (ziel.unterverteiler) zeichneFaecher(*ziel.unterverteiler, unterblock_);

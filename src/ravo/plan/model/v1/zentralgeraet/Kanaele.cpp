@@ -37,18 +37,18 @@ double CRAVODrawZentralgeraet::getLaenge(CProElement& element) const {
   if (auto* tstueck = elementCast<CLTStueck>(&element)) return tstueck->getKanalMenge();
   if (auto* bauteil = elementCast<CLAULFOLBauteil>(&element)) return bauteil->getKanalMenge();
   if (&element != &umgebung_.geraet) return getStranglaenge(element);
-  const auto* zone = getZentralgeraetSettings(&umgebung_.wurzel.getElement(), /*uebernehmen=*/true);
-  return zone ? zone->getKanalMenge(zuluft_) : 0.0;
+  const auto* zone = getZentralgeraetSettings(&umgebung_.wurzel.getElement(), Uebernahme::Ausfuehren);
+  return zone ? zone->getKanalMenge(seite_) : 0.0;
 }
 
 Kanalzeichner_V1::Strang CRAVODrawZentralgeraet::getStrang(CProElement& element) const {
-  return {element, getLaenge(element), umgebung_.strichmuster.getMuster(getStrangartikel(element, zuluft_))};
+  return {element, getLaenge(element), umgebung_.strichmuster.getMuster(getStrangartikel(element, seite_))};
 }
 
 void CRAVODrawZentralgeraet::zeichneAussenFortluft() {
   const double x = getSchenkelX();
   kanaele_.schreibeKanallaenge1Bogen(getStrang(umgebung_.geraet),
-                                     {geraeteflaeche_.aussenkante(zuluft_), geraeteflaeche_.mitteY()},
+                                     {geraeteflaeche_.aussenkante(seite_), geraeteflaeche_.mitteY()},
                                      {x, durchfuehrung_.getY()}, Richtung::Senkrecht);
   if (!bauteil_) return;
   kanaele_.schreibeKanallaenge(getStrang(bauteil_->getElement()), {x, durchfuehrung_.getFlaeche().unten()},
@@ -64,8 +64,8 @@ void CRAVODrawZentralgeraet::zeichneZuleitung() {
     return;
   }
   const Planrechteck verteiler = hauptverteiler_.front().getFlaeche();
-  const Planpunkt von{geraeteflaeche_.innenkante(zuluft_), geraeteflaeche_.mitteY()};
-  const Planpunkt bis{verteiler.aussenkante(zuluft_), verteiler.mitteY()};
+  const Planpunkt von{geraeteflaeche_.innenkante(seite_), geraeteflaeche_.mitteY()};
+  const Planpunkt bis{verteiler.aussenkante(seite_), verteiler.mitteY()};
   kanaele_.schreibeKanallaenge2Boegen(getStrang(hauptverteiler_.front().getElement()), von,
                                       (von.x + bis.x) / 2.0, bis, Kanalzeichner_V1::Schenkel::Mittlerer);
 }
@@ -86,8 +86,8 @@ void CRAVODrawZentralgeraet::zeichneTStueckVerteiler() {
     if (tstueck == tstuecke_.end() || verteiler.getElement().getParent() != &tstueck->getElement()) continue;
     const Planrechteck abzweig = (tstueck++)->getFlaeche();
     kanaele_.schreibeKanallaenge(getStrang(verteiler.getElement()),
-                                 {abzweig.innenkante(zuluft_), abzweig.mitteY()},
-                                 {verteiler.getFlaeche().aussenkante(zuluft_), abzweig.mitteY()});
+                                 {abzweig.innenkante(seite_), abzweig.mitteY()},
+                                 {verteiler.getFlaeche().aussenkante(seite_), abzweig.mitteY()});
   }
 }
 
@@ -108,13 +108,13 @@ void CRAVODrawZentralgeraet::zeichneTStueckNachfolger() {
   const Planpunkt von =
       abzweig.y <= ziel.y
           ? Planpunkt{abzweig.mitteX(), abzweig.unten()}
-          : Planpunkt{abzweig.mitteX() + zumGebaeude(zuluft_) * abzweig.breite * 0.25, abzweig.y};
+          : Planpunkt{abzweig.mitteX() + zumGebaeude(seite_) * abzweig.breite * 0.25, abzweig.y};
   kanaele_.schreibeKanallaenge1Bogen(getStrang(verteiler->getElement()), von,
-                                     {ziel.aussenkante(zuluft_), ziel.mitteY()}, Richtung::Waagerecht);
+                                     {ziel.aussenkante(seite_), ziel.mitteY()}, Richtung::Waagerecht);
 }
 
 void CRAVODrawZentralgeraet::zeichneDurchlassFolgeleitungen() {
-  const CLAusgang* ausgang = umgebung_.geraet.getAusgang(zuluft_);
+  const CLAusgang* ausgang = umgebung_.geraet.getAusgang(seite_);
   if (!ausgang) return;
   const Plankasten& wurzel = umgebung_.wurzel;
   ElementId voriger = 0;

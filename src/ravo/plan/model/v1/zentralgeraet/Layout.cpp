@@ -131,7 +131,8 @@ std::vector<const CRAVODrawObject*> CRAVODrawZentralgeraet::getUnterverteiler(
 }
 
 void CRAVODrawZentralgeraet::positioniereGeraet() {
-  geraeteflaeche_.x = zuluft_ ? 4.0 * kAbstand : breite_ - geraeteflaeche_.breite - 4.0 * kAbstand;
+  geraeteflaeche_.x =
+      seite_ == Seite::Zuluft ? 4.0 * kAbstand : breite_ - geraeteflaeche_.breite - 4.0 * kAbstand;
   geraeteflaeche_.y = umgebung_.wurzel.getY() + kRandOben;
   if (geraet_) geraet_->zentriereAuf({geraeteflaeche_.mitteX(), geraeteflaeche_.mitteY()});
 
@@ -144,10 +145,10 @@ void CRAVODrawZentralgeraet::positioniereGeraet() {
 }
 
 void CRAVODrawZentralgeraet::positioniereVerteiler() {
-  const double haupt = zuluft_ ? geraeteflaeche_.rechts() + 2.0 * kAbstand
-                               : geraeteflaeche_.x - 2.0 * kAbstand - verteilerbreite_;
+  const double haupt = seite_ == Seite::Zuluft ? geraeteflaeche_.rechts() + 2.0 * kAbstand
+                                               : geraeteflaeche_.x - 2.0 * kAbstand - verteilerbreite_;
   setzeVerteilerX(haupt, hauptverteiler_);
-  setzeVerteilerX(haupt + zumGebaeude(zuluft_) * (verteilerbreite_ + hauptblock_), unterverteiler_);
+  setzeVerteilerX(haupt + zumGebaeude(seite_) * (verteilerbreite_ + hauptblock_), unterverteiler_);
 }
 
 void CRAVODrawZentralgeraet::setzeVerteilerX(double x, Symbole& verteiler) {
@@ -162,20 +163,20 @@ void CRAVODrawZentralgeraet::erstelleTStueckSymbole() {
   for (const CRAVODrawObject& verteiler : hauptverteiler_) {
     auto* tstueck = elementCast<CLTStueck>(verteiler.getElement().getParent());
     if (!tstueck) continue;
-    CRAVODrawObject& symbol =
-        tstuecke_.emplace_back(umgebung_.dateien, Symbolart::TStueck, *tstueck, zuluft_);
+    CRAVODrawObject& symbol = tstuecke_.emplace_back(umgebung_.dateien, Symbolart::TStueck, *tstueck, seite_);
     symbol.setX(geraeteflaeche_.mitteX() - kTStueckbreite / 2.0);
     symbol.setY(verteiler.getFlaeche().mitteY() - symbol.getHoeheSkaliert() / 2.0);
   }
 }
 
 double CRAVODrawZentralgeraet::getSchenkelX() const {
-  return geraeteflaeche_.aussenkante(zuluft_) - zumGebaeude(zuluft_) * 2.0 * kAbstand;
+  return geraeteflaeche_.aussenkante(seite_) - zumGebaeude(seite_) * 2.0 * kAbstand;
 }
 
 double CRAVODrawZentralgeraet::getXElement(ElementId durchlass) const {
   const Plankasten& wurzel = umgebung_.wurzel;
-  return wurzel.getXElement(durchlass, zuluft_ ? breite_ : durchlassbreite_ - wurzel.getBreite());
+  return wurzel.getXElement(durchlass,
+                            seite_ == Seite::Zuluft ? breite_ : durchlassbreite_ - wurzel.getBreite());
 }
 
 double CRAVODrawZentralgeraet::getHoehe() const {
