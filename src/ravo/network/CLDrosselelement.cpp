@@ -138,8 +138,9 @@ double CLDrosselelement::getDruckverlustBei(int zeile) const {
   auto& jeZeile = verluste_.jeZeile;
   const auto index = static_cast<std::size_t>(zeile);
   if (index >= jeZeile.size()) jeZeile.resize(index + 1);
-  if (!jeZeile[index]) jeZeile[index] = berechneDruckverlustBei(zeile);
-  return *jeZeile[index];
+  std::optional<double>& verlust = jeZeile[index];
+  if (!verlust) verlust = berechneDruckverlustBei(zeile);
+  return *verlust;
 }
 
 double CLDrosselelement::berechneDruckverlustBei(int zeile) const {
