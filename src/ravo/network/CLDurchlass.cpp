@@ -176,7 +176,7 @@ struct CLDurchlass::Datensatz {
     satz.artikel(durchlass.anschlussartikel_.ausgang1);
     satz.artikel(durchlass.anschlussartikel_.ausgang2);
     satz.feld(durchlass.hatPortLaengen_);
-    satz.feld(durchlass.festeKanallaenge_);
+    satz.begrenzt(durchlass.festeKanallaenge_, Limits::kLengthM);
     satz.liste(portArtikel, [&](auto& artikel) { satz.artikel(artikel); });
     satz.mengen(portLaengen, Limits::kLengthM);
     satz.feld(kanalset);

@@ -194,6 +194,8 @@ TEST_F(Projektdatei, ANumberThatNoBuildingHasRefusesTheFile) {
       {"RAVORAUMDATEN", 1, "1e308", "Feld 2: die Zahl muss zwischen 0 und 100000 liegen"},
       {"RAVORAUMDATEN", 2, "1e308", "Feld 3: die Zahl muss zwischen 0 und 1000 liegen"},
       {"RAVODURCHLASS", 0, "1e308", "Feld 1: die Zahl muss zwischen -100000 und 100000 liegen"},
+      // The length of the duct that the terminal keeps when no duct of its own is counted.
+      {"RAVODURCHLASS", 29, "1e308", "Feld 30: die Zahl muss zwischen -1000 und 1000 liegen"},
       // The length of the duct at the terminal's connection.
       {"RAVODURCHLASS", -2, "-1e308", "die Zahl muss zwischen -1000 und 1000 liegen"},
       {"RAVOVERTEILER", 14, "1e308", "Feld 15: die Zahl muss zwischen -100000 und 100000 liegen"},
