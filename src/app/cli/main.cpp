@@ -30,7 +30,7 @@ struct Arguments {
 /// A project that loses part of its file on loading, such as a design whose catalog cannot be read, is bad
 /// input: what would be written in its place lacks it.
 Status loadProject(const std::string& path) {
-  const Status status = rkLoadProject(path);
+  Status status = rkLoadProject(path);
   if (!status || !rkGetAktProjekt()->hasDroppedContent()) return status;
   return Status::failure(formatText(tr("%s: ein Teil des Projekts ging beim Laden verloren"), path));
 }
