@@ -7,6 +7,7 @@
 
 #include "platform/catalog/Mat.h"
 #include "platform/common/Files.h"
+#include "platform/common/Format.h"
 #include "platform/common/Text.h"
 #include "support/ProjectTest.h"
 
@@ -159,21 +160,27 @@ TEST_F(Katalogpruefung, EachPlantedFaultIsReportedInItsSection) {
 
 TEST_F(Katalogpruefung, ASymbolThatNoPlanCanShowIsNamed) {
   const std::string vorlage = dataFolder() + "Lueftung/Kataloge/Musterluft/";
-  const std::string ordner = scratchFolder() + "Kopie/";
-  std::filesystem::copy(vorlage, ordner, std::filesystem::copy_options::recursive);
-  const std::string symbol = ordner + "BMP/CustomSVG/ML-DV160_Zuluft.svg";
-  ASSERT_TRUE(writeFile(symbol, replaceAll(fileContent(symbol), R"(width="150")", R"(width="1e308mm")")));
+  for (const std::string_view breite : {"1e308mm", "inf", "NaN", "1e999", "0", "-150"}) {
+    SCOPED_TRACE(breite);
+    const std::string ordner = scratchFolder() + "Kopie/";
+    std::filesystem::remove_all(ordner);
+    std::filesystem::copy(vorlage, ordner, std::filesystem::copy_options::recursive);
+    const std::string symbol = ordner + "BMP/CustomSVG/ML-DV160_Zuluft.svg";
+    ASSERT_TRUE(writeFile(
+        symbol, replaceAll(fileContent(symbol), R"(width="150")", formatText(R"(width="%s")", breite))));
 
-  ASSERT_TRUE(MatLoadCatalogFile(ordner + "catalog.json"));
-  MatSelectCatalog(MatGetCatalogRoot(ordner + "catalog.json"));
-  Pruefprotokoll protokoll;
-  pruefeKatalogdaten(protokoll);
+    MatUnloadCatalogs();
+    ASSERT_TRUE(MatLoadCatalogFile(ordner + "catalog.json"));
+    MatSelectCatalog(MatGetCatalogRoot(ordner + "catalog.json"));
+    Pruefprotokoll protokoll;
+    pruefeKatalogdaten(protokoll);
 
-  const std::string log = join(protokoll.eintraege, "\n");
-  EXPECT_EQ(zaehleInOrdnung(protokoll), kAbschnitte - 1) << log;
-  EXPECT_THAT(
-      log,
-      HasSubstr("größer als jeder Luftmengenplan; der Plan verwendet sie nicht:\nML-DV160_Zuluft.svg\n"));
+    const std::string log = join(protokoll.eintraege, "\n");
+    EXPECT_EQ(zaehleInOrdnung(protokoll), kAbschnitte - 1) << log;
+    EXPECT_THAT(
+        log,
+        HasSubstr("größer als jeder Luftmengenplan; der Plan verwendet sie nicht:\nML-DV160_Zuluft.svg\n"));
+  }
 }
 
 TEST_F(Katalogpruefung, AnArticleInSeveralSetsIsListedOnceWhateverItsKeyLooksLike) {
