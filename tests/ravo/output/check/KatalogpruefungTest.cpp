@@ -18,7 +18,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-constexpr int kAbschnitte = 22;
+constexpr int kAbschnitte = 23;
 
 int zaehleInOrdnung(const Pruefprotokoll& protokoll) {
   return static_cast<int>(std::ranges::count_if(
@@ -145,6 +145,12 @@ TEST_F(Katalogpruefung, EachPlantedFaultIsReportedInItsSection) {
        "Folgende Kennlinien haben Punkte, die kein Lüftungsgerät erreicht", "\n MW1018 WERK_180 Zuluft\n"},
       {R"("Abluft": {"rows": {"MW1032": [[0, 160,)", R"("Abluft": {"rows": {"MW1032": [[0, 1e6,)",
        "Folgende Kennlinien haben Punkte", "\n MW1032 WERK_320 Abluft\n"},
+      {R"("MW1200": [0, null, 1, 1,)", R"("MW1200": [0, null, 1, 1e308,)",
+       "Folgende Werte übersteigen, was ein Lüftungssystem haben kann", " WERK_180 MW1200 maximale Menge"},
+      {"[[0, 4], [1, 3]", "[[0, 4], [1, 1e308]", "Folgende Werte übersteigen",
+       " RAVO_KAPPE_4 Zeile 2 Spalte 2"},
+      {R"("MW2092": [1, 1, 8, 8])", R"("MW2092": [1, 1, 8, 1e6])", "Folgende Werte übersteigen",
+       " Drossel MW2092 maximale Stellung Abluft"},
   };
   for (const auto& fall : fehler) {
     SCOPED_TRACE(fall.ueberschrift);
@@ -156,6 +162,16 @@ TEST_F(Katalogpruefung, EachPlantedFaultIsReportedInItsSection) {
     EXPECT_THAT(log, HasSubstr(std::string(fall.ueberschrift)));
     EXPECT_THAT(log, HasSubstr(std::string(fall.zeile)));
   }
+}
+
+TEST_F(Katalogpruefung, AQuantityFactorBeyondAnyPartsListIsNamed) {
+  const Pruefprotokoll protokoll =
+      pruefeMit(R"("ML-DR75": {"rows": {"ML-DR75": {"1": 2}}})",
+                R"("ML-DR75": {"rows": {"ML-DR75": {"1": 1e308}}})", "Musterluft");
+
+  EXPECT_TRUE(protokoll.beanstandet);
+  EXPECT_THAT(ohneFuellung(join(protokoll.eintraege, "\n")),
+              HasSubstr("die Berechnung begrenzt sie:\n ML-DR75 Zeile 1 Spalte 2\n"));
 }
 
 TEST_F(Katalogpruefung, ASymbolThatNoPlanCanShowIsNamed) {
