@@ -10,10 +10,6 @@
 namespace ravo {
 namespace {
 
-/// Valves and throttles have some tens of settings, each a line of their loss table. Balancing tries them one
-/// by one, so a count far beyond would keep it busy with settings that do not exist.
-constexpr int kMaxDrosselstellungen = 1'000;
-
 int alsDrosselstellung(double wert) {
   return std::clamp(alsAnzahl(wert), -kMaxDrosselstellungen, kMaxDrosselstellungen);
 }

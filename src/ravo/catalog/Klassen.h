@@ -27,6 +27,10 @@ bool istArtikelInTabelle(MatNode tabelle, ArtikelHandle artikel, bool auchEchter
 /// The first other row with the same real article; 0 when there is none.
 ArtikelHandle findeVerwandtenArtikel(MatNode tabelle, ArtikelHandle artikel);
 
+/// Valves and throttles have some tens of settings, each a line of their loss table. Balancing tries them one
+/// by one, so a count far beyond would keep it busy with settings that do not exist.
+inline constexpr int kMaxDrosselstellungen = 1'000;
+
 /// A throttle's highest setting number.
 int getDrosselWertA(ArtikelHandle artikel, Seite seite);
 /// A throttle's lowest setting number.

@@ -35,6 +35,7 @@ enum class Pruefpunkt {
   Bilder,
   Kennlinien,
   Symbole,
+  Grenzwerte,
 };
 
 using Eintraege = std::vector<std::string>;
@@ -81,5 +82,7 @@ void pruefePresetSets(MatNode katalog, Befunde& befunde);
 void pruefeKennlinien(MatNode katalog, Befunde& befunde);
 /// The catalog's own plan symbols that no plan can show.
 void pruefeSymbole(MatNode katalog, Befunde& befunde);
+/// Catalog values that the programs hold to a limit, because no ventilation system comes near them.
+void pruefeGrenzwerte(MatNode katalog, Befunde& befunde);
 
 }  // namespace ravo::pruefung

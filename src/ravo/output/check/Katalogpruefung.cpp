@@ -97,6 +97,8 @@ constexpr Abschnittstext kAbschnitte[] = {
      Liste::OhneSpaltenkopf,
      "Folgende Symbole sind keine SVG-Dateien oder größer als jeder Luftmengenplan; der Plan verwendet sie "
      "nicht:"},
+    {Pruefpunkt::Grenzwerte, "Alle Mengen und Stellungen liegen in ihren Grenzen.", Liste::OhneSpaltenkopf,
+     "Folgende Werte übersteigen, was ein Lüftungssystem haben kann; die Berechnung begrenzt sie:"},
 };
 
 std::string statuszeile(std::string_view status, std::string_view text) {
@@ -155,7 +157,7 @@ void pruefeKatalogdaten(Pruefprotokoll& protokoll) {
   Befunde befunde;
   for (const auto pruefe : {pruefeSetArtikel, pruefeKalkulationsuebersicht, pruefeSetuebersichten,
                             pruefePresetSets, pruefeRavoPseudoartikel, pruefeSetsMitBauteil,
-                            pruefeKlassifizierung, pruefeKennlinien, pruefeSymbole}) {
+                            pruefeKlassifizierung, pruefeKennlinien, pruefeSymbole, pruefeGrenzwerte}) {
     pruefe(katalog, befunde);
   }
   for (const Abschnittstext& text : kAbschnitte) {

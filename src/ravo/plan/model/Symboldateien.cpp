@@ -23,10 +23,13 @@ std::size_t findeWurzelelement(std::string_view text) {
 /// A symbol larger than this either way fits on no plan, which is some 190 mm wide.
 constexpr double kGroessteSymbolMm = 1'000.0;
 
+/// A size that does not read as a number above 0 (inf, NaN, 1e999, 0, -150) reads as 0: no plan can lay
+/// such a symbol out.
+
 bool passtInEinenPlan(std::string_view wurzelzeile) {
   const auto passt = [](double wert, Planeinheit einheit) {
     const double mm = einheit == Planeinheit::Millimeter ? wert : wert / Planmetrik::getPxProMm();
-    return std::abs(mm) <= kGroessteSymbolMm;
+    return mm > 0.0 && mm <= kGroessteSymbolMm;
   };
   for (const std::string_view mass : {"width", "height"}) {
     const std::optional<SvgLaenge> laenge = getSvgAttributWertMitEinheit(wurzelzeile, mass);

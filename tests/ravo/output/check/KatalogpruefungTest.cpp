@@ -7,6 +7,7 @@
 
 #include "platform/catalog/Mat.h"
 #include "platform/common/Files.h"
+#include "platform/common/Format.h"
 #include "platform/common/Text.h"
 #include "support/ProjectTest.h"
 
@@ -17,7 +18,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-constexpr int kAbschnitte = 22;
+constexpr int kAbschnitte = 23;
 
 int zaehleInOrdnung(const Pruefprotokoll& protokoll) {
   return static_cast<int>(std::ranges::count_if(
@@ -144,6 +145,12 @@ TEST_F(Katalogpruefung, EachPlantedFaultIsReportedInItsSection) {
        "Folgende Kennlinien haben Punkte, die kein Lüftungsgerät erreicht", "\n MW1018 WERK_180 Zuluft\n"},
       {R"("Abluft": {"rows": {"MW1032": [[0, 160,)", R"("Abluft": {"rows": {"MW1032": [[0, 1e6,)",
        "Folgende Kennlinien haben Punkte", "\n MW1032 WERK_320 Abluft\n"},
+      {R"("MW1200": [0, null, 1, 1,)", R"("MW1200": [0, null, 1, 1e308,)",
+       "Folgende Werte übersteigen, was ein Lüftungssystem haben kann", " WERK_180 MW1200 maximale Menge"},
+      {"[[0, 4], [1, 3]", "[[0, 4], [1, 1e308]", "Folgende Werte übersteigen",
+       " RAVO_KAPPE_4 Zeile 2 Spalte 2"},
+      {R"("MW2092": [1, 1, 8, 8])", R"("MW2092": [1, 1, 8, 1e6])", "Folgende Werte übersteigen",
+       " Drossel MW2092 maximale Stellung Abluft"},
   };
   for (const auto& fall : fehler) {
     SCOPED_TRACE(fall.ueberschrift);
@@ -157,23 +164,39 @@ TEST_F(Katalogpruefung, EachPlantedFaultIsReportedInItsSection) {
   }
 }
 
+TEST_F(Katalogpruefung, AQuantityFactorBeyondAnyPartsListIsNamed) {
+  const Pruefprotokoll protokoll =
+      pruefeMit(R"("ML-DR75": {"rows": {"ML-DR75": {"1": 2}}})",
+                R"("ML-DR75": {"rows": {"ML-DR75": {"1": 1e308}}})", "Musterluft");
+
+  EXPECT_TRUE(protokoll.beanstandet);
+  EXPECT_THAT(ohneFuellung(join(protokoll.eintraege, "\n")),
+              HasSubstr("die Berechnung begrenzt sie:\n ML-DR75 Zeile 1 Spalte 2\n"));
+}
+
 TEST_F(Katalogpruefung, ASymbolThatNoPlanCanShowIsNamed) {
   const std::string vorlage = dataFolder() + "Lueftung/Kataloge/Musterluft/";
-  const std::string ordner = scratchFolder() + "Kopie/";
-  std::filesystem::copy(vorlage, ordner, std::filesystem::copy_options::recursive);
-  const std::string symbol = ordner + "BMP/CustomSVG/ML-DV160_Zuluft.svg";
-  ASSERT_TRUE(writeFile(symbol, replaceAll(fileContent(symbol), R"(width="150")", R"(width="1e308mm")")));
+  for (const std::string_view breite : {"1e308mm", "inf", "NaN", "1e999", "0", "-150"}) {
+    SCOPED_TRACE(breite);
+    const std::string ordner = scratchFolder() + "Kopie/";
+    std::filesystem::remove_all(ordner);
+    std::filesystem::copy(vorlage, ordner, std::filesystem::copy_options::recursive);
+    const std::string symbol = ordner + "BMP/CustomSVG/ML-DV160_Zuluft.svg";
+    ASSERT_TRUE(writeFile(
+        symbol, replaceAll(fileContent(symbol), R"(width="150")", formatText(R"(width="%s")", breite))));
 
-  ASSERT_TRUE(MatLoadCatalogFile(ordner + "catalog.json"));
-  MatSelectCatalog(MatGetCatalogRoot(ordner + "catalog.json"));
-  Pruefprotokoll protokoll;
-  pruefeKatalogdaten(protokoll);
+    MatUnloadCatalogs();
+    ASSERT_TRUE(MatLoadCatalogFile(ordner + "catalog.json"));
+    MatSelectCatalog(MatGetCatalogRoot(ordner + "catalog.json"));
+    Pruefprotokoll protokoll;
+    pruefeKatalogdaten(protokoll);
 
-  const std::string log = join(protokoll.eintraege, "\n");
-  EXPECT_EQ(zaehleInOrdnung(protokoll), kAbschnitte - 1) << log;
-  EXPECT_THAT(
-      log,
-      HasSubstr("größer als jeder Luftmengenplan; der Plan verwendet sie nicht:\nML-DV160_Zuluft.svg\n"));
+    const std::string log = join(protokoll.eintraege, "\n");
+    EXPECT_EQ(zaehleInOrdnung(protokoll), kAbschnitte - 1) << log;
+    EXPECT_THAT(
+        log,
+        HasSubstr("größer als jeder Luftmengenplan; der Plan verwendet sie nicht:\nML-DV160_Zuluft.svg\n"));
+  }
 }
 
 TEST_F(Katalogpruefung, AnArticleInSeveralSetsIsListedOnceWhateverItsKeyLooksLike) {

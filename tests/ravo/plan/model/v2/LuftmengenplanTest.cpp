@@ -314,7 +314,13 @@ TEST_F(PlanV2, ACustomSymbolLargerThanAnyPlanGivesWayToTheStandardOne) {
                                       {"1001mm", "1mm"},
                                       {"19200", "1"},
                                       {"-1e308", "1"},
-                                      {"1mm", "1e308mm"}}) {
+                                      {"1mm", "1e308mm"},
+                                      {"inf", "1"},
+                                      {"NaN", "1"},
+                                      {"1e999", "1"},
+                                      {"0", "1"},
+                                      {"-150", "1"},
+                                      {"1", "-150"}}) {
     EXPECT_EQ(breiteMit(breite, hoehe), 150.0) << breite << " x " << hoehe;
   }
 }
@@ -338,7 +344,7 @@ TEST_F(PlanV2, ASymbolWithoutASizeLeavesItsErrorMarkUnscaled) {
   baueWohnung();
   verteilerVon("Bad").setErrorCount(1);
   Zeichenmittel mittel{.customOrdner = scratchFolder()};
-  ASSERT_TRUE(writeFile(mittel.customOrdner + "ML-ZV160_Abluft.svg", R"(<svg width="0" height="0"/>)"));
+  ASSERT_TRUE(writeFile(mittel.customOrdner + "ML-ZV160_Abluft.svg", R"(<svg/>)"));
 
   const CRAVODrawObject_V2 symbol(mittel, Symbolart::Verteiler, verteilerVon("Bad"), Seite::Abluft);
   EXPECT_EQ(erzeugeFehlermarke(mittel, symbol, Markenmass::Breite)->getBreiteSkaliert(), 50.0);
