@@ -13,6 +13,9 @@
 namespace ravo {
 namespace {
 
+/// See treeRevision().
+std::uint64_t revision = 0;
+
 bool matches(const CProElement& element, enProType type) {
   return type == ProType::Any || element.getType() == type;
 }
@@ -45,6 +48,8 @@ CProElement::CProElement(enProType type, std::string name) : type_(type), name_(
 CProElement::~CProElement() {
   // A child's destructor must not find its way up to what is left of this element.
   for (const ElementPtr& child : children_) child->parent_ = nullptr;
+  // Whatever was worked out with this element must not be taken for one that comes to live at its address.
+  ++revision;
 }
 
 std::string CProElement::getTypBezeichnung() const { return rkGetClassDescription(type_); }
@@ -239,12 +244,15 @@ void CProElement::NeedToCalc() const { rkSetNeedToCalc(); }
 
 void CProElement::UpdateAnzeige() const { rkGetAktProjekt()->UpdateViews(); }
 
+std::uint64_t CProElement::treeRevision() { return revision; }
+
 CProElement* CProElement::linkChild(ElementPtr child, int position) {
   if (position < 0 || position > getChildCount()) position = getChildCount();
   CProElement* linked = children_.insert(children_.begin() + position, std::move(child))->get();
   linked->parent_ = this;
   renumberChildrenFrom(position);
   linked->joinProject(project_);
+  ++revision;
   touchSubtree();
   return linked;
 }
@@ -258,6 +266,7 @@ ElementPtr CProElement::unlinkChild(CProElement& child) {
   child.parent_ = nullptr;
   child.indexInParent_ = -1;
   child.joinProject(nullptr);
+  ++revision;
   touchSubtree();
   return unlinked;
 }

@@ -1,6 +1,8 @@
 #include "ravo/network/CLDurchlass.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include "platform/common/Translation.h"
 #include "platform/host/Building.h"
@@ -8,10 +10,56 @@
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/settings/Datensatzfelder.h"
+#include "ravo/settings/Ortsverweis.h"
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {
 namespace {
+
+/// Moves on whenever a terminal's flow is set; with it, whether the terminal's flow is fixed may change.
+std::uint64_t festeVolumenstroeme = 0;
+
+/// What the sharing of a room's flow rests on besides the room's own flow: the networks' tree, the elements'
+/// locations and the terminals' fixed flows. A change of any of them anywhere moves it on.
+struct Aufteilungsstand {
+  std::uint64_t baum = 0;
+  std::uint64_t orte = 0;
+  std::uint64_t feste = 0;
+  bool operator==(const Aufteilungsstand&) const = default;
+};
+
+Aufteilungsstand aufteilungsstand() {
+  return {CProElement::treeRevision(), Ortsverweis::stand(), festeVolumenstroeme};
+}
+
+/// Among how many terminals of the zone's unit a room's flow is shared, and whether one of them has a fixed
+/// flow.
+struct Raumaufteilung {
+  const CLZentralgeraet* geraet = nullptr;
+  int durchlaesse = 0;
+  bool mitFestem = false;
+};
+
+/// Each terminal of a room asks for its share, often all of them one after the other while the network is
+/// being built; counting the room's terminals for each would make that quadratic in them. So the count is
+/// kept for every room asked, until the state it rests on moves on.
+Raumaufteilung aufteilung(const Raum* raum) {
+  static Aufteilungsstand gemerktBei;
+  static std::unordered_map<const Raum*, Raumaufteilung> gemerkt;
+  if (const Aufteilungsstand jetzt = aufteilungsstand(); jetzt != gemerktBei) {
+    gemerkt.clear();
+    gemerktBei = jetzt;
+  }
+  const CLZentralgeraet* geraet = getZentralgeraetDerZone(raum);
+  const auto eintrag = gemerkt.find(raum);
+  if (eintrag != gemerkt.end() && eintrag->second.geraet == geraet) return eintrag->second;
+
+  const std::vector<CLDurchlass*> alle = sammleDurchlaesseDesRaumsUngeordnet(raum);
+  const Raumaufteilung neu{geraet, static_cast<int>(alle.size()),
+                           std::ranges::any_of(alle, &CLDurchlass::istVolumenstromFest)};
+  gemerkt.insert_or_assign(raum, neu);
+  return neu;
+}
 
 /// The throttles that the balancing has put in are a result. Saved with a quantity, they would come back as
 /// the user's own choice.
@@ -45,9 +93,8 @@ double CLDurchlass::berechneEigenenVolumenstrom() const {
   double rest = raumdaten->getVolumenstrom();
   // The fixed flows are taken off in the order of a walk, which decides the last digit. Without any, the
   // order does not matter, and sorting a room's many terminals would cost more than all the rest.
-  const std::vector<CLDurchlass*> alle = sammleDurchlaesseDesRaumsUngeordnet(raum);
-  if (std::ranges::none_of(alle, &CLDurchlass::istVolumenstromFest)) {
-    return rest / std::max(static_cast<int>(alle.size()), 1);
+  if (const Raumaufteilung geteilt = aufteilung(raum); !geteilt.mitFestem) {
+    return rest / std::max(geteilt.durchlaesse, 1);
   }
   int automatische = 0;
   for (const CLDurchlass* durchlass : sammleDurchlaesseDesRaums(raum)) {
@@ -58,6 +105,12 @@ double CLDurchlass::berechneEigenenVolumenstrom() const {
     }
   }
   return rest / std::max(automatische, 1);
+}
+
+void CLDurchlass::setVolumenstrom(double volumenstrom) {
+  volumenstrom_ = volumenstrom;
+  ++festeVolumenstroeme;
+  Rechenstufe::verwirf();
 }
 
 double CLDurchlass::getVolumenstrom(bool mitKind) const {
@@ -192,6 +245,7 @@ void CLDurchlass::leseDatensatz(CProAttBase& record) {
   DatensatzLeser satz(record);
   Datensatz daten(*this);
   daten.felder(*this, satz);
+  ++festeVolumenstroeme;
 
   setRaumId(daten.raum);
   setName(std::move(daten.name));

@@ -46,10 +46,7 @@ class CLDurchlass : public Leitungselement {
   /// `mitKind` adds the chained terminal's flow, which passes through the same run.
   double getVolumenstrom(bool mitKind = false) const;
   double getVolumenstromUntergeordnet() const;
-  void setVolumenstrom(double volumenstrom) {
-    volumenstrom_ = volumenstrom;
-    Rechenstufe::verwirf();
-  }
+  void setVolumenstrom(double volumenstrom);
   bool istVolumenstromFest() const { return volumenstrom_ != kAutomatisch; }
 
   /// 0 for no limit.

@@ -39,6 +39,7 @@ bool kommtVor(const CProElement* a, const CProElement* b) {
 /// the lookups sort these out. So no change of the tree can make it stale.
 struct Ortsverweis::Index {
   std::unordered_multimap<std::uint64_t, CProElement*> elemente;
+  std::uint64_t stand = 0;
 };
 
 const std::shared_ptr<Ortsverweis::Index>& Ortsverweis::index() {
@@ -60,7 +61,10 @@ void Ortsverweis::setze(ElementId ort) {
   }
   ort_ = ort;
   if (ort_ != 0) elemente.emplace(schluessel(element_.getType(), ort_), &element_);
+  ++index_->stand;
 }
+
+std::uint64_t Ortsverweis::stand() { return index()->stand; }
 
 std::vector<CProElement*> Ortsverweis::alle(enProType typ, ElementId ort, const CProElement& wurzel) {
   std::vector<CProElement*> gefunden = alleUngeordnet(typ, ort, wurzel);

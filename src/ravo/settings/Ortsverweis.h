@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,8 @@ class Ortsverweis {
   static std::vector<CProElement*> alleUngeordnet(enProType typ, ElementId ort, const CProElement& wurzel);
   /// The first of them, or null.
   static CProElement* erstes(enProType typ, ElementId ort, const CProElement& wurzel);
+  /// Moves on whenever any element's location changes.
+  static std::uint64_t stand();
 
  private:
   struct Index;

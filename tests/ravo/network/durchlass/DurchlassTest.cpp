@@ -34,6 +34,29 @@ TEST_F(Durchlass, AutomaticTerminalsShareWhatTheFixedOnesLeave) {
   EXPECT_EQ(b.getVolumenstrom(), 0);
 }
 
+// A room's share is kept between questions; each change that it rests on must reach it, also those that
+// tell the network nothing.
+TEST_F(Durchlass, TheShareFollowsChangesThatTellTheNetworkNothing) {
+  const Raum& raum = addRoom("Wohnen", RoomUse::Living, 120);
+  CLDurchlass& a = baueDurchlass(*verteiler, raum);
+  CLDurchlass& b = baueDurchlass(*verteiler, raum);
+  CLDurchlass& c = baueDurchlass(*verteiler, raum);
+  auto vorlage = std::make_unique<CLDurchlass>();
+  vorlage->setRaumId(raum.getId());
+  vorlage->setVolumenstrom(50);
+  ASSERT_EQ(a.getVolumenstrom(), 40) << "a terminal outside the network takes no share";
+
+  ElementPtr weg = verteiler->unlinkChild(c);
+  EXPECT_EQ(a.getVolumenstrom(), 60);
+  verteiler->linkChild(std::move(weg));
+  EXPECT_EQ(a.getVolumenstrom(), 40);
+
+  // The flow comes with the record, past setVolumenstrom().
+  b.applyAttributes(*vorlage);
+  EXPECT_EQ(b.getVolumenstrom(), 50);
+  EXPECT_EQ(a.getVolumenstrom(), 35);
+}
+
 TEST_F(Durchlass, ARunCarriesTheWholeFlowOfItsChainedTerminal) {
   CLDurchlass& erster = zuluft("Wohnen", 40, 5);
   CLDurchlass& zweiter = verkette(erster, 2);
