@@ -228,8 +228,20 @@ class Strangschreiber {
   std::string& inhalt_;
 };
 
+/// Room for the lines of the side, so that the text is not copied again and again as it grows. A strand takes
+/// about 1.2 kB and 400 bytes more for each distributor or T-piece on its path; this is somewhat more.
+std::size_t schaetzeGroesse(const CLAusgang& ausgang) {
+  constexpr std::size_t kBytesJeElement = 512;
+  std::size_t groesse = 0;
+  for (const CLDurchlass& durchlass : ausgang.descendants<CLDurchlass>()) {
+    groesse += kBytesJeElement * (durchlass.getPfad().size() + 2);
+  }
+  return groesse;
+}
+
 std::string schreibeCsvSeite(const CLAusgang& ausgang) {
   Csvdatei datei;
+  datei.inhalt.reserve(schaetzeGroesse(ausgang));
   int strang = 0;
   for (const CLDurchlass& durchlass : ausgang.descendants<CLDurchlass>()) {
     if (!durchlass.hatRaum()) continue;
