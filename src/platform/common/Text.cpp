@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/common/Files.h"
@@ -54,6 +55,17 @@ std::size_t controlCharacterLength(std::string_view text) {
   const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
   if (byte(0) < ' ' || byte(0) == kDelete) return 1;
   return text.size() > 1 && byte(0) == kC1Lead && byte(1) >= 0x80 && byte(1) <= kC1Last ? 2 : 0;
+}
+
+/// Any precision and any magnitude; "%.*f" of a large number has up to 309 digits before the point.
+void appendFixedByCharconv(std::string& text, double value, int decimals) {
+  constexpr std::size_t kMostIntegerDigits = 309;
+  const std::size_t start = text.size();
+  text.resize(start + 1 + kMostIntegerDigits + 1 + static_cast<std::size_t>(decimals));
+  char* const first = text.data() + start;
+  char* const last = text.data() + text.size();
+  const char* const end = std::to_chars(first, last, value, std::chars_format::fixed, decimals).ptr;
+  text.resize(static_cast<std::size_t>(end - text.data()));
 }
 
 }  // namespace
@@ -216,6 +228,44 @@ std::string toText(double value) {
   }
   std::array<char, 32> digits{};
   return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr};
+}
+
+void appendFixed(std::string& text, double value, int decimals) {
+  constexpr std::array<std::uint64_t, 4> kScales = {1, 10, 100, 1000};
+  // From 2^53 on, every double is an integer.
+  constexpr double kFirstOnlyIntegers = 0x1p53;
+  const double magnitude = std::abs(value);
+  if (decimals < 0 || decimals >= static_cast<int>(kScales.size()) || !(magnitude < kFirstOnlyIntegers)) {
+    appendFixedByCharconv(text, value, std::max(decimals, 0));
+    return;
+  }
+  // Rounds magnitude x scale to an integer as printf does, to the nearest and ties to even, in integers:
+  // the magnitude is significand x 2^-shift with shift >= 0, and significand x scale stays below 2^63.
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);
+  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int shift = 53 - exponent;
+  const std::uint64_t scale = kScales[static_cast<std::size_t>(decimals)];
+  const std::uint64_t scaled = significand * scale;
+  std::uint64_t rounded = 0;
+  if (shift == 0) {
+    rounded = scaled;
+  } else if (shift < 64) {
+    rounded = scaled >> shift;
+    const std::uint64_t rest = scaled - (rounded << shift);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    if (rest > half || (rest == half && rounded % 2 == 1)) ++rounded;
+  }  // else the magnitude is below half a unit of the last decimal, and rounds to 0
+
+  if (std::signbit(value)) text += '-';
+  text += std::to_string(rounded / scale);
+  if (decimals == 0) return;
+  // The decimals, with their leading zeros.
+  text += '.';
+  text.append(static_cast<std::size_t>(decimals), '0');
+  std::size_t at = text.size();
+  for (std::uint64_t rest = rounded % scale; rest > 0; rest /= 10)
+    text[--at] = static_cast<char>('0' + rest % 10);
 }
 
 int truncateToInt(double value) {

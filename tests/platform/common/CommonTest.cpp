@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <csignal>
+#include <random>
 
 #include "platform/common/CNumString.h"
 #include "platform/common/CProAttBase.h"
@@ -40,6 +42,55 @@ TEST(Text, NumbersAreReadByPrefixOrWhole) {
   for (const char* bad : {"", "2.5 m", "2,5", "nan", "inf", "1e999"}) EXPECT_FALSE(parseDouble(bad)) << bad;
   EXPECT_EQ(truncateToInt(1e300), INT_MAX);
   EXPECT_EQ(truncateToInt(NAN), 0);
+}
+
+TEST(Text, FixedDecimalsAreThoseOfPrintf) {
+  const auto fixed = [](double value, int decimals) {
+    std::string text = "=";
+    appendFixed(text, value, decimals);
+    return text;
+  };
+  const std::tuple<double, int, const char*> cases[] = {
+      {1234.5, 2, "=1234.50"},
+      {0.125, 2, "=0.12"},  // a tie goes to the even digit
+      {0.375, 2, "=0.38"},
+      {2.5, 0, "=2"},
+      {4503599627370495.5, 0, "=4503599627370496"},  // the largest double with a half
+      {2.675, 2, "=2.67"},                           // the double lies just below
+      {999.995, 2, "=1000.00"},                      // and this one just above
+      {-1.005, 2, "=-1.00"},
+      {-0.0, 2, "=-0.00"},
+      {-0.004, 2, "=-0.00"},
+      {0x1p-1074, 3, "=0.000"},
+      {0x1p53 - 1, 1, "=9007199254740991.0"},
+      {0x1p53, 2, "=9007199254740992.00"},
+      {1e20, 2, "=100000000000000000000.00"},
+      {1.5, 4, "=1.5000"},
+      {INFINITY, 2, "=inf"},
+      {-INFINITY, 2, "=-inf"},
+      {NAN, 2, "=nan"},
+      {std::copysign(NAN, -1.0), 2, "=-nan"},
+  };
+  for (const auto& [value, decimals, expected] : cases) EXPECT_EQ(fixed(value, decimals), expected);
+
+  // Any double below 2^64, of either sign; numbers of the size of flows, lengths and losses; and dyadic ones,
+  // among them every tie.
+  const char* const formats[] = {"%.0f", "%.1f", "%.2f", "%.3f", "%.4f"};
+  std::mt19937_64 random(1);
+  std::uniform_int_distribution<std::uint64_t> bitsBelow2To64(0, std::bit_cast<std::uint64_t>(0x1p64));
+  std::uniform_real_distribution<double> size(-2000.0, 2000.0);
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t bits = bitsBelow2To64(random);
+    const double dyadic =
+        static_cast<double>(static_cast<std::int64_t>(bits % 20'000'000) - 10'000'000) / 8192;
+    for (const double value :
+         {std::bit_cast<double>(bits), -std::bit_cast<double>(bits), size(random), dyadic}) {
+      for (int decimals = 0; decimals < 5; ++decimals) {
+        ASSERT_EQ(fixed(value, decimals), "=" + formatText(formats[decimals], value))
+            << std::hexfloat << value;
+      }
+    }
+  }
 }
 
 TEST(Text, CharactersAreNotBytes) {

@@ -265,6 +265,7 @@ TEST_F(ZweiStraenge, TheReportGivesLossesAndSettingsSideBySide) {
 
 TEST_F(ZweiStraenge, TheFileListsEachStrandWithItsOwnComponents) {
   durchlass(nah).setName("Nah 1.2");
+  setzeZelle("WoLuft/RAVO_Pseudoartikel", "ML-ST75", PseudoartikelSpalte::Text, "Stutzen 7.5 cm");
   const std::vector<std::string> zeilen = csvZeilen();
 
   EXPECT_EQ(fileNameOf(user.openedFiles.back()), "Druckverlustberechnung.csv");
@@ -274,7 +275,8 @@ TEST_F(ZweiStraenge, TheFileListsEachStrandWithItsOwnComponents) {
                     ";;;;Strangdruckverlust nach Abgleich;35,99;Pa", ";;Durchlass: Nah 1.2;;;;",
                     ";;;Abstand Durchlass-Verteiler:;; 4,00;m", ";;;Anzahl Kanäle:;;1;",
                     ";;;;Zuluftventil DN 125, 1 x DN 75, eingestellt, Stellung: 8 mm; 17,00;Pa",
-                    ";;;Gesamtvolumenstrom;; 60,00;m³/h", ";;;Abstand Verteiler-Lüftungsgerät:;; 2,00;m"}));
+                    ";;;Gesamtvolumenstrom;; 60,00;m³/h", ";;;Abstand Verteiler-Lüftungsgerät:;; 2,00;m",
+                    ";;;;Stutzen 7,5 cm; 30,00;m³/h"}));
   EXPECT_THAT(zeilen, Contains(";;;;; 2,58;Pa").Times(2)) << "each strand passes one of the two spigots";
 }
 
