@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ struct CatalogCell {
   std::string text;
   /// Also of a string that spells a number.
   std::optional<double> number;
+  /// The handle that `text` names in the cell's catalog, found when the cell is first read as an article; a
+  /// key keeps its handle for as long as the cell exists.
+  mutable std::uint32_t article = 0;
 };
 
 /// The cells that are not empty, sorted by column.
