@@ -88,6 +88,7 @@ void CatalogStore::emptyNode(MatNode id) {
 
 void CatalogStore::addTree(MatNode parent, CatalogNode& tree) {
   const MatNode id = addNode(parent, tree.name);
+  writableNode(id).rowIndex.reserve(tree.rows.size());
   for (CatalogRow& row : tree.rows) addRow(id, row.key) = std::move(row.lines);
   for (CatalogNode& child : tree.children) addTree(id, child);
 }

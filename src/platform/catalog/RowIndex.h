@@ -13,10 +13,10 @@ namespace ravo {
 class RowIndex {
  public:
   const std::vector<CatalogLine>* find(std::uint32_t row) const {
-    if (slots_.empty()) return nullptr;
-    for (std::size_t i = slotOf(row);; i = (i + 1) & (slots_.size() - 1)) {
-      if (slots_[i].row == row) return slots_[i].lines;
-      if (slots_[i].row == 0) return nullptr;
+    if (rows_.empty()) return nullptr;
+    for (std::size_t i = slotOf(row);; i = (i + 1) & (rows_.size() - 1)) {
+      if (rows_[i] == row) return lines_[i];
+      if (rows_[i] == 0) return nullptr;
     }
   }
 
@@ -24,21 +24,20 @@ class RowIndex {
   /// row that is there already gets the new lines.
   void add(std::uint32_t row, const std::vector<CatalogLine>* lines);
   void clear();
+  /// Room for that many rows in all, so that loading a table does not grow the index step by step.
+  void reserve(std::size_t rows);
 
  private:
-  struct Slot {
-    std::uint32_t row = 0;
-    const std::vector<CatalogLine>* lines = nullptr;
-  };
-
   std::size_t slotOf(std::uint32_t row) const {
     // Fibonacci hashing spreads consecutive handles; the top bits index the table.
     return static_cast<std::size_t>((row * 0x9E3779B97F4A7C15ull) >> shift_);
   }
   /// False when the row was there already.
-  bool place(const Slot& slot);
+  bool place(std::uint32_t row, const std::vector<CatalogLine>* lines);
 
-  std::vector<Slot> slots_;
+  // A search reads only the handles, which are packed closer than the pointers; 0 marks a free slot.
+  std::vector<std::uint32_t> rows_;
+  std::vector<const std::vector<CatalogLine>*> lines_;
   std::size_t size_ = 0;
   int shift_ = 64;
 };
