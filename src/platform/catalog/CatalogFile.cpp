@@ -95,9 +95,10 @@ CatalogArticle parseArticle(const Json& json) {
 }  // namespace
 
 CatalogCell parseCatalogCell(const Json& value, int column) {
-  if (value.kind() == Json::Kind::Number) return {column, toText(value.number()), value.number()};
+  if (value.kind() == Json::Kind::Number)
+    return {.column = column, .text = toText(value.number()), .number = value.number()};
   if (value.kind() != Json::Kind::Text) value.fail(tr("Eine Zelle muss eine Zahl, ein Text oder null sein."));
-  return {column, value.text(), parseNumber(value.text())};
+  return {.column = column, .text = value.text(), .number = parseNumber(value.text())};
 }
 
 std::vector<CatalogLine> parseCatalogRow(const Json& row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ class Json;
 
 struct CatalogCell {
   int column = 0;
+  /// The handle that `text` names in the cell's catalog, found when the cell is first read as an article; a
+  /// key keeps its handle for as long as the cell exists. Beside `column`, it takes no room of its own.
+  mutable std::uint32_t article = 0;
   std::string text;
   /// Also of a string that spells a number.
   std::optional<double> number;

@@ -9,10 +9,6 @@ CatalogStore& CatalogStore::instance() {
   return store;
 }
 
-const CatalogStore::Node& CatalogStore::node(MatNode id) const {
-  return id != 0 && id <= nodes_.size() ? nodes_[id - 1] : noNode_;
-}
-
 const CatalogStore::Article& CatalogStore::article(ArtikelHandle handle) const {
   const bool exists = handle >= kFirstHandle && handle - kFirstHandle < articles_.size();
   return exists ? articles_[handle - kFirstHandle] : noArticle_;
@@ -87,10 +83,12 @@ void CatalogStore::emptyNode(MatNode id) {
   node.firstChildByLowerName.clear();
   node.rows.clear();
   node.lines.clear();
+  node.rowIndex.clear();
 }
 
 void CatalogStore::addTree(MatNode parent, CatalogNode& tree) {
   const MatNode id = addNode(parent, tree.name);
+  writableNode(id).rowIndex.reserve(tree.rows.size());
   for (CatalogRow& row : tree.rows) addRow(id, row.key) = std::move(row.lines);
   for (CatalogNode& child : tree.children) addTree(id, child);
 }
@@ -134,7 +132,10 @@ std::vector<CatalogLine>& CatalogStore::addRow(MatNode table, std::string_view k
   const ArtikelHandle handle = declare(table, key);
   Node& node = writableNode(table);
   const auto [entry, isNew] = node.lines.try_emplace(handle);
-  if (isNew) node.rows.push_back(handle);
+  if (isNew) {
+    node.rows.push_back(handle);
+    node.rowIndex.add(handle, &entry->second);
+  }
   return entry->second;
 }
 
@@ -143,6 +144,8 @@ void CatalogStore::removeRow(MatNode table, ArtikelHandle row) {
   Node& node = writableNode(table);
   std::erase(node.rows, row);
   node.lines.erase(row);
+  node.rowIndex.clear();
+  for (const auto& [handle, lines] : node.lines) node.rowIndex.add(handle, &lines);
 }
 
 }  // namespace ravo

@@ -8,6 +8,7 @@
 
 #include "platform/catalog/CatalogFile.h"
 #include "platform/catalog/Mat.h"
+#include "platform/catalog/RowIndex.h"
 
 namespace ravo {
 
@@ -35,6 +36,8 @@ class CatalogStore {
     std::unordered_map<std::string, MatNode> firstChildByLowerName;
     std::vector<ArtikelHandle> rows;
     std::unordered_map<ArtikelHandle, std::vector<CatalogLine>> lines;
+    /// Into `lines`.
+    RowIndex rowIndex;
   };
 
   struct Article : CatalogArticle {
@@ -46,7 +49,7 @@ class CatalogStore {
   static CatalogStore& instance();
 
   // Any number that stands for nothing gives an empty node or article.
-  const Node& node(MatNode id) const;
+  const Node& node(MatNode id) const { return id != 0 && id <= nodes_.size() ? nodes_[id - 1] : noNode_; }
   const Article& article(ArtikelHandle handle) const;
 
   /// In the order of their first loading.

@@ -15,12 +15,14 @@ constexpr std::string_view kPictureFolder = "BMP";
 
 using Catalog = CatalogStore::Catalog;
 
-CatalogStore& store() { return CatalogStore::instance(); }
+// Every cell read asks for the store; held here, it costs none of them a call into another file.
+CatalogStore& store() {
+  static CatalogStore& instance = CatalogStore::instance();
+  return instance;
+}
 
 const std::vector<CatalogLine>* findRow(MatNode table, ArtikelHandle row) {
-  const auto& rows = store().node(table).lines;
-  const auto found = rows.find(row);
-  return found == rows.end() ? nullptr : &found->second;
+  return store().node(table).rowIndex.find(row);
 }
 
 const CatalogCell* findCell(MatNode table, ArtikelHandle row, int line, int column) {
@@ -147,8 +149,13 @@ bool MatGetCellDouble(double& out, MatNode table, ArtikelHandle row, int line, i
 bool MatGetCellArtikel(ArtikelHandle& out, MatNode table, ArtikelHandle row, int line, int column) {
   const CatalogCell* cell = findCell(table, row, line, column);
   if (!cell || cell->text.empty()) return false;
+  if (cell->text == "0") {
+    out = 0;
+    return true;
+  }
   // A misspelt key gets a handle too: as 0 it would mean "none" or "any" and go unnoticed.
-  out = cell->text == "0" ? 0 : store().intern(table, cell->text);
+  if (cell->article == 0) cell->article = store().intern(table, cell->text);
+  out = cell->article;
   return true;
 }
 

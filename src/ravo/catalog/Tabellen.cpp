@@ -1,6 +1,11 @@
 #include "ravo/catalog/Tabellen.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "ravo/catalog/Merker.h"
 
@@ -35,25 +40,54 @@ MatNode findeNachAnfang(MatNode knoten, std::string_view anfang) {
   return 0;
 }
 
-/// The tables that are asked for in the innermost loops.
-struct Verzeichnis {
-  MatNode katalog = 0;
-  MatNode pseudoartikel = 0;
-  /// The last one, for Klasse::Keine, stays 0.
-  std::array<MatNode, kKlassennamen.size() + 1> klassen{};
+/// A table found by the beginning of its name, and the children of it that were asked for by article.
+struct Namenstabelle {
+  std::string name;
+  MatNode tabelle = 0;
+  std::unordered_map<ArtikelHandle, MatNode> jeArtikel;
 };
 
-const Verzeichnis& verzeichnisVon(MatNode katalog) {
-  static Merker<Verzeichnis> letztes;
-  Verzeichnis& verzeichnis = letztes.get();
-  if (verzeichnis.katalog != katalog) {
-    verzeichnis.katalog = katalog;
-    verzeichnis.pseudoartikel = findeKatalogTabelle(katalog, Tabelle::kPseudoartikel);
-    for (std::size_t i = 0; i < kKlassennamen.size(); ++i) {
-      verzeichnis.klassen[i] = MatFindChildIgnoreCase(getTabelleKlassifizierung(katalog), kKlassennamen[i]);
-    }
+/// The tables of one catalog that are asked for in the innermost loops, each found on its first question.
+/// Every search walks a node's children and compares their names, and the same few questions come from
+/// every element in every recalculation.
+struct Verzeichnis {
+  std::optional<MatNode> pseudoartikel;
+  std::array<std::optional<MatNode>, kKlassennamen.size()> klassen{};
+  /// Few enough to be searched one by one.
+  std::vector<Namenstabelle> tabellen;
+  /// By Verlustart and Seite.
+  std::array<std::array<std::optional<MatNode>, 2>, 2> druckverluste{};
+  std::array<std::array<std::optional<MatNode>, 2>, 2> maxDruckverluste{};
+  std::array<std::optional<MatNode>, 2> zeta{};
+};
+
+/// Kept until any catalog changes; nodes keep their numbers, so nothing else can make an entry stale.
+Verzeichnis& verzeichnisVon(MatNode katalog) {
+  static Merker<std::map<MatNode, Verzeichnis>> verzeichnisse;
+  return verzeichnisse.get()[katalog];
+}
+
+MatNode gemerkt(std::optional<MatNode>& eintrag, auto finde) {
+  if (!eintrag) eintrag = finde();
+  return *eintrag;
+}
+
+std::size_t index(Verlustart art) { return art == Verlustart::Mehrfach ? 1 : 0; }
+std::size_t index(Seite seite) { return seite == Seite::Zuluft ? 0 : 1; }
+
+MatNode sucheKatalogTabelle(MatNode katalog, std::string_view name) {
+  for (const MatNode abschnitt : MatGetChildren(katalog)) {
+    if (!MatGetNodeName(abschnitt).starts_with(Tabelle::kWoLuft)) continue;
+    if (const MatNode tabelle = findeNachAnfang(abschnitt, name)) return tabelle;
   }
-  return verzeichnis;
+  return 0;
+}
+
+Namenstabelle& namenstabelle(MatNode katalog, std::string_view name) {
+  std::vector<Namenstabelle>& tabellen = verzeichnisVon(katalog).tabellen;
+  const auto gefunden = std::ranges::find(tabellen, name, &Namenstabelle::name);
+  if (gefunden != tabellen.end()) return *gefunden;
+  return tabellen.emplace_back(std::string(name), sucheKatalogTabelle(katalog, name));
 }
 
 }  // namespace
@@ -63,15 +97,14 @@ std::string getArtikelSchluessel(ArtikelHandle artikel) {
 }
 
 MatNode findeKatalogTabelle(MatNode katalog, std::string_view name) {
-  for (const MatNode abschnitt : MatGetChildren(katalog)) {
-    if (!MatGetNodeName(abschnitt).starts_with(Tabelle::kWoLuft)) continue;
-    if (const MatNode tabelle = findeNachAnfang(abschnitt, name)) return tabelle;
-  }
-  return 0;
+  return namenstabelle(katalog, name).tabelle;
 }
 
 MatNode findeArtikelTabelle(MatNode katalog, std::string_view name, ArtikelHandle artikel) {
-  return MatFindChildIgnoreCase(findeKatalogTabelle(katalog, name), getArtikelSchluessel(artikel));
+  Namenstabelle& tabelle = namenstabelle(katalog, name);
+  const auto [eintrag, neu] = tabelle.jeArtikel.try_emplace(artikel);
+  if (neu) eintrag->second = MatFindChildIgnoreCase(tabelle.tabelle, getArtikelSchluessel(artikel));
+  return eintrag->second;
 }
 
 MatNode getTabelleSetsLuftkanaele(MatNode katalog) {
@@ -124,12 +157,19 @@ MatNode getTabelleKalkulation(MatNode katalog) { return findeKatalogTabelle(kata
 
 MatNode getTabellePresets(MatNode katalog) { return findeKatalogTabelle(katalog, Tabelle::kPresets); }
 
-MatNode getTabellePseudoartikel(MatNode katalog) { return verzeichnisVon(katalog).pseudoartikel; }
+MatNode getTabellePseudoartikel(MatNode katalog) {
+  return gemerkt(verzeichnisVon(katalog).pseudoartikel,
+                 [&] { return findeKatalogTabelle(katalog, Tabelle::kPseudoartikel); });
+}
 
 MatNode getTabelleKlassifizierung(MatNode katalog) { return findeNachAnfang(katalog, "Klassifizierung"); }
 
 MatNode getKlassifizierungstabelle(MatNode katalog, Klasse klasse) {
-  return verzeichnisVon(katalog).klassen[static_cast<std::size_t>(klasse)];
+  const auto i = static_cast<std::size_t>(klasse);
+  if (i >= kKlassennamen.size()) return 0;
+  return gemerkt(verzeichnisVon(katalog).klassen[i], [&] {
+    return MatFindChildIgnoreCase(getTabelleKlassifizierung(katalog), kKlassennamen[i]);
+  });
 }
 
 MatNode getTabelleDruckverluste(MatNode katalog) { return findeNachAnfang(katalog, "Druckverluste"); }
@@ -139,13 +179,18 @@ MatNode getTabelleDruckverlusteArt(MatNode katalog, Verlustart art) {
 }
 
 MatNode getTabelleDruckverlusteSeite(MatNode katalog, Verlustart art, Seite seite) {
-  return findeNachAnfang(getTabelleDruckverlusteArt(katalog, art), seitenname(seite));
+  return gemerkt(verzeichnisVon(katalog).druckverluste[index(art)][index(seite)], [&] {
+    return findeNachAnfang(getTabelleDruckverlusteArt(katalog, art), seitenname(seite));
+  });
 }
 
 MatNode getTabelleZeta(MatNode katalog) { return findeNachAnfang(katalog, "Zeta"); }
 
 MatNode getTabelleZetaArt(MatNode katalog, Zetaart art) {
-  return findeNachAnfang(getTabelleZeta(katalog), art == Zetaart::Abzweige ? "Abzweige" : "Formteile");
+  const bool abzweige = art == Zetaart::Abzweige;
+  return gemerkt(verzeichnisVon(katalog).zeta[abzweige ? 1 : 0], [&] {
+    return findeNachAnfang(getTabelleZeta(katalog), abzweige ? "Abzweige" : "Formteile");
+  });
 }
 
 MatNode getTabelleSchalldaten(MatNode katalog) { return findeNachAnfang(katalog, "Schalldaten"); }
@@ -159,7 +204,9 @@ MatNode getTabelleSchalldatenSeite(MatNode katalog, Verlustart art, Seite seite)
 }
 
 MatNode getTabelleMaxDruckverlust(MatNode katalog, Verlustart art, Seite seite) {
-  return findeNachAnfang(getTabelleSchalldatenSeite(katalog, art, seite), "maxDruckverlust");
+  return gemerkt(verzeichnisVon(katalog).maxDruckverluste[index(art)][index(seite)], [&] {
+    return findeNachAnfang(getTabelleSchalldatenSeite(katalog, art, seite), "maxDruckverlust");
+  });
 }
 
 MatNode getTabelleBedienelemente(MatNode katalog, ArtikelHandle geraet) {

@@ -1,13 +1,26 @@
 #include "ravo/catalog/Zeile.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "ravo/catalog/Artikeltexte.h"
+#include "ravo/catalog/Merker.h"
 
 namespace ravo {
 
 Zeile Zeile::benannt(MatNode tabelle, std::string_view schluessel) {
-  return {tabelle, MatGetArtikelHandle(schluessel, tabelle)};
+  // Without a table the key is looked up in the current catalog, which may change at any time.
+  if (tabelle == 0) return {tabelle, MatGetArtikelHandle(schluessel, tabelle)};
+  // Settings rows such as "Einstellungen" are read by every element in every recalculation, and each lookup
+  // of a key would copy it to lower case and hash it.
+  static Merker<std::map<MatNode, std::map<std::string, ArtikelHandle, std::less<>>>> handles;
+  auto& bekannt = handles.get()[tabelle];
+  auto gefunden = bekannt.find(schluessel);
+  if (gefunden == bekannt.end()) {
+    gefunden = bekannt.emplace(std::string(schluessel), MatGetArtikelHandle(schluessel, tabelle)).first;
+  }
+  return {tabelle, gefunden->second};
 }
 
 Zeile Zeile::linie(int index) const {

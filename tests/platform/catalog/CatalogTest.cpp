@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "platform/catalog/CatalogStore.h"
 #include "platform/catalog/Mat.h"
 #include "platform/catalog/telCatalogManager.h"
 #include "platform/common/Files.h"
+#include "platform/common/Format.h"
 #include "support/ProjectTest.h"
 #include "support/ScopedEnvironment.h"
 
@@ -89,6 +91,48 @@ TEST_F(Catalog, ReadsCellsAsWhatIsAskedForOrLeavesTheOutputAlone) {
   EXPECT_EQ(article(7), 0u);
   EXPECT_EQ(MatGetArtikelKey(article(6)), "UNLISTED");
   EXPECT_EQ(MatGetArtikelHandle("UNLISTED"), 0u);
+}
+
+TEST_F(Catalog, EveryRowOfALargeTableIsFoundThroughRemovalsAndReloads) {
+  // Each row names a later one as an article; enough rows to make the table grow several times.
+  const auto table = [](int rows, int offset, int step) {
+    std::string text = R"("nodes": {"T": {"rows": {)";
+    for (int i = 0; i < rows; ++i)
+      text += formatText(R"(%s"R%d": [%d, "R%d"])", i ? "," : "", i, i + offset, i + step);
+    return text + "}}, \"U\": {\"rows\": {\"X\": []}}}";
+  };
+  const MatNode catalog = load("Eins", table(200, 0, 1));
+  const MatNode t = MatOpenNode(catalog, "T");
+  std::vector<ArtikelHandle> rows;
+  for (int i = 0; i < 200; ++i) rows.push_back(MatGetArtikelHandle(formatText("R%d", i)));
+  const auto read = [&](int i) {
+    int value = -1;
+    MatGetCellInt(value, t, rows[i], 0, 0);
+    return value;
+  };
+  const auto next = [&](int i) {
+    ArtikelHandle value = 0;
+    MatGetCellArtikel(value, t, rows[i], 0, 1);
+    return value;
+  };
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(read(i), i);
+  EXPECT_EQ(next(3), rows[4]);
+  EXPECT_FALSE(MatHasRow(t, MatGetArtikelHandle("X")));
+  EXPECT_FALSE(MatHasRow(MatOpenNode(catalog, "U"), rows[0]));
+
+  CatalogStore::instance().removeRow(t, rows[7]);
+  EXPECT_FALSE(MatHasRow(t, rows[7]));
+  for (int i = 0; i < 200; ++i) {
+    if (i != 7) {
+      ASSERT_EQ(read(i), i);
+    }
+  }
+
+  load("Eins", table(100, 1000, 2));
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(read(i), i + 1000);
+  for (int i = 100; i < 200; ++i) ASSERT_FALSE(MatHasRow(t, rows[i]));
+  EXPECT_EQ(next(3), rows[5]);
+  EXPECT_EQ(next(99), rows[101]);
 }
 
 TEST_F(Catalog, EachCatalogHasItsOwnArticles) {

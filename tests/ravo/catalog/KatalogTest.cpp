@@ -14,6 +14,7 @@
 #include "ravo/catalog/Sets.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/catalog/Zahlen.h"
+#include "ravo/catalog/Zeile.h"
 #include "support/EngineTest.h"
 #include "support/Testkatalog.h"
 
@@ -45,6 +46,50 @@ TEST_F(Katalog, TablesAreFoundByTheBeginningOfTheirNameInTheFirstSectionThatHasO
   EXPECT_EQ(getArtikelTabelleSetsVerteiler(katalog, h("VT")), katalogknoten("WoLuft2/Sets_VerteilerAlt/vt"));
   EXPECT_EQ(getArtikelTabelleSetsVerteiler(katalog, kManuell), 0u);
   EXPECT_EQ(getTabelleSetsVerteiler(0), 0u);
+}
+
+TEST_F(Katalog, TablesAndNamedRowsAreLookedUpAgainWhenACatalogChanges) {
+  const auto tabellen = [](MatNode katalog) {
+    return std::vector{getTabelleSetsVerteiler(katalog),
+                       getArtikelTabelleSetsVerteiler(katalog, h("DN75")),
+                       getTabelleDruckverlusteSeite(katalog, Verlustart::Mehrfach, Seite::Abluft),
+                       getTabelleMaxDruckverlust(katalog, Verlustart::Einfach, Seite::Zuluft),
+                       getTabelleZetaArt(katalog, Zetaart::Abzweige),
+                       getKlassifizierungstabelle(katalog, Klasse::Bogen)};
+  };
+  EXPECT_THAT(tabellen(katalog), ::testing::Each(0u));
+  EXPECT_EQ(Zeile::benannt(katalog, "Einstellungen").handle(), 0u);
+
+  setzeZeilen("WoLuft/Sets_Verteiler/dn75", "{}");
+  setzeZeilen("Druckverluste/mehrfach/Abluft", "{}");
+  setzeZeilen("Schalldaten/einfach/Zuluft/maxDruckverlust", "{}");
+  setzeZeilen("Zeta/Abzweige", "{}");
+  setzeZeilen("Klassifizierung/Bogen", "{}");
+  setzeZeilen("", R"({"Einstellungen": [1]})");
+  const std::vector<MatNode> erwartet = {katalogknoten("WoLuft/Sets_Verteiler"),
+                                         katalogknoten("WoLuft/Sets_Verteiler/dn75"),
+                                         katalogknoten("Druckverluste/mehrfach/Abluft"),
+                                         katalogknoten("Schalldaten/einfach/Zuluft/maxDruckverlust"),
+                                         katalogknoten("Zeta/Abzweige"),
+                                         katalogknoten("Klassifizierung/Bogen")};
+  EXPECT_EQ(tabellen(katalog), erwartet);
+  EXPECT_EQ(Zeile::benannt(katalog, "einstellungen").ganzzahl(0), 1);
+
+  // Each catalog answers from its own tables, whichever was asked last.
+  const MatNode zweiter = ladeTestkatalog(
+      R"({"nodes": {"WoLuft": {"nodes": {"Sets_Verteiler2": {}}}}, "rows": {"Einstellungen": [2]}})",
+      "Zweiter");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(tabellen(katalog), erwartet);
+    EXPECT_EQ(getTabelleSetsVerteiler(zweiter), MatOpenNode(zweiter, "WoLuft\\Sets_Verteiler2"));
+    EXPECT_EQ(Zeile::benannt(zweiter, "Einstellungen").ganzzahl(0), 2);
+    EXPECT_EQ(Zeile::benannt(katalog, "Einstellungen").ganzzahl(0), 1);
+  }
+  // Without a table a key is that of the current catalog.
+  const ArtikelHandle imZweiten = Zeile::benannt(0, "Einstellungen").handle();
+  MatSelectCatalog(katalog);
+  EXPECT_NE(Zeile::benannt(0, "Einstellungen").handle(), imZweiten);
+  EXPECT_EQ(Zeile::benannt(0, "Einstellungen").handle(), Zeile::benannt(katalog, "Einstellungen").handle());
 }
 
 TEST_F(Katalog, PseudoArticlesStandForRealOnesButNotInClasses) {
