@@ -4,6 +4,7 @@
 #include "platform/host/Messages.h"
 #include "platform/host/PartsList.h"
 #include "ravo/artikel/Mengengrenzen.h"
+#include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/Spalten.h"
 #include "ravo/design/Berichte.h"
 #include "ravo/design/DruckverlustCsv.h"
@@ -308,6 +309,33 @@ TEST_F(Berichte, AStrandThroughTPiecesListsEachOfThem) {
       datei.substr(datei.find(";Strang 25;")),
       AllOf(HasSubstr(";;;Gesamtvolumenstrom;; 130,00;m³/h"), HasSubstr("Abstand T-Stück-T-Stück:"),
             HasSubstr(";;;Gesamtvolumenstrom;; 250,00;m³/h"), HasSubstr("Abstand T-Stück-Lüftungsgerät:")));
+}
+
+// Large enough that a strand meets its components in another order than the one they were made in.
+TEST_F(Berichte, EachStrandShowsTheComponentsThatItsLossCounted) {
+  for (int i = 0; i < 250; ++i) {
+    if (i % 10 == 0) addFloor(formatText("Geschoss %d", i / 10));
+    addRoom(formatText("Raum %d", i + 1), i % 2 == 0 ? RoomUse::Living : RoomUse::Bath, 14);
+  }
+  legeAus();
+  schreibeDruckverlustCsv(zuluft());
+  const std::string datei = fileContent(user.openedFiles.back());
+
+  std::size_t anfang = 0;
+  int strang = 0;
+  for (const CLDurchlass& durchlass : zuluft().descendants<CLDurchlass>()) {
+    if (!durchlass.hatRaum()) continue;
+    anfang = datei.find(formatText(";Strang %d;", ++strang), anfang);
+    ASSERT_NE(anfang, std::string::npos);
+    const std::string_view block =
+        std::string_view(datei).substr(anfang, datei.find(";Strang ", anfang + 1) - anfang);
+    for (const CRAVOBautMitDruckverl* bauteil : durchlass.getStrangbauteile()) {
+      const std::string zeile = replaceAll(
+          formatText(";;;;%s; %.2f;", getArtikelText(bauteil->artikel), bauteil->volumenstrom), ".", ",");
+      EXPECT_TRUE(contains(block, zeile)) << "strand " << strang << " lacks " << zeile;
+    }
+  }
+  EXPECT_GT(strang, 100);
 }
 
 TEST_F(Berichte, RoundingNoiseIsNoShortfall) {

@@ -38,6 +38,7 @@ TEST_F(Durchlass, AutomaticTerminalsShareWhatTheFixedOnesLeave) {
 // tell the network nothing.
 TEST_F(Durchlass, TheShareFollowsChangesThatTellTheNetworkNothing) {
   const Raum& raum = addRoom("Wohnen", RoomUse::Living, 120);
+  const Raum& kind = addRoom("Kind", RoomUse::Bedroom, 25);
   CLDurchlass& a = baueDurchlass(*verteiler, raum);
   CLDurchlass& b = baueDurchlass(*verteiler, raum);
   CLDurchlass& c = baueDurchlass(*verteiler, raum);
@@ -49,6 +50,17 @@ TEST_F(Durchlass, TheShareFollowsChangesThatTellTheNetworkNothing) {
   ElementPtr weg = verteiler->unlinkChild(c);
   EXPECT_EQ(a.getVolumenstrom(), 60);
   verteiler->linkChild(std::move(weg));
+  EXPECT_EQ(a.getVolumenstrom(), 40);
+
+  c.setRaumId(kind.getId());
+  EXPECT_EQ(a.getVolumenstrom(), 60);
+  c.setRaumId(raum.getId());
+  EXPECT_EQ(a.getVolumenstrom(), 40);
+
+  // The room's zone has no unit on that level.
+  setZoneLevel(Zonenebene::Wohnung);
+  EXPECT_EQ(a.getVolumenstrom(), 120);
+  setZoneLevel(Zonenebene::Projekt);
   EXPECT_EQ(a.getVolumenstrom(), 40);
 
   // The flow comes with the record, past setVolumenstrom().
