@@ -51,8 +51,8 @@ std::optional<double> parseDouble(std::string_view text);
 
 /// The shortest text that reads back as the same number.
 std::string toText(double value);
-/// Appends what "%.*f" writes with that precision, without parsing a format: "-0.00" for negative zero,
-/// "inf", "-inf", "nan" and "-nan" for the values that are no finite number.
+/// Appends what "%.*f" writes with that precision, 0 or more, without parsing a format: "-0.00" for negative
+/// zero, "inf", "-inf", "nan" and "-nan" for the values that are no finite number.
 void appendFixed(std::string& text, double value, int decimals);
 
 /// Cuts off the fraction. Saturates instead of overflowing; NaN gives 0.

@@ -101,6 +101,10 @@ class CProElement {
     return static_cast<T*>(getParentOfType(T::kType));
   }
 
+  /// Moves on with every link, unlink and destruction of an element anywhere in the process, so that what is
+  /// worked out from a tree can tell whether that tree still stands as it was.
+  static std::uint64_t treeRevision();
+
   // Changing the tree. Every change marks the project changed; a refusal changes nothing.
 
   /// Whether InsertChild() would accept the element, wherever it hangs now. The base asks the class rules.
@@ -173,9 +177,6 @@ class CProElement {
   void UpdateAnzeige() const;
 
   // The bare tree operations, without any rule or side effect: for overrides, loading and reordering.
-  /// Moves on with every link, unlink and destruction of an element anywhere in the process, so that what is
-  /// worked out from a tree can tell whether that tree still stands as it was.
-  static std::uint64_t treeRevision();
   CProElement* linkChild(ElementPtr child, int position = kDefaultPosition);
   ElementPtr unlinkChild(CProElement& child);
   /// The position before the first child whose number is greater than that of `child`.
