@@ -74,6 +74,7 @@ MatNode gemerkt(std::optional<MatNode>& eintrag, auto finde) {
 
 std::size_t index(Verlustart art) { return art == Verlustart::Mehrfach ? 1 : 0; }
 std::size_t index(Seite seite) { return seite == Seite::Zuluft ? 0 : 1; }
+std::size_t index(Zetaart art) { return art == Zetaart::Abzweige ? 1 : 0; }
 
 MatNode sucheKatalogTabelle(MatNode katalog, std::string_view name) {
   for (const MatNode abschnitt : MatGetChildren(katalog)) {
@@ -187,9 +188,8 @@ MatNode getTabelleDruckverlusteSeite(MatNode katalog, Verlustart art, Seite seit
 MatNode getTabelleZeta(MatNode katalog) { return findeNachAnfang(katalog, "Zeta"); }
 
 MatNode getTabelleZetaArt(MatNode katalog, Zetaart art) {
-  const bool abzweige = art == Zetaart::Abzweige;
-  return gemerkt(verzeichnisVon(katalog).zeta[abzweige ? 1 : 0], [&] {
-    return findeNachAnfang(getTabelleZeta(katalog), abzweige ? "Abzweige" : "Formteile");
+  return gemerkt(verzeichnisVon(katalog).zeta[index(art)], [&] {
+    return findeNachAnfang(getTabelleZeta(katalog), art == Zetaart::Abzweige ? "Abzweige" : "Formteile");
   });
 }
 
