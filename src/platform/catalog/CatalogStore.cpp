@@ -83,12 +83,10 @@ void CatalogStore::emptyNode(MatNode id) {
   node.firstChildByLowerName.clear();
   node.rows.clear();
   node.lines.clear();
-  node.rowIndex.clear();
 }
 
 void CatalogStore::addTree(MatNode parent, CatalogNode& tree) {
   const MatNode id = addNode(parent, tree.name);
-  writableNode(id).rowIndex.reserve(tree.rows.size());
   for (CatalogRow& row : tree.rows) addRow(id, row.key) = std::move(row.lines);
   for (CatalogNode& child : tree.children) addTree(id, child);
 }
@@ -132,10 +130,7 @@ std::vector<CatalogLine>& CatalogStore::addRow(MatNode table, std::string_view k
   const ArtikelHandle handle = declare(table, key);
   Node& node = writableNode(table);
   const auto [entry, isNew] = node.lines.try_emplace(handle);
-  if (isNew) {
-    node.rows.push_back(handle);
-    node.rowIndex.add(handle, &entry->second);
-  }
+  if (isNew) node.rows.push_back(handle);
   return entry->second;
 }
 
@@ -144,8 +139,6 @@ void CatalogStore::removeRow(MatNode table, ArtikelHandle row) {
   Node& node = writableNode(table);
   std::erase(node.rows, row);
   node.lines.erase(row);
-  node.rowIndex.clear();
-  for (const auto& [handle, lines] : node.lines) node.rowIndex.add(handle, &lines);
 }
 
 }  // namespace ravo

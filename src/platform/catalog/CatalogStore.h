@@ -8,7 +8,6 @@
 
 #include "platform/catalog/CatalogFile.h"
 #include "platform/catalog/Mat.h"
-#include "platform/catalog/RowIndex.h"
 
 namespace ravo {
 
@@ -36,8 +35,6 @@ class CatalogStore {
     std::unordered_map<std::string, MatNode> firstChildByLowerName;
     std::vector<ArtikelHandle> rows;
     std::unordered_map<ArtikelHandle, std::vector<CatalogLine>> lines;
-    /// Into `lines`.
-    RowIndex rowIndex;
   };
 
   struct Article : CatalogArticle {

@@ -22,7 +22,9 @@ CatalogStore& store() {
 }
 
 const std::vector<CatalogLine>* findRow(MatNode table, ArtikelHandle row) {
-  return store().node(table).rowIndex.find(row);
+  const auto& rows = store().node(table).lines;
+  const auto found = rows.find(row);
+  return found == rows.end() ? nullptr : &found->second;
 }
 
 const CatalogCell* findCell(MatNode table, ArtikelHandle row, int line, int column) {

@@ -94,8 +94,7 @@ TEST_F(Catalog, ReadsCellsAsWhatIsAskedForOrLeavesTheOutputAlone) {
 }
 
 TEST_F(Catalog, EveryRowOfALargeTableIsFoundThroughRemovalsAndReloads) {
-  // Each row names a later one as an article; enough rows that the index, rebuilt after a removal, grows
-  // several times.
+  // Each row names a later one as an article, whose handle the cell keeps.
   const auto table = [](int rows, int offset, int step) {
     std::string text = R"("nodes": {"T": {"rows": {)";
     for (int i = 0; i < rows; ++i)
