@@ -36,7 +36,8 @@ class CListenGrid {
   }
 
   void DeleteAllColumns();
-  /// A unit of `width` is about two characters. Text columns share the room that is left over.
+  /// A unit of `width` is about two characters. Text columns share the room that is left over, and give some
+  /// up where the others would be out of sight.
   void AddColumn(ColumnKind kind, std::string_view header, int width, std::uint32_t flags = ColumnFlag::None);
   /// The column's name in full, shown as the tool tip of its header.
   void SetColumnName(int column, std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -56,6 +57,16 @@ bool leavesField(const QFocusEvent& event) {
          event.reason() != Qt::MenuBarFocusReason;
 }
 
+/// A field that only shows a value looks so, and Tab passes it by. A click still takes the keyboard there,
+/// away from a grid that would take what is typed next.
+void showAccess(QLineEdit& field) {
+  field.setFocusPolicy(field.isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+  QPalette colours = field.palette();
+  const QPalette usual = QApplication::palette(&field);
+  colours.setBrush(QPalette::Base, field.isReadOnly() ? usual.window() : usual.base());
+  field.setPalette(colours);
+}
+
 }  // namespace
 
 class CWnd::Impl : public QObject {
@@ -69,6 +80,7 @@ class CWnd::Impl : public QObject {
       translateTexts(*child);
       if (auto* text = qobject_cast<QPlainTextEdit*>(child)) text->setTabChangesFocus(true);
       if (auto* box = qobject_cast<QComboBox*>(child)) box->setFocusPolicy(Qt::StrongFocus);
+      if (auto* field = qobject_cast<QLineEdit*>(child); field && field->isReadOnly()) showAccess(*field);
       if (auto* button = qobject_cast<QPushButton*>(child)) button->setAutoDefault(true);
       if (const int id = idOf(*child)) {
         controls.emplace(id, child);
@@ -189,7 +201,10 @@ void CWnd::ShowWindows(bool shown, std::initializer_list<int> ids) {
 }
 
 void CWnd::SetReadOnly(int id, bool readOnly) {
-  if (auto* field = qobject_cast<QLineEdit*>(GetDlgItem(id))) field->setReadOnly(readOnly);
+  if (auto* field = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
+    field->setReadOnly(readOnly);
+    showAccess(*field);
+  }
   if (auto* text = qobject_cast<QPlainTextEdit*>(GetDlgItem(id))) text->setReadOnly(readOnly);
 }
 

@@ -79,12 +79,18 @@ std::optional<Entry> parseMeasure(std::string_view text, std::string_view unit, 
   return std::nullopt;
 }
 
+}  // namespace
+
 std::string rangeRefusal(double lowest, double highest) {
   return formatText(tr("Bitte geben Sie eine Zahl von %s bis %s ein."), numberText(lowest),
                     numberText(highest));
 }
 
-}  // namespace
+bool isEntryInRange(double value, double lowest, double highest) {
+  if (value >= lowest && value <= highest) return true;
+  showNotice(rangeRefusal(lowest, highest));
+  return false;
+}
 
 void DDX_Text(CDataExchange& dx, int id, std::string& text) {
   if (dx.loading()) {
@@ -128,12 +134,16 @@ void DDX_BFText(CDataExchange& dx, int id, double& value) {
 }
 
 void DDX_BFText(CDataExchange& dx, int id, double& value, double highest) {
+  DDX_BFText(dx, id, value, -highest, highest);
+}
+
+void DDX_BFText(CDataExchange& dx, int id, double& value, double lowest, double highest) {
   if (dx.loading()) return DDX_BFText(dx, id, value);
-  const auto parse = [highest](std::string_view text) -> std::optional<Entry> {
+  const auto parse = [lowest, highest](std::string_view text) -> std::optional<Entry> {
     const std::optional<Entry> number = parseReal(text);
-    return number && std::abs(**number) <= highest ? number : std::nullopt;
+    return number && **number >= lowest && **number <= highest ? number : std::nullopt;
   };
-  value = readNumber(dx, id, {parse, rangeRefusal(-highest, highest)}, value).value_or(value);
+  value = readNumber(dx, id, {parse, rangeRefusal(lowest, highest)}, value).value_or(value);
 }
 
 void DDX_Einheit(CDataExchange& dx, int id, std::optional<double>& value, std::string_view unit,

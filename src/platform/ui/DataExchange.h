@@ -47,12 +47,18 @@ void DDX_Text(CDataExchange& dx, int id, int& value);
 void DDX_BFText(CDataExchange& dx, int id, double& value);
 /// A number that lies within `highest` of 0 either way.
 void DDX_BFText(CDataExchange& dx, int id, double& value, double highest);
+/// A number from `lowest` to `highest`.
+void DDX_BFText(CDataExchange& dx, int id, double& value, double lowest, double highest);
 /// A measure with its unit, "2,5 m". It may be empty, but neither negative nor above `highest`.
 void DDX_Einheit(CDataExchange& dx, int id, std::optional<double>& value, std::string_view unit,
                  double highest);
 
 /// As fields and grids show a number: a decimal comma and up to two decimals.
 std::string numberText(double value);
+/// What the user is told of a number outside that range, in a field or a grid cell.
+std::string rangeRefusal(double lowest, double highest);
+/// Whether a number that was entered lies within the range. The user is told when it does not.
+bool isEntryInRange(double value, double lowest, double highest);
 /// The finite number that the user has typed, with a comma or a point.
 std::optional<double> parseEnteredNumber(std::string_view text);
 

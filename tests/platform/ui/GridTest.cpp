@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QTableView>
 
 #include "platform/common/Format.h"
@@ -120,6 +122,37 @@ TEST_F(Grid, CellIsEditableByColumnStyleOrChoices) {
   EXPECT_TRUE(grid.isEditable(kLoss, 2));
   EXPECT_TRUE(grid.hasButton(kSet, 1));
   EXPECT_FALSE(grid.hasButton(kSet, 0));
+}
+
+TEST_F(Grid, ANumberThatTakesNoInputIsLocked) {
+  EXPECT_FALSE(grid.isLocked(kFlow, 1));
+  EXPECT_TRUE(grid.isLocked(kFlow, 2)) << "style removed";
+  EXPECT_TRUE(grid.isLocked(kLoss, 1));
+  EXPECT_FALSE(grid.isLocked(kLoss, 2)) << "style added";
+  EXPECT_FALSE(grid.isLocked(kType, 1)) << "a text";
+  EXPECT_FALSE(grid.isLocked(kFlow, 0)) << "no value";
+}
+
+TEST_F(Grid, TextColumnsGiveUpRoomSoThatEveryColumnIsInView) {
+  const auto sum = [this] {
+    int width = 0;
+    for (int column = 0; column < grid.view().model()->columnCount(); ++column)
+      width += grid.view().columnWidth(column);
+    return width;
+  };
+  const auto narrowTo = [this](int width) {
+    grid.view().resize(width, 300);
+    for (QWidget* each : {static_cast<QWidget*>(&grid.view()), grid.view().viewport()}) {
+      QResizeEvent resized(each->size(), each->size());
+      QApplication::sendEvent(each, &resized);
+    }
+  };
+  narrowTo(1000);
+  const int wide = grid.view().columnWidth(kType);
+  narrowTo(330);
+  EXPECT_LE(sum(), grid.view().viewport()->width());
+  EXPECT_LT(grid.view().columnWidth(kType), wide);
+  EXPECT_EQ(grid.view().columnWidth(kFlow), grid.view().columnWidth(kLoss)) << "numbers keep their room";
 }
 
 TEST_F(Grid, EndOfEditComesOnceAndOnlyForARealChange) {

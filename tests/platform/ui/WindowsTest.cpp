@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QLineEdit>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -172,6 +174,20 @@ TEST_F(Windows, BadNumberIsRefusedAndKeepsTheDialogOpen) {
   EXPECT_EQ(dialog.length, 1.0 / 3.0);
   EXPECT_EQ(dialog.count, 2);
   EXPECT_EQ(dialog.area, std::nullopt);
+}
+
+TEST_F(Windows, AReadOnlyFieldLooksLockedAndTabPassesItBy) {
+  SampleDialog dialog;
+  run(dialog, [&](Driver) {
+    const auto& length = *qobject_cast<QLineEdit*>(dialog.GetDlgItem(kLength));
+    const QColor editable = length.palette().color(QPalette::Base);
+    dialog.SetReadOnly(kLength, true);
+    EXPECT_NE(length.palette().color(QPalette::Base), editable);
+    EXPECT_FALSE(length.focusPolicy() & Qt::TabFocus);
+    dialog.SetReadOnly(kLength, false);
+    EXPECT_EQ(length.palette().color(QPalette::Base), editable);
+    EXPECT_TRUE(length.focusPolicy() & Qt::TabFocus);
+  });
 }
 
 TEST_F(Windows, OkAndEnterHandOverTheFieldFirstButEscapeDoesNot) {

@@ -32,6 +32,7 @@ class GridDriver {
   Color color(int column, int row) const;
   bool isEditable(int column, int row) const;
   bool isComputed(int column, int row) const;
+  bool isLocked(int column, int row) const;
   bool hasButton(int column, int row) const;
   int currentRow() const;
 

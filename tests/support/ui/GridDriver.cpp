@@ -90,6 +90,8 @@ bool GridDriver::isEditable(int column, int row) const { return lookOf(cell(view
 
 bool GridDriver::isComputed(int column, int row) const { return lookOf(cell(view_, column, row)).computed; }
 
+bool GridDriver::isLocked(int column, int row) const { return lookOf(cell(view_, column, row)).locked; }
+
 bool GridDriver::hasButton(int column, int row) const { return lookOf(cell(view_, column, row)).button; }
 
 int GridDriver::currentRow() const { return view_.currentIndex().row(); }

@@ -65,6 +65,9 @@ CellLook GridCells::look(int column, int rowIndex) {
       .computed = (cell.addedStyles & CellStyle::Computed) != 0,
       .button = hasButton(definition, cell)};
   if (cell.colorIndex >= 0 && cell.colorIndex < std::ssize(colors)) look.color = colors[cell.colorIndex];
+  const bool number = cell.value.kind == CellValue::Kind::Number ||
+                      (cell.value.kind == CellValue::Kind::Text && definition.holdsNumbers());
+  look.locked = number && !look.editable && !look.button;
   return look;
 }
 

@@ -41,6 +41,8 @@ struct CellLook {
   int picture = -1;
   Color color = 0xFFFFFF;
   bool editable = false;
+  /// A number that cannot be entered here, as opposed to one that can.
+  bool locked = false;
   bool computed = false;
   bool button = false;
 };

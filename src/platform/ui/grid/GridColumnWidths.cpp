@@ -55,13 +55,17 @@ class ColumnWidths : public QObject, public GridColumnWidths {
     return column.kind == ColumnKind::Text && column.width >= kLeastStretchingWidth ? column.width : 0;
   }
 
+  /// Text columns share the room that is left over. Where the others would be out of sight, the widest of
+  /// them give up room, down to their headers: a cut text still shows its whole as a tool tip.
   std::vector<int> fittedWidths() const {
     const QFontMetrics metrics = view_.fontMetrics();
     std::vector<int> widths;
+    std::vector<int> least;
     int stretch = 0;
     for (const GridColumn& column : cells_.columns) {
-      const int header = metrics.size(0, displayText(column.header)).width() + kHeaderPadding;
-      widths.push_back(std::max({kLeastWidth, header, column.width * metrics.horizontalAdvance("0r")}));
+      least.push_back(
+          std::max(kLeastWidth, metrics.size(0, displayText(column.header)).width() + kHeaderPadding));
+      widths.push_back(std::max(least.back(), column.width * metrics.horizontalAdvance("0r")));
       stretch += stretchOf(column);
     }
     int spare = view_.viewport()->width() - std::accumulate(widths.begin(), widths.end(), 0);
@@ -70,6 +74,15 @@ class ColumnWidths : public QObject, public GridColumnWidths {
       widths[column] += share;
       spare -= share;
       stretch -= stretchOf(cells_.columns[column]);
+    }
+    for (; spare < 0; ++spare) {
+      int widest = -1;
+      for (int column = 0; column < cells_.columnCount(); ++column) {
+        const bool canGive = stretchOf(cells_.columns[column]) > 0 && widths[column] > least[column];
+        if (canGive && (widest < 0 || widths[column] > widths[widest])) widest = column;
+      }
+      if (widest < 0) break;
+      --widths[widest];
     }
     return widths;
   }

@@ -63,6 +63,9 @@ class CellDelegate : public QStyledItemDelegate, public GridDelegate {
     QStyleOptionViewItem content = option;
     content.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
     content.font.setItalic(look.computed);
+    if (look.locked) {
+      content.palette.setBrush(QPalette::Text, option.palette.brush(QPalette::Disabled, QPalette::Text));
+    }
     const bool hasSecondLine = option.rect.height() >= 2 * option.fontMetrics.lineSpacing();
     content.features.setFlag(QStyleOptionViewItem::WrapText, hasSecondLine);
     if (look.button || offersChoices(look)) content.rect.setRight(buttonRect(option.rect).left());

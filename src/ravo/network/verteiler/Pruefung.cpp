@@ -58,11 +58,12 @@ void CLVerteiler::Check(CalcMode mode) {
 
 void CLVerteiler::pruefeGrenzen() {
   if (pruefeMaxVolumenstrom()) {
-    meldeFehler(formatText(tr("Der maximale Volumenstrom wurde am Verteiler %s überschritten!"), getName()));
+    meldeFehler(
+        formatText(tr("Der maximale Volumenstrom wurde am Verteiler %s überschritten!"), getDisplayName()));
   }
   if (istKapazitaetUeberschritten(Anschlussart::Ausgang2)) {
-    meldeFehler(
-        formatText(tr("Die maximale Anzahl an Anschlüssen wurde am Verteiler %s überschritten!"), getName()));
+    meldeFehler(formatText(tr("Die maximale Anzahl an Anschlüssen wurde am Verteiler %s überschritten!"),
+                           getDisplayName()));
   }
 }
 

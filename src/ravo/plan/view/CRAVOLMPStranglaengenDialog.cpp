@@ -17,6 +17,7 @@
 #include "ravo/plan/view/CRAVOInfodialogBogen.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/Zonen.h"
+#include "ravo/ui/elements/Artikeltabelle.h"
 #include "ravo/ui/elements/Elementseiten.h"
 
 namespace ravo {
@@ -68,8 +69,15 @@ void CRAVOLMPStranglaengenDialog::DoDataExchange(CDataExchange& dx) {
     leseBoegen(*aktuell, liste);
     leseLaengen(*aktuell, liste);
   }
-  for (Laenge& laenge : laengen_) DDX_BFText(dx, laenge.id, laenge.wert, Limits::kLengthM);
-  for (Bogen& bogen : boegen_) DDX_BFText(dx, bogen.id, bogen.wert, Limits::kQuantity);
+  for (Laenge& laenge : laengen_) DDX_BFText(dx, laenge.id, laenge.wert, 0.0, Limits::kLengthM);
+  for (Bogen& bogen : boegen_) {
+    DDX_BFText(dx, bogen.id, bogen.wert, 0.0, Limits::kQuantity);
+    if (dx.saving() && !dx.failed() && !istGanzzahlig(bogen.wert)) {
+      bogen.wert = bogen.gespeichert;
+      dx.Fail();
+      showNotice(stueckzahlEinwand());
+    }
+  }
 }
 
 void CRAVOLMPStranglaengenDialog::leseLaengen(Kanalstrang& strang, const CRAVOArtikelliste& liste) {
@@ -103,12 +111,16 @@ std::optional<double> CRAVOLMPStranglaengenDialog::leseEingabe(const Zahlenfeld&
   return eingabe.empty() ? 0.0 : parseEnteredNumber(text);
 }
 
-void CRAVOLMPStranglaengenDialog::uebernehmeLaengen() {
+void CRAVOLMPStranglaengenDialog::uebernehmeLaengen(bool meldetEinwand) {
   const std::unique_ptr<Kanalstrang> aktuell = strang();
   for (Laenge& laenge : laengen_) {
     const std::optional<double> eingabe = leseEingabe(laenge);
     const std::optional<double> minimum = aktuell->getMindestlaenge(laenge.port);
-    if (!eingabe || *eingabe < 0.0 || *eingabe > Limits::kLengthM || !minimum) continue;
+    if (!minimum) continue;
+    if (!eingabe || *eingabe < 0.0 || *eingabe > Limits::kLengthM) {
+      if (meldetEinwand) showNotice(rangeRefusal(0.0, Limits::kLengthM));
+      continue;
+    }
     laenge.wert = std::max(*eingabe, *minimum);
     if (laenge.istGeaendert()) aktuell->setzeLaenge(laenge.port, laenge.wert);
   }
@@ -129,7 +141,7 @@ bool CRAVOLMPStranglaengenDialog::istMengeZulaessig(double menge) const {
 }
 
 void CRAVOLMPStranglaengenDialog::OnKillfocusLaenge() {
-  uebernehmeLaengen();
+  uebernehmeLaengen(/*meldetEinwand=*/true);
   UpdateData(Exchange::Load);
 }
 
@@ -152,10 +164,6 @@ bool CRAVOLMPStranglaengenDialog::PreTranslateMessage(const KeyEvent& event) {
 
 void CRAVOLMPStranglaengenDialog::OnOK() {
   if (!UpdateData(Exchange::Save)) return;
-  if (std::ranges::any_of(laengen_, [](const Laenge& laenge) { return laenge.wert < 0.0; })) {
-    UpdateData(Exchange::Load);
-    return SetFocus(GetFocus());
-  }
   for (const Laenge& laenge : laengen_) {
     if (laenge.istGeaendert()) strang()->setzeLaenge(laenge.port, laenge.wert);
   }
@@ -165,10 +173,12 @@ void CRAVOLMPStranglaengenDialog::OnOK() {
 
 void CRAVOLMPStranglaengenDialog::OnClickOutside(CPoint at) {
   klickAusserhalb_ = at;
-  uebernehmeLaengen();
+  // The window is gone with the click: what it cannot take stays as it was.
+  uebernehmeLaengen(/*meldetEinwand=*/false);
   for (Bogen& bogen : boegen_) {
     const std::optional<double> menge = leseEingabe(bogen);
-    bogen.wert = menge && std::abs(*menge) <= Limits::kQuantity ? *menge : bogen.gespeichert;
+    const bool stueckzahl = menge && *menge >= 0.0 && *menge <= Limits::kQuantity && istGanzzahlig(*menge);
+    bogen.wert = stueckzahl ? *menge : bogen.gespeichert;
   }
   schreibeBoegen();
   EndDialog(DialogResult::Cancel);

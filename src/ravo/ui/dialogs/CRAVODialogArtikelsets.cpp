@@ -22,7 +22,7 @@ bool zeigtLaengen(Abschnitt abschnitt) {
 }
 
 Artikelregeln regeln() {
-  return {.stueckregel = Stueckregel::Keine,
+  return {.stueckregel = Stueckregel::Ganzzahlig,
           .jederEintragIstEingabe = true,
           .ersetztVarianten = false,
           .meldetMaximum = false};

@@ -1,11 +1,14 @@
 #include "ravo/ui/menus/Durchlassbefehle.h"
 
+#include <algorithm>
+
 #include "platform/common/Format.h"
 #include "platform/common/Prompts.h"
 #include "platform/common/Translation.h"
 #include "platform/host/Building.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/Limits.h"
+#include "platform/ui/DataExchange.h"
 #include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Tabellen.h"
@@ -64,14 +67,15 @@ void waehleDurchlaesseNeu(CProElement& raum) {
 }
 
 void setzeDurchlassVolumenstrom(CLDurchlass& durchlass, double volumenstrom) {
-  if (volumenstrom > Limits::kFlowM3h) return;
+  // Below 0 stands for the automatic flow, as 0 does.
+  if (!isEntryInRange(std::max(volumenstrom, 0.0), 0.0, Limits::kFlowM3h)) return;
   durchlass.setVolumenstrom(volumenstrom > 0.0 ? volumenstrom : CLDurchlass::kAutomatisch);
   if (Raum* raum = durchlass.getRaum()) waehleDurchlaesseNeu(*raum);
   rkSetModified();
 }
 
 void setzeDurchlassKanallaenge(CLDurchlass& durchlass, double laenge) {
-  if (laenge < 0.0 || laenge > Limits::kLengthM) return;
+  if (!isEntryInRange(laenge, 0.0, Limits::kLengthM)) return;
   durchlass.setKanallaenge(laenge);
   durchlass.setHatPortLaengen(true);
   rkSetModified();

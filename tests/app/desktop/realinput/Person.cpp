@@ -59,7 +59,10 @@ bool Person::waitUntil(std::string_view what, const std::function<bool()>& condi
   return false;
 }
 
-void Person::type(std::string_view text) { xdotool({"type", "--delay", delay(), std::string(text)}); }
+void Person::type(std::string_view text) {
+  // "--" lets a text begin with "-".
+  xdotool({"type", "--delay", delay(), "--", std::string(text)});
+}
 
 void Person::press(std::string_view keys) {
   std::vector<std::string> arguments{"key", "--delay", delay()};

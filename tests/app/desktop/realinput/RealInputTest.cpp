@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
@@ -39,6 +40,13 @@ int rowOf(const QTableView& table, std::string_view room) {
     if (table.model()->index(row, place).data().toString() == toQt(room)) return row;
   }
   return -1;
+}
+
+const QLineEdit* visibleField(const QWidget& window, int id) {
+  for (const QLineEdit* field : window.findChildren<QLineEdit*>()) {
+    if (field->isVisible() && field->property("id").toInt() == id) return field;
+  }
+  return nullptr;
 }
 
 const QMessageBox* openMessage() {
@@ -182,6 +190,35 @@ void RealInput::clickTab(std::string_view title) {
   });
   ASSERT_TRUE(place) << "no tab " << title;
   Person::click(*place);
+}
+
+void RealInput::clickInTree(std::string_view tree, std::string_view caption) {
+  const std::optional<QPoint> place = Person::look([&]() -> std::optional<QPoint> {
+    auto& items = *window_->findChild<QTreeWidget*>(toQt(tree));
+    for (QTreeWidgetItemIterator item(&items); *item; ++item) {
+      if ((*item)->text(0).startsWith(toQt(caption)))
+        return Person::centreOf(*items.viewport(), items.visualItemRect(*item));
+    }
+    return std::nullopt;
+  });
+  ASSERT_TRUE(place) << "The " << tree << " tree has no " << caption;
+  Person::click(*place);
+}
+
+std::optional<std::string> RealInput::pageField(int id) {
+  return Person::look([&]() -> std::optional<std::string> {
+    const QLineEdit* field = visibleField(*window_, id);
+    return field ? std::optional(fromQt(field->text())) : std::nullopt;
+  });
+}
+
+QPoint RealInput::pageFieldPlace(int id) {
+  const std::optional<QPoint> place = Person::look([&]() -> std::optional<QPoint> {
+    const QLineEdit* field = visibleField(*window_, id);
+    return field ? std::optional(Person::centreOf(*field)) : std::nullopt;
+  });
+  if (!place) ADD_FAILURE() << "The page shows no field " << id;
+  return place.value_or(QPoint());
 }
 
 std::int64_t RealInput::networkElement(std::string_view caption) {

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,12 @@ class RealInput : public testing::Test {
   /// An item of the open menu, by its text; "Wohnen" also finds "2x Wohnen".
   void pickFromMenu(std::string_view text);
   void clickTab(std::string_view title);
+  /// Clicks the first item of the "building" or "network" tree whose caption starts so.
+  void clickInTree(std::string_view tree, std::string_view caption);
+  /// The text of the shown page's field with that control id; nothing while no page shows it.
+  std::optional<std::string> pageField(int id);
+  /// Where that field of the shown page is.
+  QPoint pageFieldPlace(int id);
   /// The id of the first element in the network tree whose caption starts so; 0 when there is none.
   std::int64_t networkElement(std::string_view caption);
   /// Where the plan that is shown has that link, scrolled into view.

@@ -1,7 +1,4 @@
-#include <QLineEdit>
 #include <QTreeView>
-#include <QTreeWidget>
-#include <optional>
 #include <string>
 
 #include "RealInputTest.h"
@@ -31,29 +28,6 @@ class RealInputDesignedHouse : public RealInput {
     Person::waitUntil("the floor is gone", [&] { return roomListText(floor, "Ort").empty(); });
   }
 
-  void clickInNetworkTree(std::string_view caption) {
-    Person::click(Person::look([&] {
-      auto& tree = *window_->findChild<QTreeWidget*>("network");
-      for (QTreeWidgetItemIterator item(&tree); *item; ++item) {
-        if ((*item)->text(0).startsWith(toQt(caption))) {
-          return Person::centreOf(*tree.viewport(), tree.visualItemRect(*item));
-        }
-      }
-      ADD_FAILURE() << "The network tree has no " << caption;
-      return QPoint();
-    }));
-  }
-
-  /// The text of the shown page's field with that control id; nothing while no page shows it.
-  std::optional<std::string> pageField(int id) {
-    return Person::look([&]() -> std::optional<std::string> {
-      for (const QLineEdit* field : window_->findChildren<QLineEdit*>()) {
-        if (field->isVisible() && field->property("id").toInt() == id) return fromQt(field->text());
-      }
-      return std::nullopt;
-    });
-  }
-
   /// The value beside the first line of the information pane that starts so.
   std::string information(std::string_view label) {
     return Person::look([&] {
@@ -70,7 +44,7 @@ class RealInputDesignedHouse : public RealInput {
 TEST_F(RealInputDesignedHouse, CentralUnitShowsNoStrandLossesOnceAllRoomsAreGone) {
   deleteFloor("EG");
   deleteFloor("OG");
-  clickInNetworkTree("Zentralgerät");
+  clickInTree("network", "Zentralgerät");
   ASSERT_TRUE(Person::waitUntil("the central unit's page is shown",
                                 [this] { return pageField(kRequiredPressure).has_value(); }));
   for (const int field :

@@ -169,6 +169,15 @@ TEST_F(Verteiler, ReportsTooMuchAirAndTooManyConnections) {
   EXPECT_EQ(pruefe(a), (Texte{luft, anschluesse}));
   EXPECT_EQ(a.getMeldungen(), (Texte{"Fehler: " + luft, "Fehler: " + anschluesse}));
 
+  // Unnamed, it is called as the place of its messages calls it.
+  a.setName("");
+  const std::string ort = a.getDisplayName();
+  ASSERT_NE(ort, "");
+  EXPECT_EQ(pruefe(a),
+            (Texte{"Der maximale Volumenstrom wurde am Verteiler " + ort + " überschritten!",
+                   "Die maximale Anzahl an Anschlüssen wurde am Verteiler " + ort + " überschritten!"}));
+  a.setName("A");
+
   zoneSettings().setAnpassungsfaktor(0.1);
   zoneSettings().setAnpassungsfaktorGueltig(true);
   EXPECT_EQ(pruefe(a), Texte{anschluesse});

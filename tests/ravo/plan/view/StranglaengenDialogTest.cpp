@@ -157,10 +157,12 @@ TEST_F(Stranglaengen, OneManufacturersDoubleDuctsTakeBendsInPairs) {
   globalSettings().setDatensatzName("Dornwerth Lüftung");
   EXPECT_EQ(gibEin(durchlassIn("WC"), "3"), "3");
   EXPECT_EQ(gibEin(doppelt, "4"), "4");
-  EXPECT_EQ(gibEin(doppelt, "-2"), "4");
   EXPECT_THAT(user.messages, IsEmpty());
   EXPECT_EQ(gibEin(doppelt, "5"), "4");
-  EXPECT_THAT(user.messages, ElementsAre(HasSubstr("Schritten von 2")));
+  EXPECT_EQ(gibEin(doppelt, "-2"), "4");
+  EXPECT_EQ(gibEin(doppelt, "2.5"), "4");
+  EXPECT_THAT(user.messages, ElementsAre(HasSubstr("Schritten von 2"), HasSubstr("von 0 bis 100000"),
+                                         HasSubstr("nur ganzzahlige")));
 
   bearbeite(doppelt, [](Driver dialog) { bestaetige(dialog, kBogenB, "5"); });
   EXPECT_EQ(gibEin(doppelt, "5"), "5");

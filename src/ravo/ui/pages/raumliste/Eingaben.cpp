@@ -5,6 +5,7 @@
 #include "platform/host/Building.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/Limits.h"
+#include "platform/ui/DataExchange.h"
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Tabellen.h"
@@ -26,7 +27,7 @@ MatNode getSetinhalt(const CLDurchlass& durchlass) {
 
 /// An area that is entered takes the place of width and length, and the other way round.
 void setzeMass(Raum::Masse& masse, int spalte, double wert) {
-  if (wert < 0.0 || wert > (spalte == Spalte::Flaeche ? Limits::kAreaM2 : Limits::kLengthM)) return;
+  if (!isEntryInRange(wert, 0.0, spalte == Spalte::Flaeche ? Limits::kAreaM2 : Limits::kLengthM)) return;
   if (spalte == Spalte::Flaeche) {
     masse.flaeche = wert;
     masse.breite = masse.laenge = std::nullopt;
@@ -58,13 +59,13 @@ void uebernehmeRaumeingabe(Raum& raum, CRAVORaumdatenElex& daten, const GridNoti
     case Spalte::Flaeche: setzeMass(raum.masse(), eingabe.column, eingabe.number); break;
     case Spalte::Zuluftfaktor: setzeZuluftfaktor(raum, daten, eingabe.number); break;
     case Spalte::Raumvolumenstrom:
-      if (eingabe.number >= 0.0 && eingabe.number <= Limits::kFlowM3h) {
+      if (isEntryInRange(eingabe.number, 0.0, Limits::kFlowM3h)) {
         daten.setEigenerVolumenstrom(eingabe.number);
         waehleDurchlaesseNeu(raum);
       }
       break;
     case Spalte::Kanallaenge:
-      if (eingabe.number >= 0.0 && eingabe.number <= Limits::kLengthM) daten.setKanallaenge(eingabe.number);
+      if (isEntryInRange(eingabe.number, 0.0, Limits::kLengthM)) daten.setKanallaenge(eingabe.number);
       break;
     default: break;
   }

@@ -97,7 +97,9 @@ void CPageGeschossRAVO::DoDataExchange(CDataExchange& dx) {
   zeigeDruckverlustInfo(grid_.GetSelectedCount() > 0 ? grid_.GetCurRow() : -1);
   EnableDlgItem(kGlobaleEinstellungen, getGlobalSettings() != nullptr);
   EnableDlgItem(kLueftungssystem, istZonenebene());
-  SetFocus(kGrid);
+  // A refresh leaves the keyboard where the user put it: what is typed into the name or the number after a
+  // rename must not land in the grid's current cell.
+  if (GetFocus() == 0) SetFocus(kGrid);
 }
 
 bool CPageGeschossRAVO::PreTranslateMessage(const KeyEvent& event) {
