@@ -407,5 +407,17 @@ TEST(CommandLine, PrintsAGiantNameInSeconds) {
   EXPECT_THAT(pdfText(folder + "prints/Übersicht Stränge.pdf"), HasSubstr("W…"));
 }
 
+TEST(CommandLine, ReadsManyUnknownRecordsInSecondsAndKeepsThem) {
+  constexpr int kRecords = 100'000;
+  std::string records;
+  for (int i = 0; i < kRecords; ++i) records += formatText("\"FREMD%d\": [\"%d\"], ", i, i);
+  const std::string folder = scratchFolder();
+  const ProcessResult result = runProgram(
+      {"timeout", "10", programFolder() + "ravo-cli", "calculate",
+       changedHouse("\"flow\": 60, \"records\": {", "\"flow\": 60, \"records\": {" + records), "-o", folder});
+  EXPECT_EQ(result.status, 0) << result.errors;
+  EXPECT_THAT(fileContent(folder + "project.json"), HasSubstr(formatText("\"FREMD%d\"", kRecords - 1)));
+}
+
 }  // namespace
 }  // namespace ravo
