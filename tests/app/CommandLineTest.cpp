@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -243,6 +244,92 @@ std::vector<std::string> allFiles(const std::string& folder) {
   std::vector<std::string> files = split(trim(found.output), '\n');
   std::ranges::sort(files);
   return files;
+}
+
+/// A data folder whose catalogs are those of the installation, except where `catalogs` names another folder.
+std::string dataFolderWith(const std::map<std::string, std::string>& catalogs) {
+  const std::string data = scratchFolder();
+  const std::string installed = dataFolder() + "Lueftung/";
+  EXPECT_TRUE(createFolders(data + "Lueftung/Kataloge"));
+  for (const char* folder : {"Support", "User-Standards"})
+    link(installed + folder, data + "Lueftung/" + folder);
+  for (const auto& [name, folder] : catalogs) link(folder, data + "Lueftung/Kataloge/" + name);
+  return data;
+}
+
+TEST(CommandLine, ACatalogThatCannotBeReadIsACatalogErrorThatNamesTheCatalogUsedInstead) {
+  const std::string installed = dataFolder() + "Lueftung/Kataloge/";
+  const std::string content = fileContent(installed + "Musterluft/catalog.json");
+  struct Damage {
+    const char* what;
+    std::function<bool(const std::string& file)> make;
+  };
+  const auto write = [](std::string text) {
+    return [text](const std::string& file) { return static_cast<bool>(writeFile(file, text)); };
+  };
+  const Damage damages[] = {
+      {"cut short", write(content.substr(0, 30'000))},
+      {"empty", write("")},
+      {"binary", write(std::string("\x89PNG\r\n\x1a\n\xff\0", 10))},
+      {"with a NUL byte", write(std::string(content).insert(content.find('{') + 1, 1, '\0'))},
+      {"a FIFO", [](const std::string& file) { return ::mkfifo(file.c_str(), 0600) == 0; }},
+      {"a folder", [](const std::string& file) { return static_cast<bool>(createFolders(file)); }},
+      {"a link to /dev/zero",
+       [](const std::string& file) { return ::symlink("/dev/zero", file.c_str()) == 0; }},
+      {"missing", [](const std::string& /*file*/) { return true; }},
+  };
+  for (const auto& [what, make] : damages) {
+    const std::string damaged = scratchFolder();
+    ASSERT_TRUE(make(damaged + "catalog.json")) << what;
+    const std::string data =
+        dataFolderWith({{"Musterluft", damaged}, {"Musterwerk", installed + "Musterwerk"}});
+    const std::string musterluft = data + "Lueftung/Kataloge/Musterluft";
+    const std::string folder = scratchFolder();
+    const auto cli = [&](std::vector<std::string> arguments) {
+      arguments.insert(arguments.begin(),
+                       {"env", "RAVO_DATA=" + data, "timeout", "20", programFolder() + "ravo-cli"});
+      return runProgram(arguments);
+    };
+
+    EXPECT_EQ(cli({"design", examplePath(kHouse), "-o", folder}).status, 1) << what;
+    EXPECT_THAT(fileContent(folder + "messages.txt"),
+                AllOf(HasSubstr("Der Katalog \"Musterluft\" wird nicht verwendet: " + musterluft),
+                      HasSubstr("Das Projekt verwendet den Katalog \"Musterwerk\"")))
+        << what;
+    EXPECT_THAT(fileContent(folder + "parts-list.csv"), HasSubstr("(Musterwerk)")) << what;
+    const ProcessResult check = cli({"check-catalogs"});
+    EXPECT_EQ(check.status, 1) << what;
+    EXPECT_THAT(check.output, HasSubstr("Fehler:   " + musterluft)) << what;
+    EXPECT_EQ(cli({"design", examplePath(kHouse), "-o", scratchFolder(), "--catalog", "Musterluft"}).status,
+              2)
+        << what;
+  }
+}
+
+TEST(CommandLine, ACatalogNamedWithABackslashIsRefusedWithItsReason) {
+  // Stored articles and node paths would split the name at it, and the project would not read back.
+  const std::string installed = dataFolder() + "Lueftung/Kataloge/";
+  const std::string data =
+      dataFolderWith({{"Mus\\ter", installed + "Musterwerk"}, {"Musterluft", installed + "Musterluft"}});
+  const auto cli = [&](std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"env", "RAVO_DATA=" + data, programFolder() + "ravo-cli"});
+    return runProgram(arguments);
+  };
+  const std::string reason = "Der Name des Katalogs enthält einen Backslash";
+
+  const ProcessResult check = cli({"check-catalogs"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_THAT(check.output, HasSubstr(reason));
+  const ProcessResult chosen =
+      cli({"design", examplePath(kHouse), "-o", scratchFolder(), "--catalog", "Mus\\ter"});
+  EXPECT_EQ(chosen.status, 2);
+  EXPECT_THAT(chosen.errors, HasSubstr(reason));
+
+  const std::string folder = scratchFolder();
+  EXPECT_EQ(cli({"design", examplePath(kHouse), "-o", folder}).status, 1);
+  EXPECT_THAT(fileContent(folder + "messages.txt"),
+              HasSubstr("Das Projekt verwendet den Katalog \"Musterluft\""));
+  EXPECT_EQ(cli({"calculate", folder + "project.json", "-o", scratchFolder()}).status, 1);
 }
 
 TEST(CommandLine, WritesNothingThroughALinkInItsFolder) {

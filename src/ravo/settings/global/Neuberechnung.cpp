@@ -69,6 +69,18 @@ void pruefeBezeichnungen(CProElement& wurzel) {
   }
 }
 
+/// A catalog that is installed but cannot be read would hand the design to another catalog without a word.
+void meldeKatalogfehler(const CRAVOGlobalSettingsElex& global) {
+  const std::string projektkatalog = global.getKatalogName();
+  for (const Katalogfehler& fehler : ravoApp().getKatalogfehler()) {
+    std::string text =
+        formatText(tr("Der Katalog \"%s\" wird nicht verwendet: %s."), fehler.katalogName, fehler.grund);
+    if (!projektkatalog.empty())
+      text += ' ' + formatText(tr("Das Projekt verwendet den Katalog \"%s\"."), projektkatalog);
+    rkAddFehler(nullptr, kModulId, text);
+  }
+}
+
 }  // namespace
 
 void CRAVOGlobalSettingsElex::entferneVerwaisteElementeDerDatei() {
@@ -90,6 +102,7 @@ void CRAVOGlobalSettingsElex::Calc(CalcMode mode) {
   if (!ravoApp().istAktiv()) return;
   if (mode == CalcMode::Reset) {
     leseEinstellung0();
+    meldeKatalogfehler(*this);
     entferneVerwaisteElemente();
     uebernehmeKonzeptZone();
     verlegeDurchlaesseInIhreZone();
