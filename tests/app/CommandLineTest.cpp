@@ -154,6 +154,34 @@ TEST(CommandLine, ADesignWhoseCatalogCannotBeReadIsBadInput) {
   }
 }
 
+/// The id of the element of that name in a project file as RAVO writes it.
+std::string idOf(const std::string& project, const std::string& name) {
+  const std::size_t id = project.rfind("\"id\": ", project.find("\"name\": \"" + name + '"'));
+  return project.substr(id + 6, project.find(',', id) - id - 6);
+}
+
+TEST(CommandLine, ATerminalWhoseRoomIsAnElementOfAnotherKindIsRefused) {
+  const std::string designed = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath("mehrfamilienhaus.json"), "-o", designed}).status, 0);
+  const std::string project = fileContent(designed + "project.json");
+  // The room reference of the terminal, between its record's reserved field and its name.
+  const std::string reference = "\"0\", \"" + idOf(project, "Schlafen") + "\", \"Schlafen (1.2-1)\"";
+  ASSERT_TRUE(contains(project, reference));
+
+  for (const char* other : {"Schlafen (2.2-1)", "Zentralgerät (Wohnung 2 Wohnung)", "Wohnung 2"}) {
+    const std::string path = scratchFolder() + "project.json";
+    ASSERT_TRUE(writeFile(path, replaceAll(project, reference,
+                                           "\"0\", \"" + idOf(project, other) + "\", \"Schlafen (1.2-1)\"")));
+    for (const char* command : {"calculate", "print"}) {
+      const std::string folder = scratchFolder();
+      const ProcessResult result = runCli({command, path, "-o", folder});
+      EXPECT_EQ(result.status, 2) << other << ' ' << command;
+      EXPECT_THAT(result.errors, AllOf(HasSubstr("wurden entfernt"), HasSubstr("Schlafen (1.2-1)"))) << other;
+      EXPECT_TRUE(listFiles(folder).empty()) << other << ' ' << command;
+    }
+  }
+}
+
 TEST(CommandLine, TheInputIsNeverReplaced) {
   const std::string folder = scratchFolder();
   const std::string text = fileContent(examplePath(kHouse));
