@@ -18,6 +18,7 @@ namespace ravo {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -500,6 +501,15 @@ TEST(CommandLine, NamesReachTheTextFilesWithoutControlCharacters) {
     EXPECT_FALSE(contains(text, "\xC2\x85")) << entry;
   }
   EXPECT_THAT(fileContent(folder + "zone-001/report.txt"), HasSubstr("Wo\uFFFDh\uFFFD[31mnen\uFFFD"));
+
+  // A line break in a name leaves each line of the report whole.
+  const std::string broken = scratchFolder();
+  ASSERT_EQ(runCli({"design", changedHouse("\"name\": \"Wohnen\"", "\"name\": \"Wo\\nhnen\""), "-o", broken})
+                .status,
+            0);
+  const std::string report = fileContent(broken + "zone-001/report.txt");
+  EXPECT_THAT(report, HasSubstr("Wo hnen"));
+  EXPECT_THAT(split(report, '\n'), Not(Contains(::testing::StartsWith("hnen"))));
 
   // Nor does the reason for refusing a file, which quotes what it holds, reach the terminal with them.
   const ProcessResult refused =
