@@ -108,7 +108,18 @@ TEST(CommandLine, BadInputAndFailedWritesGiveStatusTwo) {
   EXPECT_EQ(full.status, 2);
   EXPECT_THAT(full.errors, HasSubstr("mehr Ids oder Nummern"));
   EXPECT_FALSE(fileExists(folder + "out/project.json"));
-  EXPECT_EQ(runCli({"calculate", folder + "full.json", "-o", folder + "calculated"}).status, 0);
+  EXPECT_EQ(runCli({"calculate", folder + "full.json", "-o", folder + "calculated"}).status, 3);
+}
+
+TEST(CommandLine, AProjectWithoutDesignHasNothingToCalculateOrPrint) {
+  for (const char* command : {"calculate", "print"}) {
+    const ProcessResult result = runCli({command, examplePath(kHouse), "-o", scratchFolder()});
+    EXPECT_EQ(result.status, 3) << command;
+    EXPECT_THAT(result.output, ::testing::AnyOf(HasSubstr("nicht ausgelegt"), HasSubstr("nicht druckbar")));
+  }
+  // But a faulty one is faulty still.
+  EXPECT_EQ(runCli({"calculate", changedHouse("\"flow\": 60", "\"flow\": -1"), "-o", scratchFolder()}).status,
+            2);
 }
 
 TEST(CommandLine, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
@@ -538,7 +549,7 @@ TEST(CommandLine, ReadsManyUnknownRecordsInSecondsAndKeepsThem) {
   for (int i = 0; i < kRecords; ++i) records += formatText("\"FREMD%d\": [\"%d\"], ", i, i);
   const std::string folder = scratchFolder();
   const ProcessResult result = runProgram(
-      {"timeout", "10", programFolder() + "ravo-cli", "calculate",
+      {"timeout", "10", programFolder() + "ravo-cli", "design",
        changedHouse("\"flow\": 60, \"records\": {", "\"flow\": 60, \"records\": {" + records), "-o", folder});
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_THAT(fileContent(folder + "project.json"), HasSubstr(formatText("\"FREMD%d\"", kRecords - 1)));
