@@ -2,12 +2,14 @@
 
 #include <functional>
 
+#include "platform/common/Files.h"
 #include "platform/common/Text.h"
 #include "platform/host/Concept.h"
 #include "platform/host/Messages.h"
 #include "platform/host/ProjectFile.h"
 #include "support/EngineTest.h"
 #include "support/Netzbau.h"
+#include "support/ScopedEnvironment.h"
 #include "support/Testkatalog.h"
 
 namespace ravo {
@@ -59,6 +61,27 @@ TEST_F(GlobalSettings, CatalogSettingsHaveDefaultsWithoutCatalogAndWithoutRows) 
       (std::vector{global.getDruckverlustToleranzProzent1(), global.getDruckverlustToleranzAbsolut1(),
                    global.getDruckverlustToleranzProzent2(), global.getDruckverlustToleranzAbsolut2()}),
       ElementsAre(0.1, 2.0, 0.2, 5.0));
+}
+
+TEST_F(GlobalSettings, ACatalogThatCannotBeReadIsAnErrorOfEachRecalculation) {
+  const std::string data = scratchFolder();
+  const std::string catalogs = data + "Lueftung/Kataloge/";
+  ASSERT_TRUE(createFolders(catalogs + "Kaputt") && createFolders(catalogs + "Leer"));
+  ASSERT_TRUE(writeFile(catalogs + "Kaputt/catalog.json", "{\"Lueftung\": "));
+  const ScopedEnvironment installed("RAVO_DATA", data);
+  ravoApp().ladeKataloge(true);
+  EXPECT_EQ(user.messages.size(), 2U) << "said once on loading";
+
+  for (int pass = 0; pass < 2; ++pass) {
+    rkRecalculate();
+    EXPECT_THAT(hostMessages(),
+                ElementsAre(AllOf(StartsWith("Der Katalog \"Kaputt\" wird nicht verwendet: " + catalogs),
+                                  HasSubstr("kein gültiges JSON")),
+                            StartsWith("Der Katalog \"Leer\" wird nicht verwendet: " + catalogs +
+                                       "Leer: Der "
+                                       "Katalogordner enthält keine Katalogdatei")));
+  }
+  EXPECT_EQ(user.messages.size(), 2U);
 }
 
 TEST_F(GlobalSettings, ProjectWithManualSettingsKeepsItsDesignWhenNoCatalogIsLoadedYet) {
