@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -17,6 +18,7 @@ namespace ravo {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -106,7 +108,18 @@ TEST(CommandLine, BadInputAndFailedWritesGiveStatusTwo) {
   EXPECT_EQ(full.status, 2);
   EXPECT_THAT(full.errors, HasSubstr("mehr Ids oder Nummern"));
   EXPECT_FALSE(fileExists(folder + "out/project.json"));
-  EXPECT_EQ(runCli({"calculate", folder + "full.json", "-o", folder + "calculated"}).status, 0);
+  EXPECT_EQ(runCli({"calculate", folder + "full.json", "-o", folder + "calculated"}).status, 3);
+}
+
+TEST(CommandLine, AProjectWithoutDesignHasNothingToCalculateOrPrint) {
+  for (const char* command : {"calculate", "print"}) {
+    const ProcessResult result = runCli({command, examplePath(kHouse), "-o", scratchFolder()});
+    EXPECT_EQ(result.status, 3) << command;
+    EXPECT_THAT(result.output, ::testing::AnyOf(HasSubstr("nicht ausgelegt"), HasSubstr("nicht druckbar")));
+  }
+  // But a faulty one is faulty still.
+  EXPECT_EQ(runCli({"calculate", changedHouse("\"flow\": 60", "\"flow\": -1"), "-o", scratchFolder()}).status,
+            2);
 }
 
 TEST(CommandLine, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
@@ -149,6 +162,34 @@ TEST(CommandLine, ADesignWhoseCatalogCannotBeReadIsBadInput) {
       EXPECT_EQ(result.status, 2) << catalog << ' ' << command;
       EXPECT_THAT(result.errors, HasSubstr("rückgängig gemacht"));
       EXPECT_TRUE(listFiles(folder).empty()) << catalog << ' ' << command;
+    }
+  }
+}
+
+/// The id of the element of that name in a project file as RAVO writes it.
+std::string idOf(const std::string& project, const std::string& name) {
+  const std::size_t id = project.rfind("\"id\": ", project.find("\"name\": \"" + name + '"'));
+  return project.substr(id + 6, project.find(',', id) - id - 6);
+}
+
+TEST(CommandLine, ATerminalWhoseRoomIsAnElementOfAnotherKindIsRefused) {
+  const std::string designed = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath("mehrfamilienhaus.json"), "-o", designed}).status, 0);
+  const std::string project = fileContent(designed + "project.json");
+  // The room reference of the terminal, between its record's reserved field and its name.
+  const std::string reference = "\"0\", \"" + idOf(project, "Schlafen") + "\", \"Schlafen (1.2-1)\"";
+  ASSERT_TRUE(contains(project, reference));
+
+  for (const char* other : {"Schlafen (2.2-1)", "Zentralgerät (Wohnung 2 Wohnung)", "Wohnung 2"}) {
+    const std::string path = scratchFolder() + "project.json";
+    ASSERT_TRUE(writeFile(path, replaceAll(project, reference,
+                                           "\"0\", \"" + idOf(project, other) + "\", \"Schlafen (1.2-1)\"")));
+    for (const char* command : {"calculate", "print"}) {
+      const std::string folder = scratchFolder();
+      const ProcessResult result = runCli({command, path, "-o", folder});
+      EXPECT_EQ(result.status, 2) << other << ' ' << command;
+      EXPECT_THAT(result.errors, AllOf(HasSubstr("wurden entfernt"), HasSubstr("Schlafen (1.2-1)"))) << other;
+      EXPECT_TRUE(listFiles(folder).empty()) << other << ' ' << command;
     }
   }
 }
@@ -243,6 +284,92 @@ std::vector<std::string> allFiles(const std::string& folder) {
   std::vector<std::string> files = split(trim(found.output), '\n');
   std::ranges::sort(files);
   return files;
+}
+
+/// A data folder whose catalogs are those of the installation, except where `catalogs` names another folder.
+std::string dataFolderWith(const std::map<std::string, std::string>& catalogs) {
+  const std::string data = scratchFolder();
+  const std::string installed = dataFolder() + "Lueftung/";
+  EXPECT_TRUE(createFolders(data + "Lueftung/Kataloge"));
+  for (const char* folder : {"Support", "User-Standards"})
+    link(installed + folder, data + "Lueftung/" + folder);
+  for (const auto& [name, folder] : catalogs) link(folder, data + "Lueftung/Kataloge/" + name);
+  return data;
+}
+
+TEST(CommandLine, ACatalogThatCannotBeReadIsACatalogErrorThatNamesTheCatalogUsedInstead) {
+  const std::string installed = dataFolder() + "Lueftung/Kataloge/";
+  const std::string content = fileContent(installed + "Musterluft/catalog.json");
+  struct Damage {
+    const char* what;
+    std::function<bool(const std::string& file)> make;
+  };
+  const auto write = [](std::string text) {
+    return [text](const std::string& file) { return static_cast<bool>(writeFile(file, text)); };
+  };
+  const Damage damages[] = {
+      {"cut short", write(content.substr(0, 30'000))},
+      {"empty", write("")},
+      {"binary", write(std::string("\x89PNG\r\n\x1a\n\xff\0", 10))},
+      {"with a NUL byte", write(std::string(content).insert(content.find('{') + 1, 1, '\0'))},
+      {"a FIFO", [](const std::string& file) { return ::mkfifo(file.c_str(), 0600) == 0; }},
+      {"a folder", [](const std::string& file) { return static_cast<bool>(createFolders(file)); }},
+      {"a link to /dev/zero",
+       [](const std::string& file) { return ::symlink("/dev/zero", file.c_str()) == 0; }},
+      {"missing", [](const std::string& /*file*/) { return true; }},
+  };
+  for (const auto& [what, make] : damages) {
+    const std::string damaged = scratchFolder();
+    ASSERT_TRUE(make(damaged + "catalog.json")) << what;
+    const std::string data =
+        dataFolderWith({{"Musterluft", damaged}, {"Musterwerk", installed + "Musterwerk"}});
+    const std::string musterluft = data + "Lueftung/Kataloge/Musterluft";
+    const std::string folder = scratchFolder();
+    const auto cli = [&](std::vector<std::string> arguments) {
+      arguments.insert(arguments.begin(),
+                       {"env", "RAVO_DATA=" + data, "timeout", "20", programFolder() + "ravo-cli"});
+      return runProgram(arguments);
+    };
+
+    EXPECT_EQ(cli({"design", examplePath(kHouse), "-o", folder}).status, 1) << what;
+    EXPECT_THAT(fileContent(folder + "messages.txt"),
+                AllOf(HasSubstr("Der Katalog \"Musterluft\" wird nicht verwendet: " + musterluft),
+                      HasSubstr("Das Projekt verwendet den Katalog \"Musterwerk\"")))
+        << what;
+    EXPECT_THAT(fileContent(folder + "parts-list.csv"), HasSubstr("(Musterwerk)")) << what;
+    const ProcessResult check = cli({"check-catalogs"});
+    EXPECT_EQ(check.status, 1) << what;
+    EXPECT_THAT(check.output, HasSubstr("Fehler:   " + musterluft)) << what;
+    EXPECT_EQ(cli({"design", examplePath(kHouse), "-o", scratchFolder(), "--catalog", "Musterluft"}).status,
+              2)
+        << what;
+  }
+}
+
+TEST(CommandLine, ACatalogNamedWithABackslashIsRefusedWithItsReason) {
+  // Stored articles and node paths would split the name at it, and the project would not read back.
+  const std::string installed = dataFolder() + "Lueftung/Kataloge/";
+  const std::string data =
+      dataFolderWith({{"Mus\\ter", installed + "Musterwerk"}, {"Musterluft", installed + "Musterluft"}});
+  const auto cli = [&](std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"env", "RAVO_DATA=" + data, programFolder() + "ravo-cli"});
+    return runProgram(arguments);
+  };
+  const std::string reason = "Der Name des Katalogs enthält einen Backslash";
+
+  const ProcessResult check = cli({"check-catalogs"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_THAT(check.output, HasSubstr(reason));
+  const ProcessResult chosen =
+      cli({"design", examplePath(kHouse), "-o", scratchFolder(), "--catalog", "Mus\\ter"});
+  EXPECT_EQ(chosen.status, 2);
+  EXPECT_THAT(chosen.errors, HasSubstr(reason));
+
+  const std::string folder = scratchFolder();
+  EXPECT_EQ(cli({"design", examplePath(kHouse), "-o", folder}).status, 1);
+  EXPECT_THAT(fileContent(folder + "messages.txt"),
+              HasSubstr("Das Projekt verwendet den Katalog \"Musterluft\""));
+  EXPECT_EQ(cli({"calculate", folder + "project.json", "-o", scratchFolder()}).status, 1);
 }
 
 TEST(CommandLine, WritesNothingThroughALinkInItsFolder) {
@@ -386,6 +513,15 @@ TEST(CommandLine, NamesReachTheTextFilesWithoutControlCharacters) {
   }
   EXPECT_THAT(fileContent(folder + "zone-001/report.txt"), HasSubstr("Wo\uFFFDh\uFFFD[31mnen\uFFFD"));
 
+  // A line break in a name leaves each line of the report whole.
+  const std::string broken = scratchFolder();
+  ASSERT_EQ(runCli({"design", changedHouse("\"name\": \"Wohnen\"", "\"name\": \"Wo\\nhnen\""), "-o", broken})
+                .status,
+            0);
+  const std::string report = fileContent(broken + "zone-001/report.txt");
+  EXPECT_THAT(report, HasSubstr("Wo hnen"));
+  EXPECT_THAT(split(report, '\n'), Not(Contains(::testing::StartsWith("hnen"))));
+
   // Nor does the reason for refusing a file, which quotes what it holds, reach the terminal with them.
   const ProcessResult refused =
       runCli({"design", changedHouse("\"name\": \"Wohnen\"", "\"n\\u001b]0;x\\u0007ame\": \"Wohnen\""), "-o",
@@ -405,6 +541,18 @@ TEST(CommandLine, PrintsAGiantNameInSeconds) {
                                           folder + "project.json", "-o", folder + "prints"});
   EXPECT_EQ(print.status, 0) << print.errors;
   EXPECT_THAT(pdfText(folder + "prints/Übersicht Stränge.pdf"), HasSubstr("W…"));
+}
+
+TEST(CommandLine, ReadsManyUnknownRecordsInSecondsAndKeepsThem) {
+  constexpr int kRecords = 100'000;
+  std::string records;
+  for (int i = 0; i < kRecords; ++i) records += formatText("\"FREMD%d\": [\"%d\"], ", i, i);
+  const std::string folder = scratchFolder();
+  const ProcessResult result = runProgram(
+      {"timeout", "10", programFolder() + "ravo-cli", "design",
+       changedHouse("\"flow\": 60, \"records\": {", "\"flow\": 60, \"records\": {" + records), "-o", folder});
+  EXPECT_EQ(result.status, 0) << result.errors;
+  EXPECT_THAT(fileContent(folder + "project.json"), HasSubstr(formatText("\"FREMD%d\"", kRecords - 1)));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ enum class ExitStatus {
   HasErrors = 1,
   /// Bad input or a failed write.
   Refused = 2,
+  /// Nothing was done: the project has no design to calculate or print, or none could be made. What there is
+  /// is written all the same.
+  NothingToDo = 3,
 };
 
 /// Says why on standard error.

@@ -48,7 +48,8 @@ std::string plainText(const std::vector<std::string>& lines) {
   constexpr std::size_t kLabelWidth = 60;
   std::string text;
   for (const std::string& source : lines) {
-    std::string line = replaceAll(replaceAll(source, "\r\n", " "), " $ ", " ");
+    // A name may hold a line break of its own.
+    std::string line = replaceAll(oneLine(source), " $ ", " ");
     if (const std::size_t tab = line.find('\t'); tab != std::string::npos) {
       line.replace(tab, 1, kLabelWidth - std::min(kLabelWidth, characterCount(line.substr(0, tab))), ' ');
     }
@@ -64,7 +65,7 @@ std::string reportText(CProElement& zone) {
     return title + '\n' + std::string(characterCount(title), '=') + "\n\n";
   };
   return withoutControlCharacters(
-      heading(zone.getDisplayName()) +
+      heading(oneLine(zone.getDisplayName())) +
       replaceAll(getDruckverlustZusammenfassung(&zone) + getDruckverlustFehlertext(&zone), "\r", "") + '\n' +
       heading(tr("Druckverluste")) + plainText(report.links) + heading(tr("Einstellungen")) +
       plainText(report.rechts));

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <iostream>
 
 #include "app/cli/ConsolePrompts.h"
@@ -14,8 +15,10 @@
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/design/Projektauslegung.h"
 #include "ravo/module/CRavoApp.h"
+#include "ravo/network/Netzsuche.h"
 #include "ravo/output/check/Katalogpruefung.h"
 #include "ravo/output/export/Setexport.h"
+#include "ravo/settings/Zonen.h"
 
 namespace ravo {
 namespace {
@@ -35,6 +38,16 @@ Status loadProject(const std::string& path) {
   return Status::failure(formatText(tr("%s: ein Teil des Projekts ging beim Laden verloren"), path));
 }
 
+/// Whether any zone has a central unit, and so a design to calculate and print.
+bool hasDesign() {
+  return std::ranges::any_of(sammleLueftungszonen(), [](const CProElement* zone) {
+    return getZentralgeraetDerZone(zone) != nullptr;
+  });
+}
+
+/// The status of a run without errors: whether anything was done.
+ExitStatus statusWithoutErrors() { return hasDesign() ? ExitStatus::Fine : ExitStatus::NothingToDo; }
+
 /// Loads the project, designs it when `choices` are given, and writes the results.
 ExitStatus calculate(const Arguments& arguments, const Auslegungsvorgaben* choices, ConsolePrompts& prompts) {
   Status status = loadProject(arguments.project);
@@ -45,14 +58,14 @@ ExitStatus calculate(const Arguments& arguments, const Auslegungsvorgaben* choic
   status = ResultWriter(arguments.outputFolder, arguments.project, prompts).write();
   if (!status) return refuse(status.reason());
   if (hasErrors) std::cerr << "Die Auslegung hat Fehler; siehe messages.txt.\n";
-  return hasErrors ? ExitStatus::HasErrors : ExitStatus::Fine;
+  return hasErrors ? ExitStatus::HasErrors : statusWithoutErrors();
 }
 
 ExitStatus print(const Arguments& arguments) {
   Status status = loadProject(arguments.project);
   if (status) status = writePrints(arguments.outputFolder, arguments.project);
   if (!status) return refuse(status.reason());
-  if (!designHasErrors()) return ExitStatus::Fine;
+  if (!designHasErrors()) return statusWithoutErrors();
   std::cerr << "Die Auslegung hat Fehler.\n";
   return ExitStatus::HasErrors;
 }
@@ -72,7 +85,9 @@ ExitStatus exportSets(const Arguments& arguments) {
 ExitStatus run(int argc, char** argv) {
   CLI::App app("Designs, calculates, balances and quotes residential ventilation systems.", "ravo-cli");
   app.require_subcommand(1);
-  app.footer("Exit status: 0 fine, 1 the design or the catalog has errors, 2 bad input or a failed write.");
+  app.footer(
+      "Exit status: 0 fine, 1 the design or the catalog has errors, 2 bad input or a failed write, "
+      "3 nothing was done: the project has no design.");
 
   Arguments arguments;
   const auto projectCommand = [&](const char* name, const char* description) {
@@ -111,7 +126,8 @@ ExitStatus run(int argc, char** argv) {
     status = checkCatalogs();
   }
   rkShutDown();
-  return status == ExitStatus::Fine && prompts.sawFailure() ? ExitStatus::HasErrors : status;
+  const bool withoutErrors = status == ExitStatus::Fine || status == ExitStatus::NothingToDo;
+  return withoutErrors && prompts.sawFailure() ? ExitStatus::HasErrors : status;
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "platform/catalog/CatalogStore.h"
 #include "platform/common/Files.h"
+#include "platform/common/Format.h"
 #include "platform/common/Json.h"
 #include "platform/common/Text.h"
+#include "platform/common/Translation.h"
 
 namespace ravo {
 namespace {
@@ -53,10 +55,17 @@ std::string folderIn(const Catalog* catalog, std::string_view name) {
 }  // namespace
 
 Status MatLoadCatalogFile(std::string_view path) {
+  const std::string name = fileNameOf(folderOf(path));
+  // Stored node paths and articles separate the catalog's name by a backslash: one in the name is ambiguous.
+  if (name.find(kSeparator) != std::string::npos) {
+    return Status::failure(formatText(
+        tr("%s: Der Name des Katalogs enthält einen Backslash, der in gespeicherten Artikeln Katalog und "
+           "Schlüssel trennt; bitte den Katalogordner umbenennen"),
+        path));
+  }
   std::string content;
   if (Status read = readFile(path, content); !read) return read;
 
-  const std::string name = fileNameOf(folderOf(path));
   const std::size_t hash = std::hash<std::string>()(content);
   const Catalog* loaded = store().findCatalog(name);
   if (loaded && loaded->path == path && loaded->contentHash == hash) return {};

@@ -202,8 +202,10 @@ void CProElement::applyRecord(std::string_view key, CProAttBase& record) {
     readAttribute(key, record);
   } else if (CProElex* elex = getElex(key)) {
     elex->readAttribute(key, record);
+  } else if (const auto kept = foreignIndex_.find(std::string(key)); kept != foreignIndex_.end()) {
+    foreignRecords_[kept->second].fields = record.fields();
   } else {
-    std::erase_if(foreignRecords_, [&](const CProAttribut& kept) { return kept.key == key; });
+    foreignIndex_.emplace(key, foreignRecords_.size());
     foreignRecords_.push_back({std::string(key), record.fields()});
   }
 }
@@ -229,10 +231,14 @@ void CProElement::attachElex(std::unique_ptr<CProElex> elex) {
   elex->owner_ = this;
   elexes_.push_back(std::move(elex));
 
-  const auto kept = std::ranges::find(foreignRecords_, key, &CProAttribut::key);
-  if (kept == foreignRecords_.end()) return;
-  CProAttBase record(std::move(kept->fields));
-  foreignRecords_.erase(kept);
+  const auto kept = foreignIndex_.find(std::string(key));
+  if (kept == foreignIndex_.end()) return;
+  const auto position = foreignRecords_.begin() + static_cast<std::ptrdiff_t>(kept->second);
+  CProAttBase record(std::move(position->fields));
+  foreignRecords_.erase(position);
+  foreignIndex_.clear();
+  for (std::size_t index = 0; index < foreignRecords_.size(); ++index)
+    foreignIndex_.emplace(foreignRecords_[index].key, index);
   applyRecord(key, record);
 }
 

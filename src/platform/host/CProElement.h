@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/host/CProElex.h"
@@ -203,6 +204,8 @@ class CProElement {
   std::vector<std::unique_ptr<CProElex>> elexes_;
   /// Records that no loaded module knows. They are kept, so that saving loses nothing.
   std::vector<CProAttribut> foreignRecords_;
+  /// Their positions by key: a file may hold many, and each must be found at once.
+  std::unordered_map<std::string, std::size_t> foreignIndex_;
   std::vector<ElementPtr> children_;
 };
 

@@ -9,6 +9,7 @@
 #include "ravo/catalog/Presets.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/design/Geraetewahl.h"
+#include "ravo/module/CRavoApp.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
@@ -158,6 +159,9 @@ Status waehleKatalog(const std::string& name) {
       return {};
     }
     namen.push_back(datensatz.katalogName);
+  }
+  for (const Katalogfehler& fehler : ravoApp().getKatalogfehler()) {
+    if (equalsIgnoreCase(fehler.katalogName, name)) return Status::failure(fehler.grund);
   }
   if (namen.empty()) return Status::failure(tr("Es sind keine Lüftungsdaten vorhanden."));
   return unbekannt("Den Katalog \"%s\" gibt es nicht. Vorhanden sind: %s", name, namen);

@@ -3,6 +3,7 @@
 #include "platform/catalog/Mat.h"
 #include "platform/catalog/telCatalogManager.h"
 #include "platform/common/Edition.h"
+#include "platform/common/Format.h"
 #include "platform/common/Prompts.h"
 #include "platform/common/Translation.h"
 #include "ravo/module/Kennungen.h"
@@ -95,14 +96,18 @@ void CRavoApp::ladeKataloge(bool force) {
   // Set first: a catalog that cannot be loaded is not tried, and reported, again and again.
   katalogeGeladen_ = true;
 
-  std::vector<std::string> fehler;
+  katalogfehler_.clear();
   {
     const WaitCursor warten;
-    for (const std::string& datei : getKatalogDateien()) {
-      if (const Status status = MatLoadCatalogFile(datei); !status) fehler.push_back(status.reason());
+    for (const Katalogdatei& katalog : getKataloge()) {
+      if (katalog.pfad.empty()) {
+        katalogfehler_.push_back({katalog.katalogName, getFehlendeKatalogdateiText(katalog)});
+      } else if (const Status status = MatLoadCatalogFile(katalog.pfad); !status) {
+        katalogfehler_.push_back({katalog.katalogName, status.reason()});
+      }
     }
   }
-  for (const std::string& grund : fehler) showNotice(grund);
+  for (const Katalogfehler& fehler : katalogfehler_) showNotice(fehler.grund);
 }
 
 void CRavoApp::pruefeKatalogNeuladen() {
@@ -119,15 +124,25 @@ CRavoApp& ravoApp() {
   return app;
 }
 
-std::vector<std::string> getKatalogDateien() {
+std::vector<Katalogdatei> getKataloge() {
   telCatalogManager& manager = telCatalogManager::getInstance();
-  std::vector<std::string> dateien;
+  std::vector<Katalogdatei> kataloge;
   for (const telCatalogInfo& katalog : manager.getCatalogList(kKatalogKategorie)) {
-    if (std::string datei = manager.ensureMMDLoaded(katalog); !datei.empty()) {
-      dateien.push_back(std::move(datei));
-    }
+    kataloge.push_back({katalog.name, katalog.folder, manager.ensureMMDLoaded(katalog)});
+  }
+  return kataloge;
+}
+
+std::vector<std::string> getKatalogDateien() {
+  std::vector<std::string> dateien;
+  for (Katalogdatei& katalog : getKataloge()) {
+    if (!katalog.pfad.empty()) dateien.push_back(std::move(katalog.pfad));
   }
   return dateien;
+}
+
+std::string getFehlendeKatalogdateiText(const Katalogdatei& katalog) {
+  return formatText(tr("%s: Der Katalogordner enthält keine Katalogdatei"), katalog.ordner);
 }
 
 bool istVentilationEdition() {

@@ -12,6 +12,12 @@ namespace ravo {
 /// The category under which the catalog manager lists the module's catalogs.
 inline constexpr std::string_view kKatalogKategorie = "Lueftung";
 
+/// An installed catalog that the last loading could not use.
+struct Katalogfehler {
+  std::string katalogName;
+  std::string grund;
+};
+
 /// The module as the host sees it. There is one; see ravoApp().
 class CRavoApp final : public CRkExtensionModule {
  public:
@@ -20,6 +26,8 @@ class CRavoApp final : public CRkExtensionModule {
   void initModul() override;
   /// Loads the catalogs once; with `force` again.
   void ladeKataloge(bool force) override;
+  /// What the last loading could not use. A project then gets another catalog, so each recalculation says so.
+  const std::vector<Katalogfehler>& getKatalogfehler() const { return katalogfehler_; }
   void pruefeKatalogNeuladen() override;
   void definiereDruckausgaben() override;
   bool uebergebeStueckliste(bool skip) override;
@@ -36,13 +44,26 @@ class CRavoApp final : public CRkExtensionModule {
 
  private:
   bool katalogeGeladen_ = false;
+  std::vector<Katalogfehler> katalogfehler_;
   std::map<std::string, double> stuecklistenMengen_;
 };
 
 CRavoApp& ravoApp();
 
-/// The files of the installed catalogs, in the order of their names.
+/// An installed catalog: its name, its folder and the path of its file, which is empty when the folder holds
+/// none.
+struct Katalogdatei {
+  std::string katalogName;
+  std::string ordner;
+  std::string pfad;
+};
+
+/// The installed catalogs, in the order of their names.
+std::vector<Katalogdatei> getKataloge();
+/// The files of the installed catalogs that have one, in the order of their names.
 std::vector<std::string> getKatalogDateien();
+/// Why a catalog folder without a file cannot be used.
+std::string getFehlendeKatalogdateiText(const Katalogdatei& katalog);
 
 /// Whether the suite is sold in one of the editions that call the module "Ventilation".
 bool istVentilationEdition();

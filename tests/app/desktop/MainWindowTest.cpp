@@ -28,6 +28,7 @@ namespace ravo {
 namespace {
 
 using namespace DataControl;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -263,6 +264,26 @@ TEST_F(Desktop, ADesignLostOnOpeningIsNotSavedOverUnasked) {
   EXPECT_EQ(user.questions.size(), 2U);
   EXPECT_THAT(fileContent(path), Not(HasSubstr("RAVODURCHLASS")));
   EXPECT_FALSE(window.isWindowModified());
+}
+
+TEST_F(Desktop, ATerminalWhoseRoomIsAnElementOfAnotherKindIsRemovedSaidAndMarked) {
+  const std::string folder = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath("einfamilienhaus.json"), "-o", folder}).status, 0);
+  const std::string path = folder + "project.json";
+  const std::string designed = fileContent(path);
+  // The room of the terminal becomes the central unit.
+  const std::size_t unit = designed.find("\"id\": ", designed.find("\"class\": \"RAVOZENTRALGERAET\""));
+  const std::string unitId = designed.substr(unit + 6, designed.find(',', unit) - unit - 6);
+  const std::string changed = replaceAll(designed, "\"0\", \"8\", \"Wohnen (0.1-1)\"",
+                                         "\"0\", \"" + unitId + "\", \"Wohnen (0.1-1)\"");
+  ASSERT_NE(changed, designed);
+  ASSERT_TRUE(writeFile(path, changed));
+  ASSERT_TRUE(loadModule(installedModulePath()));
+  window.start();
+  window.openProject(path);
+  EXPECT_THAT(user.failures, ElementsAre(AllOf(HasSubstr("wurden entfernt"), HasSubstr("Wohnen (0.1-1)"),
+                                               HasSubstr("ist kein Raum, sondern Zentralgerät"))));
+  EXPECT_TRUE(window.isWindowModified());
 }
 
 TEST_F(Desktop, RoomDialogRefusesATakenNumberAndUntouchedDialogsChangeNothing) {

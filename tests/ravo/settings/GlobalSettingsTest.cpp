@@ -1,16 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "platform/common/Files.h"
 #include "platform/common/Text.h"
 #include "platform/host/Concept.h"
 #include "platform/host/Messages.h"
 #include "platform/host/ProjectFile.h"
 #include "support/EngineTest.h"
 #include "support/Netzbau.h"
+#include "support/ScopedEnvironment.h"
 #include "support/Testkatalog.h"
 
 namespace ravo {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -56,6 +61,27 @@ TEST_F(GlobalSettings, CatalogSettingsHaveDefaultsWithoutCatalogAndWithoutRows) 
       (std::vector{global.getDruckverlustToleranzProzent1(), global.getDruckverlustToleranzAbsolut1(),
                    global.getDruckverlustToleranzProzent2(), global.getDruckverlustToleranzAbsolut2()}),
       ElementsAre(0.1, 2.0, 0.2, 5.0));
+}
+
+TEST_F(GlobalSettings, ACatalogThatCannotBeReadIsAnErrorOfEachRecalculation) {
+  const std::string data = scratchFolder();
+  const std::string catalogs = data + "Lueftung/Kataloge/";
+  ASSERT_TRUE(createFolders(catalogs + "Kaputt") && createFolders(catalogs + "Leer"));
+  ASSERT_TRUE(writeFile(catalogs + "Kaputt/catalog.json", "{\"Lueftung\": "));
+  const ScopedEnvironment installed("RAVO_DATA", data);
+  ravoApp().ladeKataloge(true);
+  EXPECT_EQ(user.messages.size(), 2U) << "said once on loading";
+
+  for (int pass = 0; pass < 2; ++pass) {
+    rkRecalculate();
+    EXPECT_THAT(hostMessages(),
+                ElementsAre(AllOf(StartsWith("Der Katalog \"Kaputt\" wird nicht verwendet: " + catalogs),
+                                  HasSubstr("kein gültiges JSON")),
+                            StartsWith("Der Katalog \"Leer\" wird nicht verwendet: " + catalogs +
+                                       "Leer: Der "
+                                       "Katalogordner enthält keine Katalogdatei")));
+  }
+  EXPECT_EQ(user.messages.size(), 2U);
 }
 
 TEST_F(GlobalSettings, ProjectWithManualSettingsKeepsItsDesignWhenNoCatalogIsLoadedYet) {
@@ -162,6 +188,82 @@ TEST_F(GlobalSettings, ElementsOfAFileThatBelongToNoBuildingPartAreRemovedAndSai
   saveAndReload();
   EXPECT_THAT(user.failures, IsEmpty());
   EXPECT_FALSE(rkGetAktProjekt()->isModified());
+}
+
+TEST_F(GlobalSettings, AReferenceToAnElementOfAnotherKindCountsAsAMissingOne) {
+  useCatalog("Musterluft");
+  setZoneLevel(Zonenebene::Geschoss);
+  const CProElement& eg = addFloor("EG");
+  waehleGeraet("UNTERVERTEILT", "GERAET_200", eg);
+  CLVerteiler& unter =
+      baueVerteiler(baueVerteiler(*baueZentralgeraet(eg).getAusgang(Seite::Zuluft)), "Unter");
+  baueDurchlass(unter, addRoom("Wohnen", RoomUse::Living, 30));
+  baueDurchlass(unter, addRoom("Bad", RoomUse::Bath, 20));
+  const CLDurchlass& oben = baueKleinesNetz(addFloor("OG"));
+  const ElementId obenId = oben.getId();
+  const ElementId obenGeraet = getZentralgeraetDerZone(&elementNamed("OG"))->getId();
+  const ElementId raum = elementNamed("Bad").getId();
+  const std::string datei = rkProjectText();
+
+  const auto geraet = []() -> Netzelement& { return *getZentralgeraetDerZone(&elementNamed("EG")); };
+  // Below the unit of EG, the last element of a type.
+  const auto letztes = [&](enProType typ) {
+    return [&, typ]() -> Netzelement& {
+      return static_cast<Netzelement&>(*geraet().descendants(typ).toVector().back());
+    };
+  };
+  struct Fall {
+    const char* was;
+    std::function<Netzelement&()> element;
+    ElementId ziel;
+    const char* grund;
+    int durchlaesse;  ///< What is left of the three terminals.
+    int geraete;
+  };
+  const Fall faelle[] = {
+      {"a terminal's room is a unit", letztes(Typ::Durchlass), obenGeraet,
+       "ist kein Raum, sondern Zentralgerät", 2, 2},
+      {"a terminal's room is a terminal", letztes(Typ::Durchlass), obenId, "ist kein Raum, sondern Durchlass",
+       2, 2},
+      {"a terminal's room is the building", letztes(Typ::Durchlass), root().getId(), "ist kein Raum", 2, 2},
+      {"a unit's zone is a room", geraet, raum, "ist kein Gebäudeteil, sondern 0.2 Bad", 1, 1},
+      {"a sub-distributor's building part is a terminal", letztes(Typ::Verteiler), obenId,
+       "ist kein Gebäudeteil, sondern Durchlass", 1, 2},
+  };
+  for (const Fall& fall : faelle) {
+    ASSERT_TRUE(rkLoadProjectText(datei));
+    fall.element().setOrtId(fall.ziel);
+    const std::string falsch = rkProjectText();
+    user.failures.clear();
+
+    ASSERT_TRUE(rkLoadProjectText(falsch)) << fall.was;
+    EXPECT_THAT(user.failures, ElementsAre(AllOf(StartsWith("Diese Elemente der Datei gehören zu keinem "
+                                                            "Gebäudeteil und wurden entfernt:"),
+                                                 HasSubstr(fall.grund))))
+        << fall.was;
+    EXPECT_EQ(anzahl(Typ::Durchlass), fall.durchlaesse) << fall.was;
+    EXPECT_EQ(plant().getChildCount(), fall.geraete) << fall.was;
+    EXPECT_TRUE(rkGetAktProjekt()->hasDroppedContent()) << fall.was;
+  }
+
+  // A central distributor whose building part is gone stays; one whose building part is no building part
+  // stays too, but without the reference, through which it would take the room for its building part.
+  ASSERT_TRUE(rkLoadProjectText(datei));
+  const auto zentralverteiler = [&] {
+    return static_cast<Netzelement*>(
+        getZentralgeraetDerZone(&elementNamed("EG"))->descendants(Typ::Verteiler).toVector().front());
+  };
+  zentralverteiler()->setOrtId(raum);
+  const std::string zentral = rkProjectText();
+  user.failures.clear();
+  ASSERT_TRUE(rkLoadProjectText(zentral));
+  EXPECT_THAT(user.failures,
+              ElementsAre(AllOf(StartsWith("Diese Elemente der Datei verweisen auf kein Gebäudeteil; "
+                                           "der Verweis wurde gelöscht:"),
+                                HasSubstr("ist kein Gebäudeteil, sondern 0.2 Bad"))));
+  EXPECT_EQ(anzahl(Typ::Durchlass), 3);
+  EXPECT_EQ(zentralverteiler()->getOrtId(), 0);
+  EXPECT_TRUE(rkGetAktProjekt()->hasDroppedContent());
 }
 
 TEST_F(GlobalSettings, ASecondUnitForTheSameRoomsIsAnError) {

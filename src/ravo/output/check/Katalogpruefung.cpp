@@ -135,12 +135,16 @@ void schreibeAbschnitt(const Abschnittstext& text, const Eintraege& befund, Eint
   log.emplace_back("\r\n");
 }
 
-void pruefeKatalogdatei(const std::string& pfad, Pruefprotokoll& protokoll) {
-  if (const Status geladen = MatLoadCatalogFile(pfad); !geladen) {
-    protokoll.eintraege.push_back(statuszeile(kFehler, geladen.reason() + "\r\n"));
-    protokoll.beanstandet = true;
-    return;
-  }
+void meldeFehler(const std::string& grund, Pruefprotokoll& protokoll) {
+  protokoll.eintraege.push_back(statuszeile(kFehler, grund + "\r\n"));
+  protokoll.beanstandet = true;
+}
+
+void pruefeKatalog(const Katalogdatei& katalog, Pruefprotokoll& protokoll) {
+  if (katalog.pfad.empty()) return meldeFehler(getFehlendeKatalogdateiText(katalog), protokoll);
+  const std::string& pfad = katalog.pfad;
+  if (const Status geladen = MatLoadCatalogFile(pfad); !geladen)
+    return meldeFehler(geladen.reason(), protokoll);
   const MatNode wurzel = MatGetCatalogRoot(pfad);
   if (!MatFindChild(wurzel, Tabelle::kLueftung)) return;
   MatSelectCatalog(wurzel);
@@ -175,7 +179,7 @@ Pruefprotokoll pruefeAlleKataloge() {
   protokoll.eintraege.emplace_back(
       "Prüfung der geladenen MMDs auf Fehler in den Wohnungslüftungsdaten.\r\n\r\n");
   const MatNode bisheriger = MatGetCurrentCatalog();
-  for (const std::string& pfad : getKatalogDateien()) pruefeKatalogdatei(pfad, protokoll);
+  for (const Katalogdatei& katalog : getKataloge()) pruefeKatalog(katalog, protokoll);
   MatSelectCatalog(bisheriger);
   return protokoll;
 }

@@ -4,7 +4,9 @@
 
 #include "platform/common/Format.h"
 #include "platform/common/Prompts.h"
+#include "platform/common/Text.h"
 #include "platform/common/Translation.h"
+#include "platform/host/Building.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/Concept.h"
 #include "platform/host/Messages.h"
@@ -21,13 +23,60 @@ namespace {
 
 CProElement& anlagen() { return *rkGetAktProjekt()->getAnlagenElement(); }
 
+/// The element that the location names, whatever its kind; null when there is none.
+const CProElement* ortsElement(const CProElement& element) {
+  return rkGetElementById(static_cast<const Netzelement&>(element).getOrtId());
+}
+
+/// Whether the location names a building part of the kind that the element serves: a terminal a room, the
+/// others the building, a section, a floor or a dwelling.
+bool hatOrt(const CProElement& element) {
+  const CProElement* ort = ortsElement(element);
+  if (!ort) return false;
+  const enProType art = ort->getType();
+  return element.getType() == Typ::Durchlass ? art == ProType::Room
+                                             : isBuildingLevel(art) && art != ProType::Room;
+}
+
 bool istVerwaist(const CProElement& element) {
-  const ElementId ort = static_cast<const Netzelement&>(element).getOrtId();
-  if (rkGetElementById(ort)) return false;
+  if (hatOrt(element)) return false;
   if (element.getType() == Typ::Zentralgeraet) return true;
   // Without a room a terminal is a blanking cover. A central distributor may serve other parts as well.
-  return ort != 0 &&
+  return static_cast<const Netzelement&>(element).getOrtId() != 0 &&
          (element.getType() == Typ::Durchlass || element.getParent()->getType() == Typ::Verteiler);
+}
+
+/// The elements that stay without their building part, but whose location names an element of another kind,
+/// which would take its place.
+std::vector<ElementId> sammleFalscheOrte() {
+  std::vector<ElementId> falsche;
+  for (const enProType typ : {Typ::Verteiler, Typ::TStueck, Typ::AULFOLBauteil}) {
+    for (const CProElement& element : anlagen().descendants(typ)) {
+      if (ortsElement(element) && !hatOrt(element) && !istVerwaist(element))
+        falsche.push_back(element.getId());
+    }
+  }
+  return falsche;
+}
+
+/// One line per element: what it is and why its location does not hold.
+std::string ortsfehler(std::span<const ElementId> ids) {
+  std::string zeilen;
+  for (const ElementId id : ids) {
+    const auto& element = static_cast<const Netzelement&>(*rkGetElementById(id));
+    const CProElement* ort = ortsElement(element);
+    if (!ort) {
+      zeilen += formatText(tr("\n%s %s: kein Gebäudeteil hat die Id %d"), element.getTypBezeichnung(),
+                           element.getDisplayName(), element.getOrtId());
+    } else {
+      zeilen += formatText(element.getType() == Typ::Durchlass
+                               ? tr("\n%s %s: die Id %d ist kein Raum, sondern %s %s")
+                               : tr("\n%s %s: die Id %d ist kein Gebäudeteil, sondern %s %s"),
+                           element.getTypBezeichnung(), element.getDisplayName(), element.getOrtId(),
+                           ort->getTypBezeichnung(), ort->getDisplayName());
+    }
+  }
+  return zeilen;
 }
 
 /// The terminals, sub-distributors and units whose building part is gone. Ids, because deleting one element
@@ -69,17 +118,36 @@ void pruefeBezeichnungen(CProElement& wurzel) {
   }
 }
 
+/// A catalog that is installed but cannot be read would hand the design to another catalog without a word.
+void meldeKatalogfehler(const CRAVOGlobalSettingsElex& global) {
+  const std::string projektkatalog = global.getKatalogName();
+  for (const Katalogfehler& fehler : ravoApp().getKatalogfehler()) {
+    std::string text =
+        formatText(tr("Der Katalog \"%s\" wird nicht verwendet: %s."), fehler.katalogName, fehler.grund);
+    if (!projektkatalog.empty())
+      text += ' ' + formatText(tr("Das Projekt verwendet den Katalog \"%s\"."), projektkatalog);
+    rkAddFehler(nullptr, kModulId, text);
+  }
+}
+
 }  // namespace
 
 void CRAVOGlobalSettingsElex::entferneVerwaisteElementeDerDatei() {
   const std::vector<ElementId> verwaiste = sammleVerwaisteElemente();
-  if (verwaiste.empty()) return;
-  std::string meldung = tr("Diese Elemente der Datei gehören zu keinem Gebäudeteil und wurden entfernt:");
-  for (const ElementId id : verwaiste) {
-    const auto& element = static_cast<const Netzelement&>(*rkGetElementById(id));
-    meldung += formatText(tr("\n%s %s: kein Gebäudeteil hat die Id %d"), element.getTypBezeichnung(),
-                          element.getDisplayName(), element.getOrtId());
+  const std::vector<ElementId> falsche = sammleFalscheOrte();
+  if (verwaiste.empty() && falsche.empty()) return;
+  std::vector<std::string> absaetze;
+  if (!verwaiste.empty()) {
+    absaetze.push_back(tr("Diese Elemente der Datei gehören zu keinem Gebäudeteil und wurden entfernt:") +
+                       ortsfehler(verwaiste));
   }
+  if (!falsche.empty()) {
+    absaetze.push_back(
+        tr("Diese Elemente der Datei verweisen auf kein Gebäudeteil; der Verweis wurde gelöscht:") +
+        ortsfehler(falsche));
+  }
+  const std::string meldung = join(absaetze, "\n\n");
+  for (const ElementId id : falsche) static_cast<Netzelement&>(*rkGetElementById(id)).setOrtId(0);
   entferne(verwaiste);
   // The file still holds them; it must not be saved over unasked.
   rkGetAktProjekt()->setDroppedContent(true);
@@ -90,6 +158,7 @@ void CRAVOGlobalSettingsElex::Calc(CalcMode mode) {
   if (!ravoApp().istAktiv()) return;
   if (mode == CalcMode::Reset) {
     leseEinstellung0();
+    meldeKatalogfehler(*this);
     entferneVerwaisteElemente();
     uebernehmeKonzeptZone();
     verlegeDurchlaesseInIhreZone();
