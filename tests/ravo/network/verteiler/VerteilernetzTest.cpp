@@ -332,6 +332,18 @@ TEST_F(TStueck, CountsItsBranchAsOneConnectionForComputedQuantities) {
   EXPECT_EQ(tstueck.eigenTeil().mengen.at(handleVon("MUFFE")), 2);
 }
 
+TEST_F(TStueck, ItsDuctIsChosenForAllTheAirItCarriesThroughItsOneInlet) {
+  // A duct up to 50 m³/h, and two that count the inlets: one for one, one for two.
+  setzeZeilen("WoLuft/Sets_Luftkanaele/HAUPT", R"({"ROHR125": [0, "", 0, 50, 1, 0, 50, 0, 0, "0x802c"],
+                                                   "ROHR100": [0, "", 0, 50, 1, 0,  0, 1, 0, "0x812c"],
+                                                   "ROHR90":  [0, "", 0, 50, 1, 0,  0, 2, 0, "0x812c"]})");
+  const CLVerteiler& a = verteiler(zuluft(), "A", {30});
+  verteiler(zuluft(), "B", {40});
+  CLTStueck& tstueck = *a.ancestor<CLTStueck>();
+  ASSERT_EQ(tstueck.getVolumenstrom(), 70);
+  EXPECT_EQ(stueckliste(tstueck), (Mengen{{"TSTUECK", 1}, {"ROHR160", 4}, {"BOGEN", 2}, {"ROHR100", 1}}));
+}
+
 TEST_F(TStueck, TakesNoSecondBranchAndGoesWithItsOwn) {
   CLVerteiler& a = verteiler(zuluft(), "A", {30});
   CLVerteiler& b = verteiler(zuluft(), "B", {40});
