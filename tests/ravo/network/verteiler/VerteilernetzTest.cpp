@@ -1,4 +1,7 @@
 #include "VerteilerTest.h"
+
+#include <tuple>
+
 #include "ravo/settings/Auslegungsschritte.h"
 
 namespace ravo {
@@ -238,10 +241,13 @@ TEST_F(Verteilerkette, TheDecentralStepLeavesTheFeedThrottleToTheLaterOne) {
 TEST_F(Verteilerkette, WarnsWhenALaterDistributorHasTheWorstStrandByAnyMargin) {
   // Without throttles the worst strand after A is B's with 24.8 Pa: 8 in its box at 80 m³/h, 4.8 in its feed,
   // 2.4 passing through A and 9.6 in the main duct. The strand at A has 12 Pa in the box, which carries all
-  // 120 m³/h, 9.6 in the main duct, and 4 Pa for each metre of its own duct at 40 m³/h.
-  for (const auto& [laenge, gewarnt] : {std::pair{0.675, true}, {1.0, false}}) {
-    SCOPED_TRACE(laenge);
+  // 120 m³/h, 9.6 in the main duct, and 4 Pa for each metre of its own duct at 40 m³/h. C's strand gains 3 Pa
+  // for each metre of its duct at 30 m³/h: with 5 m it is the worst, behind the last of the row.
+  const std::tuple<double, double, bool> faelle[] = {{0.675, 0, true}, {1.0, 0, false}, {1.0, 5, true}};
+  for (const auto& [laenge, amEnde, gewarnt] : faelle) {
+    SCOPED_TRACE(testing::Message() << laenge << ' ' << amEnde);
     a->firstChild<CLDurchlass>()->setKanallaenge(laenge);
+    c->firstChild<CLDurchlass>()->setKanallaenge(amEnde);
     rechne();
     ASSERT_NEAR(a->firstChild<CLDurchlass>()->getStrangdruckverlustOhneDrosseln(), 21.6 + 4 * laenge, 1e-9);
     rkClearMessages();
