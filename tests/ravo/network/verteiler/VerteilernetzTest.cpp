@@ -147,6 +147,20 @@ TEST_F(Unterverteiler, FeedThrottleTakesWhatAllStrandsSpareDespiteABlankingCover
   EXPECT_TRUE(u.kanalTeil().drosseln.empty()) << "that distributor throttles its outlets itself";
 }
 
+TEST_F(Unterverteiler, AnEmptyOneLeavesTheThrottleAtItsOutletOpen) {
+  waehleSets({{Abschnitt::Zentralverteiler, "VTD"}});
+  CLVerteiler& a = baueVerteiler(zuluft(), "A");
+  durchlass(a, 20, 1);
+  durchlass(a, 20, 5);
+  const CLVerteiler& leer = verteiler(a, "U", {});
+  rechne();
+  const auto drossel = std::ranges::find_if(a.eigenTeil().drosseln, [&](const auto& kandidat) {
+    return kandidat->elemente == std::vector<ElementId>{leer.getId()};
+  });
+  ASSERT_NE(drossel, a.eigenTeil().drosseln.end());
+  EXPECT_FALSE((*drossel)->aktiv);
+}
+
 TEST_F(Unterverteiler, RecordKeepsSetsChoicesAndLengths) {
   CLVerteiler& u = verteiler(baueVerteiler(zuluft()), "U", {20});
   u.setVerteilersetId(handleVon("UVT"));
