@@ -14,6 +14,9 @@ lueftung = katalog["nodes"]["Lueftung"]
 # velocity of 3.0 m/s against the presets' 2.7 (an adjustment factor of 3.0 / 2.7 - 1), plan version 1 and
 # the double duct.
 lueftung["rows"]["Einstellungen"] = [2, 2, 1, 3.0, 1, 0, 1]
+# With the double duct on, the room duct of one duct per valve runs twice, and takes two outlets.
+raum = lueftung["nodes"]["WoLuft"]["nodes"]["Sets_Luftkanaele"]["nodes"]["RAUM_75"]["rows"]
+raum["RAVO_FR75_1"][9] = hex(int(raum["RAVO_FR75_1"][9], 16) | 0x40000000)
 presets = lueftung["nodes"]["WoLuft"]["nodes"]["Presets"]
 presets["rows"]["DACH"] = ["Durch das Dach", "Außenluft über das Flachdach, Fortluft über das Schrägdach",
                            "Preset_Zentral", 0, 2.7]
