@@ -188,13 +188,15 @@ double maxStrangOhneDrosseln(const CLVerteiler& verteiler) {
   return maximum;
 }
 
-/// Whether the worst strand of a row of distributors leaves the first of them.
+/// Whether the worst strand of a row of distributors leaves the first of them. Only a central distributor
+/// sets the limit; the first of a row at an outlet always is one, since none precedes it.
 bool pruefeMaxStrangSeite(const CLAusgang* ausgang) {
   const CLVerteiler* erster = ausgang ? ausgang->firstChild<CLVerteiler>() : nullptr;
   if (!erster) return true;
-  const double grenze = maxStrangOhneDrosseln(*erster);
-  for (const CLVerteiler& verteiler : ausgang->children<CLVerteiler>()) {
-    if (maxStrangOhneDrosseln(verteiler) > grenze) return false;
+  const double grenze = erster->istZentralverteiler() ? maxStrangOhneDrosseln(*erster) : 0.0;
+  for (const CLVerteiler* verteiler = erster->getNaechsterVerteiler(); verteiler;
+       verteiler = verteiler->getNaechsterVerteiler()) {
+    if (maxStrangOhneDrosseln(*verteiler) > grenze) return false;
   }
   return true;
 }

@@ -27,10 +27,6 @@ struct Zweckdaten {
   bool zaehltAnschluesse = false;
   /// Every stored quantity holds, not only those that the user may change.
   bool mengenUeberschreiben = false;
-  /// The quantity rules see the parallel ducts as modules.
-  bool zaehltModule = true;
-  /// The duct set takes only the rows of the terminal's side.
-  bool kanalNachSeite = true;
   /// The throttles that a throttling distributor supplies leave the duct list.
   bool ohneVerteilerdrosseln = false;
   /// The duct articles and their lengths are stored with the terminal.
@@ -47,8 +43,6 @@ Zweckdaten zweckdaten(CLDurchlass::Auswertung zweck) {
               .aktualisiertKette = false,
               .zaehltAnschluesse = true,
               .mengenUeberschreiben = true,
-              .zaehltModule = false,
-              .kanalNachSeite = false,
               .ohneVerteilerdrosseln = true};
   }
   return {};
@@ -73,7 +67,8 @@ Artikellisten CLDurchlass::werteSetsAus(Auswertung zweck, double kanallaenge, An
   const auto groessen = [&] {
     return Kalkulationsgroessen{.anschluesseAusgang1 = static_cast<double>(kinder),
                                 .anschluesseAusgang2 = static_cast<double>(kinder),
-                                .module = daten.zaehltModule ? static_cast<double>(anschluesse_) : 0.0,
+                                // The quantity rules see the parallel ducts as modules.
+                                .module = static_cast<double>(anschluesse_),
                                 .kanallaenge = kanallaenge};
   };
   const Setauswertung gemeinsam{.anpassungsfaktor = zone->getAnpassungsfaktor(),
@@ -104,7 +99,7 @@ Artikellisten CLDurchlass::werteSetsAus(Auswertung zweck, double kanallaenge, An
   if (kanalInhalt) {
     Setauswertung kanal = gemeinsam;
     kanal.inhalt = kanalInhalt;
-    if (daten.kanalNachSeite) kanal.pflichtFlags = eigen.pflichtFlags;
+    kanal.pflichtFlags = eigen.pflichtFlags;
     kanal.klasse = Klasse::Kanal;
     kanal.anschluesseEingang = anschluesse_;
     listen.kanal = kanalTeil().werteAus(kanal, groessen(), texte ? &texte->kanal : nullptr);

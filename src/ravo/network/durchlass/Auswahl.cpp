@@ -197,6 +197,8 @@ bool CLDurchlass::waehleArtikel(const CProElement& raum, double volumenstrom, Ar
     });
   }
   leseArtikelEigenschaften();
+  // Another valve may take ducts of another kind, and a double duct counts twice at the distributor.
+  setzeKanalfaktorZurueck();
   aktualisiereNachAuswahl();
   return gefunden;
 }

@@ -21,11 +21,8 @@ namespace {
 /// What the evaluation for the calculation and the parts list, and that for the distributor's page, do
 /// differently.
 struct Zweckdaten {
-  /// The derived data, the flows through the fittings and a missing feed set are determined first. The page
-  /// takes the flows that it shows: the sum of the connections, rounded, as the whole.
-  bool ermitteltStroeme = true;
-  /// The feed set takes only the rows of the distributor's side, with the flows through the fittings.
-  bool zuleitungWieVerteiler = true;
+  /// The derived data and a missing feed set are determined first.
+  bool ermitteltAbgeleitete = true;
   /// The feed's ducts inherit the lengths even when none is stored yet.
   bool zuleitungErbtImmer = false;
   /// The feed's articles and their lengths are stored with the distributor.
@@ -36,8 +33,7 @@ struct Zweckdaten {
 
 Zweckdaten zweckdaten(CLVerteiler::Auswertung zweck) {
   if (zweck == CLVerteiler::Auswertung::Rechnung) return {};
-  return {.ermitteltStroeme = false,
-          .zuleitungWieVerteiler = false,
+  return {.ermitteltAbgeleitete = false,
           .zuleitungErbtImmer = true,
           .speichertZuleitung = false,
           .ohneVerborgene = true};
@@ -195,16 +191,12 @@ Artikellisten CLVerteiler::werteSetsAus(double kanallaenge, const Zone& zone, Au
   const Zweckdaten daten = zweckdaten(zweck);
   const MatNode katalog = projektKatalog();
   const MatNode inhalt = getArtikelTabelleSetsVerteiler(katalog, getVerteilersetId());
-  Formteilstroeme stroeme;
-  if (daten.ermitteltStroeme) {
-    aktualisiereAbgeleiteteDaten();
-    stroeme = ermittleStroeme();
-    if (getZuleitungsKanalsetId() == 0 && zone.hatDezentraleVerteiler(getSeite())) {
-      ermittleZuleitungsKanalset(stroeme.gesamt);
-    }
-  } else {
-    const double anschluss = summeVolumenstromKinder();
-    stroeme = {.gesamt = runden(anschluss, 0), .durchgang = getEigenerVolumenstrom(), .anschluss = anschluss};
+  if (daten.ermitteltAbgeleitete) aktualisiereAbgeleiteteDaten();
+  // The page takes the flows of the calculation, with the air that passes through to the next distributor.
+  const Formteilstroeme stroeme = ermittleStroeme();
+  if (daten.ermitteltAbgeleitete && getZuleitungsKanalsetId() == 0 &&
+      zone.hatDezentraleVerteiler(getSeite())) {
+    ermittleZuleitungsKanalset(stroeme.gesamt);
   }
   const Kalkulationsgroessen groessen = getKalkulationswerte(inhalt, kanallaenge);
   Setauswertung auswertung{.inhalt = inhalt,
@@ -225,10 +217,6 @@ Artikellisten CLVerteiler::werteSetsAus(double kanallaenge, const Zone& zone, Au
   auswertung.klasse = Klasse::Kanal;
   auswertung.anschluesseEingang = anzahlZuleitungen_;
   auswertung.anschluesseAusgang = 0;
-  if (!daten.zuleitungWieVerteiler) {
-    auswertung.pflichtFlags = {};
-    auswertung.volumenstromAusgang1 = auswertung.volumenstromAusgang2 = 0.0;
-  }
   listen.kanal = kanalTeil().werteAus(auswertung, groessen, texte ? &texte->kanal : nullptr);
   entferneZuleitungsdrosseln(listen.kanal);
   // Another feed set or flow may bring other ducts; they inherit the lengths.

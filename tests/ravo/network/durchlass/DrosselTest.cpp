@@ -194,5 +194,31 @@ TEST_F(Drossel, EachCalculationStartsAfreshWithThePresentFlows) {
   EXPECT_EQ(bestellung(*durchlass)["VOR"], 0);
 }
 
+TEST_F(Drossel, AFeedThrottleAnswersToTheLastOfTerminalsThatSpareEquallyMuch) {
+  setzeZeilen("WoLuft/Sets_Luftkanaele/HAUPT", R"({"KLAPPE": [0, null, 0, 1, 0, 0, 0, 0, 0, "0x11002C"]})");
+  setzeZelle("", "Einstellungen", EinstellungSpalte::Abgleichverfahren, 0);
+  globalSettings().leseEinstellung0();
+  zuluft("Wohnen", 20, 5);
+  // Of two equal strands 6 Pa below the target, the one whose valve is settled keeps the feed open only when
+  // it is the last.
+  for (const bool letzterFest : {true, false}) {
+    SCOPED_TRACE(letzterFest);
+    rkRecalculate();
+    const std::vector<CLDurchlass*> kinder = verteiler->children<CLDurchlass>().toVector();
+    ASSERT_EQ(kinder.size(), 2U);
+    ASSERT_EQ(verteiler->kanalTeil().drosseln.size(), 1U);
+    CLDrosselelement& zuleitung = *verteiler->kanalTeil().drosseln[0];
+    zuleitung.markiert = true;
+    zoneSettings().ergebnis(Seite::Zuluft).maxStrangdruckverlust = kinder[0]->getStrangdruckverlust() + 6;
+    for (CLDurchlass* kind : kinder) kind->aktualisiereDruckdifferenz();
+    ASSERT_EQ(kinder[0]->getDruckdifferenz(), kinder[1]->getDruckdifferenz());
+    Pruefstand::ventil(*kinder[0]).erweiterterBereich = !letzterFest;
+    Pruefstand::ventil(*kinder[1]).erweiterterBereich = letzterFest;
+
+    verteiler->verteileDurchlassDruckverlust(/*nurZuleitung=*/true);
+    EXPECT_EQ(zuleitung.aktiv, !letzterFest);
+  }
+}
+
 }  // namespace
 }  // namespace ravo

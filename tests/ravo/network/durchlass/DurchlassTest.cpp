@@ -245,6 +245,17 @@ TEST_F(Durchlass, ATwinDuctTakesTwoOutletsWhereTheCatalogSaysSo) {
   EXPECT_EQ(durchlass.getAnzahlMitKanalfaktor(), 4);
 }
 
+TEST_F(Durchlass, AnotherValveCountsTheOutletsOfItsOwnDucts) {
+  setzeZelle("", "Einstellungen", 6, 1);
+  setzeZelle("WoLuft/Sets_Luftkanaele/RAUM", "ROHR_1", 9, 0x4000812D);
+  CLDurchlass& durchlass = zuluft("Wohnen", 50, 5);
+  EXPECT_EQ(durchlass.getAnzahlMitKanalfaktor(), 2) << "two single ducts";
+  durchlass.setVolumenstrom(30);
+  durchlass.passeArtikelAn(*durchlass.getRaum());
+  ASSERT_EQ(durchlass.getAnzahl(), 1);
+  EXPECT_EQ(durchlass.getAnzahlMitKanalfaktor(), 2) << "one twin duct";
+}
+
 TEST_F(Durchlass, StrandLossesOnASingleDistributor) {
   CLDurchlass& einfach = zuluft("Kind", 30, 10);
   CLDurchlass& doppelt = zuluft("Wohnen", 60, 4);

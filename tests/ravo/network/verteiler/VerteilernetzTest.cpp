@@ -1,4 +1,7 @@
 #include "VerteilerTest.h"
+
+#include <tuple>
+
 #include "ravo/settings/Auslegungsschritte.h"
 
 namespace ravo {
@@ -144,6 +147,20 @@ TEST_F(Unterverteiler, FeedThrottleTakesWhatAllStrandsSpareDespiteABlankingCover
   EXPECT_TRUE(u.kanalTeil().drosseln.empty()) << "that distributor throttles its outlets itself";
 }
 
+TEST_F(Unterverteiler, AnEmptyOneLeavesTheThrottleAtItsOutletOpen) {
+  waehleSets({{Abschnitt::Zentralverteiler, "VTD"}});
+  CLVerteiler& a = baueVerteiler(zuluft(), "A");
+  durchlass(a, 20, 1);
+  durchlass(a, 20, 5);
+  const CLVerteiler& leer = verteiler(a, "U", {});
+  rechne();
+  const auto drossel = std::ranges::find_if(a.eigenTeil().drosseln, [&](const auto& kandidat) {
+    return kandidat->elemente == std::vector<ElementId>{leer.getId()};
+  });
+  ASSERT_NE(drossel, a.eigenTeil().drosseln.end());
+  EXPECT_FALSE((*drossel)->aktiv);
+}
+
 TEST_F(Unterverteiler, RecordKeepsSetsChoicesAndLengths) {
   CLVerteiler& u = verteiler(baueVerteiler(zuluft()), "U", {20});
   u.setVerteilersetId(handleVon("UVT"));
@@ -238,10 +255,13 @@ TEST_F(Verteilerkette, TheDecentralStepLeavesTheFeedThrottleToTheLaterOne) {
 TEST_F(Verteilerkette, WarnsWhenALaterDistributorHasTheWorstStrandByAnyMargin) {
   // Without throttles the worst strand after A is B's with 24.8 Pa: 8 in its box at 80 m³/h, 4.8 in its feed,
   // 2.4 passing through A and 9.6 in the main duct. The strand at A has 12 Pa in the box, which carries all
-  // 120 m³/h, 9.6 in the main duct, and 4 Pa for each metre of its own duct at 40 m³/h.
-  for (const auto& [laenge, gewarnt] : {std::pair{0.675, true}, {1.0, false}}) {
-    SCOPED_TRACE(laenge);
+  // 120 m³/h, 9.6 in the main duct, and 4 Pa for each metre of its own duct at 40 m³/h. C's strand gains 3 Pa
+  // for each metre of its duct at 30 m³/h: with 5 m it is the worst, behind the last of the row.
+  const std::tuple<double, double, bool> faelle[] = {{0.675, 0, true}, {1.0, 0, false}, {1.0, 5, true}};
+  for (const auto& [laenge, amEnde, gewarnt] : faelle) {
+    SCOPED_TRACE(testing::Message() << laenge << ' ' << amEnde);
     a->firstChild<CLDurchlass>()->setKanallaenge(laenge);
+    c->firstChild<CLDurchlass>()->setKanallaenge(amEnde);
     rechne();
     ASSERT_NEAR(a->firstChild<CLDurchlass>()->getStrangdruckverlustOhneDrosseln(), 21.6 + 4 * laenge, 1e-9);
     rkClearMessages();
@@ -330,6 +350,18 @@ TEST_F(TStueck, CountsItsBranchAsOneConnectionForComputedQuantities) {
 
   EXPECT_EQ(stueckliste(tstueck)["MUFFE"], 2);
   EXPECT_EQ(tstueck.eigenTeil().mengen.at(handleVon("MUFFE")), 2);
+}
+
+TEST_F(TStueck, ItsDuctIsChosenForAllTheAirItCarriesThroughItsOneInlet) {
+  // A duct up to 50 m³/h, and two that count the inlets: one for one, one for two.
+  setzeZeilen("WoLuft/Sets_Luftkanaele/HAUPT", R"({"ROHR125": [0, "", 0, 50, 1, 0, 50, 0, 0, "0x802c"],
+                                                   "ROHR100": [0, "", 0, 50, 1, 0,  0, 1, 0, "0x812c"],
+                                                   "ROHR90":  [0, "", 0, 50, 1, 0,  0, 2, 0, "0x812c"]})");
+  const CLVerteiler& a = verteiler(zuluft(), "A", {30});
+  verteiler(zuluft(), "B", {40});
+  CLTStueck& tstueck = *a.ancestor<CLTStueck>();
+  ASSERT_EQ(tstueck.getVolumenstrom(), 70);
+  EXPECT_EQ(stueckliste(tstueck), (Mengen{{"TSTUECK", 1}, {"ROHR160", 4}, {"BOGEN", 2}, {"ROHR100", 1}}));
 }
 
 TEST_F(TStueck, TakesNoSecondBranchAndGoesWithItsOwn) {

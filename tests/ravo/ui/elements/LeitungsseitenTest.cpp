@@ -100,6 +100,36 @@ class Leitungsseiten : public EngineTest {
                          &element);
   }
 
+  /// Compares each page's article grids with the lists that its element evaluates for the calculation and,
+  /// for a terminal, for the parts list before the rows that it never shows go.
+  void vergleicheSeitenMitElementen() {
+    for (CLDurchlass& durchlass : plant().descendants<CLDurchlass>()) {
+      if (!durchlass.hatRaum()) continue;
+      SCOPED_TRACE(durchlass.getName());
+      const Driver seite = zeige(durchlass);
+      const auto laenge = std::bind_front(&CLDurchlass::getArtikelMenge, &durchlass);
+      for (const auto zweck : {CLDurchlass::Auswertung::Rechnung, CLDurchlass::Auswertung::Stueckliste}) {
+        const Artikellisten listen = durchlass.werteSetsAus(zweck, durchlass.getKanallaenge());
+        EXPECT_EQ(zeilenDesGitters(seite.grid(kEigen)),
+                  zeilenDerListe(listen.eigen, durchlass.eigenTeil(), laenge));
+        EXPECT_EQ(zeilenDesGitters(seite.grid(kKanal)),
+                  zeilenDerListe(listen.kanal, durchlass.kanalTeil(), laenge));
+      }
+    }
+    for (CLVerteiler& verteiler : plant().descendants<CLVerteiler>()) {
+      SCOPED_TRACE(verteiler.getDisplayName());
+      const Driver seite = zeige(verteiler);
+      const auto laenge = [&](const CRAVOArtikel& kanal) {
+        return verteiler.getZuleitungslaenge(kanal.handle);
+      };
+      const Artikellisten listen = verteiler.ermittleArtikel();
+      EXPECT_EQ(zeilenDesGitters(seite.grid(kEigen)),
+                zeilenDerListe(listen.eigen, verteiler.eigenTeil(), laenge));
+      EXPECT_EQ(zeilenDesGitters(seite.grid(kKanal)),
+                zeilenDerListe(listen.kanal, verteiler.kanalTeil(), laenge));
+    }
+  }
+
   void speichereUndLade() {
     host.leavePage();
     saveAndReload();
@@ -125,33 +155,35 @@ TEST_F(Leitungsseiten, LookingAtEveryPageChangesNeitherTheProjectNorTheOrder) {
 
 TEST_F(Leitungsseiten, PagesShowWhatTheirElementsEvaluate) {
   for (const char* preset : {"ZENTRAL", "UNTERVERTEILT", "DEZENTRAL"}) {
+    SCOPED_TRACE(preset);
     legeAus(preset);
-    for (CLDurchlass& durchlass : plant().descendants<CLDurchlass>()) {
-      if (!durchlass.hatRaum()) continue;
-      SCOPED_TRACE(std::string(preset) + ' ' + durchlass.getName());
-      const Driver seite = zeige(durchlass);
-      const auto laenge = std::bind_front(&CLDurchlass::getArtikelMenge, &durchlass);
-      // The calculation's lists, and those of the parts list before the rows that it never shows go.
-      for (const auto zweck : {CLDurchlass::Auswertung::Rechnung, CLDurchlass::Auswertung::Stueckliste}) {
-        const Artikellisten listen = durchlass.werteSetsAus(zweck, durchlass.getKanallaenge());
-        EXPECT_EQ(zeilenDesGitters(seite.grid(kEigen)),
-                  zeilenDerListe(listen.eigen, durchlass.eigenTeil(), laenge));
-        EXPECT_EQ(zeilenDesGitters(seite.grid(kKanal)),
-                  zeilenDerListe(listen.kanal, durchlass.kanalTeil(), laenge));
-      }
+    vergleicheSeitenMitElementen();
+  }
+}
+
+TEST_F(Leitungsseiten, PagesShowWhatTheirElementsGetWhereSideFlowAndDuctsDecide) {
+  for (const char* preset : {"ZENTRAL", "DEZENTRAL"}) {
+    SCOPED_TRACE(preset);
+    legeAus(preset);
+    // Up to 100 m³/h: the through distributor of the ground floor passes 100 of its 180 m³/h on.
+    setzeSetartikel("WoLuft/Sets_Verteiler/DURCHGANG_160", "ML-ABH",
+                    {.maxMenge = 1,
+                     .standardmenge = 1,
+                     .maxVolumenstrom = 100,
+                     .flags = ArtikelFlag::Zuluft | ArtikelFlag::Abluft});
+    // For supply air only, in the main duct and in the room duct.
+    for (const std::string set : {"SAMMEL_160", "STEIG_160", "RAUM_75"}) {
+      setzeSetartikel("WoLuft/Sets_Luftkanaele/" + set, "ML-SE125",
+                      {.maxMenge = 1, .standardmenge = 1, .flags = ArtikelFlag::Zuluft});
     }
-    for (CLVerteiler& verteiler : plant().descendants<CLVerteiler>()) {
-      SCOPED_TRACE(std::string(preset) + ' ' + verteiler.getDisplayName());
-      const Driver seite = zeige(verteiler);
-      const auto laenge = [&](const CRAVOArtikel& kanal) {
-        return verteiler.getZuleitungslaenge(kanal.handle);
-      };
-      const Artikellisten listen = verteiler.ermittleArtikel();
-      EXPECT_EQ(zeilenDesGitters(seite.grid(kEigen)),
-                zeilenDerListe(listen.eigen, verteiler.eigenTeil(), laenge));
-      EXPECT_EQ(zeilenDesGitters(seite.grid(kKanal)),
-                zeilenDerListe(listen.kanal, verteiler.kanalTeil(), laenge));
-    }
+    // Three clips for each duct of the valve.
+    setzeSetartikel(
+        "WoLuft/Sets_Durchlaesse/ZULUFT_DECKE", "ML-SCH75",
+        {.maxMenge = 9, .standardmenge = -1, .flags = ArtikelFlag::AnzahlBerechnen | ArtikelFlag::Zuluft});
+    setzeZeilen("WoLuft/Kalkulation", R"({"ML-SCH75": [1, 1]})");
+    setzeZeilen("WoLuft/Kalkulation/ML-SCH75", R"({"ML-SCH75": [0, 3]})");
+    rkRecalculate();
+    vergleicheSeitenMitElementen();
   }
 }
 
