@@ -129,21 +129,33 @@ Pagination::Pagination(FilledLayout layout, QSizeF body)
   title_ = preamble.metaInformation(QTextDocument::DocumentTitle);
 
   const double smallestPicture = kSmallestShare * body_.height();
+  texts_.resize(layout_.bands.size());
   for (std::size_t band = 0; band < layout_.bands.size(); ++band) {
-    const bool isPicture = layout_.bands[band].kind == Band::Kind::Picture;
-    heights_.push_back(isPicture ? smallestPicture
-                                 : setText(band, smallestPicture, PictureUse::Measure)->size().height());
+    if (layout_.bands[band].kind == Band::Kind::Picture) {
+      heights_.push_back(smallestPicture);
+      continue;
+    }
+    std::unique_ptr<QTextDocument> text = setText(band, smallestPicture, PictureUse::Measure);
+    heights_.push_back(text->size().height());
+    if (text->find(kPictureMark).isNull()) texts_[band] = std::move(text);
   }
   for (std::size_t band = 0; band < layout_.bands.size(); ++band) add(band);
 }
+
+Pagination::~Pagination() = default;
 
 void Pagination::paint(QPainter& painter, int page, QPointF origin, PdfPictures* pdf) const {
   const bool preview = painter.paintEngine()->type() == QPaintEngine::Picture;
   const PictureUse use = preview ? PictureUse::Preview : pdf ? PictureUse::Pdf : PictureUse::Print;
   for (const Place& place : pages_[static_cast<std::size_t>(page)]) {
     const bool isPicture = layout_.bands[place.band].kind == Band::Kind::Picture;
-    const auto text =
-        setText(place.band, isPicture ? place.height : kSmallestShare * body_.height(), use, pdf);
+    std::unique_ptr<QTextDocument> withPictures;
+    QTextDocument* text = texts_[place.band].get();
+    if (!text) {
+      withPictures =
+          setText(place.band, isPicture ? place.height : kSmallestShare * body_.height(), use, pdf);
+      text = withPictures.get();
+    }
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);

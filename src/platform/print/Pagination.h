@@ -24,11 +24,15 @@ bool wantsLandscape(const FilledLayout& layout);
 /// them as their files hold them.
 enum class PictureUse { Measure, Preview, Print, Pdf };
 
-/// Distributes the bands of a layout over pages. It keeps their places only, and sets their text again for
-/// painting: the pictures of a large project would not fit in memory together.
+/// Distributes the bands of a layout over pages. It keeps their places and the texts of the bands without
+/// pictures, and sets the others again for painting: the pictures of a large project would not fit in memory
+/// together.
 class Pagination {
  public:
   Pagination(FilledLayout layout, QSizeF body);
+  ~Pagination();
+  Pagination(const Pagination&) = delete;
+  Pagination& operator=(const Pagination&) = delete;
 
   /// At least 1.
   int count() const { return static_cast<int>(pages_.size()); }
@@ -59,6 +63,8 @@ class Pagination {
   QSizeF body_;
   QString title_;
   std::vector<double> heights_;
+  /// For each band without pictures its text as measured; painting a piece of a long band sets its page size.
+  std::vector<std::unique_ptr<QTextDocument>> texts_;
   std::vector<std::vector<Place>> pages_;
   /// The page band and the head that a further page begins with.
   std::vector<std::size_t> repeated_;
