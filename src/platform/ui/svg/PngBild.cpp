@@ -30,37 +30,76 @@ void appendChunk(QByteArray& png, std::string_view type, const QByteArray& data)
   appendBigEndian(png, static_cast<std::uint32_t>(crc32(0, checked, static_cast<uInt>(png.size() - start))));
 }
 
-/// Each row with its filter byte: the difference to the row above, byte by byte.
-std::vector<std::uint8_t> filteredRows(const QImage& rgb) {
-  const auto width = static_cast<std::size_t>(rgb.width());
-  const std::size_t rowBytes = kChannels * width;
-  std::vector<std::uint8_t> rows((rowBytes + 1) * static_cast<std::size_t>(rgb.height()));
-  const std::vector<std::uint8_t> none(rowBytes, 0);
-  const std::uint8_t* above = none.data();
-  std::uint8_t* out = rows.data();
-  for (int y = 0; y < rgb.height(); ++y) {
-    const std::uint8_t* row = rgb.constScanLine(y);
-    *out++ = kFilterUp;
-    for (std::size_t i = 0; i < rowBytes; ++i) *out++ = static_cast<std::uint8_t>(row[i] - above[i]);
-    above = row;
+/// Deflates what it is given into a zlib stream, a piece at a time.
+class Deflater {
+ public:
+  Deflater() {
+    ok_ =
+        deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, kWindowBits, kMemLevel, Z_DEFAULT_STRATEGY) == Z_OK;
   }
-  return rows;
+  ~Deflater() { deflateEnd(&stream_); }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+
+  bool add(const std::uint8_t* data, std::size_t size, bool last) {
+    stream_.next_in = const_cast<Bytef*>(data);
+    stream_.avail_in = static_cast<uInt>(size);
+    const int flush = last ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      std::array<std::uint8_t, kPiece> piece{};
+      stream_.next_out = piece.data();
+      stream_.avail_out = kPiece;
+      const int result = deflate(&stream_, flush);
+      if (result == Z_STREAM_ERROR) ok_ = false;
+      out_.append(reinterpret_cast<const char*>(piece.data()),
+                  static_cast<qsizetype>(kPiece - stream_.avail_out));
+    } while (ok_ && (stream_.avail_out == 0 || (last && stream_.avail_in > 0)));
+    return ok_;
+  }
+  const QByteArray& out() const { return out_; }
+
+ private:
+  static constexpr int kWindowBits = 15;
+  static constexpr int kMemLevel = 8;
+  static constexpr std::size_t kPiece = 1 << 16;
+
+  z_stream stream_{};
+  bool ok_ = false;
+  QByteArray out_;
+};
+
+/// The rows, each with its filter byte and the difference of each byte to the one above.
+QByteArray deflatedRows(const QImage& rgb) {
+  const auto width = static_cast<std::size_t>(rgb.width());
+  std::vector<std::uint8_t> row(1 + kChannels * width);
+  row[0] = kFilterUp;
+  std::vector<QRgb> none(width, 0);
+  const QRgb* above = none.data();
+  Deflater deflater;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    std::uint8_t* out = row.data() + 1;
+    for (std::size_t x = 0; x < width; ++x) {
+      const QRgb pixel = pixels[x];
+      const QRgb over = above[x];
+      *out++ = static_cast<std::uint8_t>(qRed(pixel) - qRed(over));
+      *out++ = static_cast<std::uint8_t>(qGreen(pixel) - qGreen(over));
+      *out++ = static_cast<std::uint8_t>(qBlue(pixel) - qBlue(over));
+    }
+    if (!deflater.add(row.data(), row.size(), y + 1 == rgb.height())) return {};
+    above = pixels;
+  }
+  return deflater.out();
 }
 
 }  // namespace
 
 QByteArray encodePng(const QImage& picture) {
-  const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+  const QImage rgb =
+      picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
   if (rgb.isNull()) return {};
-  const std::vector<std::uint8_t> rows = filteredRows(rgb);
-
-  uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
-  QByteArray packed(static_cast<qsizetype>(packedSize), Qt::Uninitialized);
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, rows.data(),
-                static_cast<uLong>(rows.size()), Z_BEST_SPEED) != Z_OK) {
-    return {};
-  }
-  packed.truncate(static_cast<qsizetype>(packedSize));
+  const QByteArray packed = deflatedRows(rgb);
+  if (packed.isEmpty()) return {};
 
   QByteArray header;
   appendBigEndian(header, static_cast<std::uint32_t>(rgb.width()));
