@@ -104,17 +104,26 @@ Status CPrintEngine::print(QPagedPaintDevice& device, PdfPictures* pdf) const {
   return painter.end() ? Status() : failed;
 }
 
-Status CPrintEngine::writePdf(std::string_view path) const {
-  // Qt does not report a full disk, so the file is made in memory.
-  QBuffer pdf;
-  pdf.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&pdf);
+Status CPrintEngine::makePdf(QByteArray& pdf, PdfPictures* pictures) const {
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
   writer.setCreator("RAVO");
   setUpPaper(writer);
+  return print(writer, pictures);
+}
+
+Status CPrintEngine::writePdf(std::string_view path) const {
+  // Qt does not report a full disk, so the file is made in memory.
+  QByteArray painted;
   PdfPictures pictures;
-  if (Status status = print(writer, &pictures); !status) return status;
-  const QByteArray file = pictures.embed(pdf.data());
-  return writeFile(path, {file.constData(), static_cast<std::size_t>(file.size())});
+  if (Status status = makePdf(painted, &pictures); !status) return status;
+  std::optional<QByteArray> file = pictures.embed(painted);
+  // Should Qt have written a stand-in otherwise than expected, the pictures themselves are painted.
+  if (!file) {
+    if (Status status = makePdf(file.emplace(), nullptr); !status) return status;
+  }
+  return writeFile(path, {file->constData(), static_cast<std::size_t>(file->size())});
 }
 
 }  // namespace ravo

@@ -7,6 +7,7 @@
 
 #include "platform/common/Status.h"
 
+class QByteArray;
 class QPagedPaintDevice;
 
 namespace ravo {
@@ -39,6 +40,7 @@ class CPrintEngine {
 
  private:
   Status print(QPagedPaintDevice& device, PdfPictures* pdf) const;
+  Status makePdf(QByteArray& pdf, PdfPictures* pictures) const;
   /// Nothing without a layout or data.
   std::optional<FilledLayout> fill() const;
 

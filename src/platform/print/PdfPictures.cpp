@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace ravo {
@@ -136,6 +137,7 @@ QSize pictureFileSize(const QString& path) {
 }
 
 QImage PdfPictures::standIn(const QString& path) {
+  if (const auto known = standIns_.find(path); known != standIns_.end()) return known->second;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = file.readAll();
@@ -145,16 +147,18 @@ QImage PdfPictures::standIn(const QString& path) {
   pictures_.push_back({std::move(encoded->first), std::move(encoded->second)});
   QImage standIn(kStandInWidth, static_cast<int>(pictures_.size()), QImage::Format_RGB32);
   standIn.fill(Qt::white);
+  standIns_.emplace(path, standIn);
   return standIn;
 }
 
-QByteArray PdfPictures::embed(const QByteArray& pdf) const {
+std::optional<QByteArray> PdfPictures::embed(const QByteArray& pdf) const {
   if (pictures_.empty()) return pdf;
   const std::optional<CrossReferences> references = readCrossReferences(pdf);
-  if (!references) return pdf;
+  if (!references) return std::nullopt;
 
   // The objects that are stand-ins, by where they begin.
   std::map<qsizetype, const Picture*> replaced;
+  std::set<qsizetype> found;
   constexpr std::string_view kStandInHead = "<<\n/Type /XObject\n/Subtype /Image\n/Width 1\n/Height ";
   for (std::size_t object = 1; object < references->offsets.size(); ++object) {
     const qsizetype at = references->offsets[object];
@@ -163,9 +167,12 @@ QByteArray PdfPictures::embed(const QByteArray& pdf) const {
     const qsizetype height = head + static_cast<qsizetype>(kStandInHead.size());
     bool ok = false;
     const qsizetype number = pdf.mid(height, pdf.indexOf('\n', height) - height).toLongLong(&ok);
-    if (ok && number >= 1 && number <= static_cast<qsizetype>(pictures_.size()))
+    if (ok && number >= 1 && number <= static_cast<qsizetype>(pictures_.size())) {
       replaced[at] = &pictures_[static_cast<std::size_t>(number - 1)];
+      found.insert(number);
+    }
   }
+  if (found.size() != pictures_.size()) return std::nullopt;
 
   // Each replaced object, from its first line to its "endobj", and what its length changes by.
   QByteArray out;
@@ -175,7 +182,7 @@ QByteArray PdfPictures::embed(const QByteArray& pdf) const {
   for (const auto& [at, picture] : replaced) {
     const qsizetype end = pdf.indexOf("endobj\n", at);
     const qsizetype objectLine = pdf.indexOf('\n', at) + 1;
-    if (end < 0 || end > references->table || objectLine <= 0) return pdf;
+    if (end < 0 || end > references->table || objectLine <= 0) return std::nullopt;
     out.append(pdf.constData() + copied, objectLine - copied);
     const qsizetype written = out.size();
     out.append("<<\n/Type /XObject\n/Subtype /Image\n" + picture->entries + "/Length " +
@@ -203,7 +210,7 @@ QByteArray PdfPictures::embed(const QByteArray& pdf) const {
   }
   const qsizetype trailer = pdf.indexOf("trailer\n", references->table);
   const qsizetype start = pdf.indexOf("startxref\n", trailer);
-  if (trailer < 0 || start < 0) return pdf;
+  if (trailer < 0 || start < 0) return std::nullopt;
   out.append(pdf.constData() + trailer, start - trailer);
   out.append("startxref\n" + QByteArray::number(table) + "\n%%EOF\n");
   return out;

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace ravo {
@@ -14,10 +16,12 @@ namespace ravo {
 class PdfPictures {
  public:
   /// The stand-in to paint in place of the file, or a null image when the file cannot go in as it is: another
-  /// format, transparency, more than 8 bits a channel, interlaced rows, or unreadable.
+  /// format, transparency, more than 8 bits a channel, interlaced rows, or unreadable. A file painted again
+  /// has the same stand-in, so the PDF holds it once.
   QImage standIn(const QString& path);
-  /// The PDF that Qt wrote from the painting, with the pictures in place of the stand-ins.
-  QByteArray embed(const QByteArray& pdf) const;
+  /// The PDF that Qt wrote from the painting, with the pictures in place of the stand-ins; nothing when that
+  /// PDF is not as expected or lacks one of them.
+  std::optional<QByteArray> embed(const QByteArray& pdf) const;
 
  private:
   struct Picture {
@@ -27,6 +31,7 @@ class PdfPictures {
   };
 
   std::vector<Picture> pictures_;
+  std::map<QString, QImage> standIns_;
 };
 
 /// The size that a picture file's header gives, without reading the picture; empty for no picture.

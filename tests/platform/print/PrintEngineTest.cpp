@@ -12,6 +12,7 @@
 #include "platform/print/CDataTree.h"
 #include "platform/print/CLocalizer.h"
 #include "platform/print/CPrintEngine.h"
+#include "platform/print/PdfPictures.h"
 #include "platform/ui/QtBridge.h"
 #include "support/Process.h"
 #include "support/ProjectTest.h"
@@ -183,6 +184,30 @@ TEST_F(PrintEngine, PicturesGoIntoThePdfAsTheirFilesHoldThemAndShowTheirColours)
     EXPECT_NEAR(seen.green(), wanted.green(), 6);
     EXPECT_NEAR(seen.blue(), wanted.blue(), 6);
   }
+}
+
+TEST_F(PrintEngine, APictureOnEveryPageIsInThePdfOnceAndAPdfWithoutItsStandInIsRefused) {
+  QImage legend(300, 100, QImage::Format_RGB32);
+  legend.fill(Qt::green);
+  const std::string path = folder + "legend.png";
+  ASSERT_TRUE(legend.save(toQt(path)));
+  for (int page = 0; page < 2; ++page) top.AddChild().AddValue("BILD", path);
+
+  EXPECT_THAT(
+      printPages(R"({{#pages}}<band page><p><img src="{{BILD}}" width="150" height="50"></p>{{/pages}})"),
+      testing::SizeIs(2));
+  // One object, shown on both pages.
+  const std::vector<std::string> listed = split(runProgram({"pdfimages", "-list", pdf}).output, '\n');
+  ASSERT_THAT(listed, ElementsAre(testing::_, testing::_, ContainsRegex("^ +1 +0 +image +300 +100 "),
+                                  ContainsRegex("^ +2 +1 +image +300 +100 "), ""));
+  constexpr std::size_t kObjectColumn = 64;
+  EXPECT_EQ(listed[2].substr(kObjectColumn, 12), listed[3].substr(kObjectColumn, 12));
+
+  PdfPictures pictures;
+  const QImage standIn = pictures.standIn(toQt(path));
+  EXPECT_EQ(pictures.standIn(toQt(path)).cacheKey(), standIn.cacheKey());
+  EXPECT_FALSE(pictures.embed(QByteArray::fromStdString(fileContent(pdf))));
+  EXPECT_FALSE(pictures.embed("%PDF-1.4\n%%EOF\n"));
 }
 
 TEST_F(PrintEngine, APictureWithFarMorePixelsThanThePrintShowsIsScaledToItsResolution) {
