@@ -90,7 +90,12 @@ void fitPictures(QTextDocument& text, QSizeF box, PictureUse use, PdfPictures* p
 
     QImage picture;
     if (use == PictureUse::Pdf && !hasTooManyPixels(pixels, size)) picture = pdf->standIn(path);
-    if (picture.isNull()) picture = use == PictureUse::Preview ? QImage(path) : printPicture(path, size);
+    if (picture.isNull()) {
+      picture = use == PictureUse::Preview ? QImage(path) : printPicture(path, size);
+      // One as narrow as a stand-in would pass for one.
+      if (use == PictureUse::Pdf && picture.width() == PdfPictures::kStandInWidth)
+        picture = picture.scaled(2 * PdfPictures::kStandInWidth, picture.height());
+    }
     if (picture.isNull()) {
       cursor.removeSelectedText();
       continue;

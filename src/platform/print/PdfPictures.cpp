@@ -2,19 +2,13 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <algorithm>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
 
 namespace ravo {
 namespace {
-
-/// A stand-in is one pixel wide, and its height tells which picture it stands for. A picture of the layouts
-/// that is painted itself is at least as wide as the fewest pixels that a picture gets.
-constexpr int kStandInWidth = 1;
 
 std::uint32_t bigEndian(const QByteArray& bytes, qsizetype at) {
   std::uint32_t value = 0;
@@ -159,6 +153,7 @@ std::optional<QByteArray> PdfPictures::embed(const QByteArray& pdf) const {
   // The objects that are stand-ins, by where they begin.
   std::map<qsizetype, const Picture*> replaced;
   std::set<qsizetype> found;
+  static_assert(kStandInWidth == 1, "the head below names the width");
   constexpr std::string_view kStandInHead = "<<\n/Type /XObject\n/Subtype /Image\n/Width 1\n/Height ";
   for (std::size_t object = 1; object < references->offsets.size(); ++object) {
     const qsizetype at = references->offsets[object];

@@ -15,6 +15,9 @@ namespace ravo {
 /// picture is neither decoded nor compressed again, which is most of the time a print with pictures takes.
 class PdfPictures {
  public:
+  /// A stand-in is this many pixels wide, and its height tells which picture it stands for.
+  static constexpr int kStandInWidth = 1;
+
   /// The stand-in to paint in place of the file, or a null image when the file cannot go in as it is: another
   /// format, transparency, more than 8 bits a channel, interlaced rows, or unreadable. A file painted again
   /// has the same stand-in, so the PDF holds it once.

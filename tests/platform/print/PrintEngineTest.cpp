@@ -210,6 +210,24 @@ TEST_F(PrintEngine, APictureOnEveryPageIsInThePdfOnceAndAPdfWithoutItsStandInIsR
   EXPECT_FALSE(pictures.embed("%PDF-1.4\n%%EOF\n"));
 }
 
+TEST_F(PrintEngine, APictureOnePixelWideIsNotTakenForAStandIn) {
+  QImage png(40, 40, QImage::Format_RGB32);
+  png.fill(Qt::red);
+  QImage bmp(1, 1, QImage::Format_RGB32);
+  bmp.fill(Qt::blue);
+  ASSERT_TRUE(png.save(toQt(folder + "red.png")));
+  ASSERT_TRUE(bmp.save(toQt(folder + "blue.bmp")));
+  top.AddChild().AddValue("BILD", folder + "red.png");
+  top.AddChild().AddValue("BILD", folder + "blue.bmp");
+
+  printPages(R"({{#pictures}}<band page>Kopf<band picture><img src="{{BILD}}">{{/pictures}})");
+  const std::string shot = folder + "page-2";
+  ASSERT_EQ(
+      runProgram({"pdftoppm", "-r", "10", "-f", "2", "-l", "2", "-singlefile", "-png", pdf, shot}).status, 0);
+  const QImage page(toQt(shot + ".png"));
+  EXPECT_EQ(page.pixelColor(page.width() / 2, page.height() / 2), QColor(Qt::blue));
+}
+
 TEST_F(PrintEngine, APictureWithFarMorePixelsThanThePrintShowsIsScaledToItsResolution) {
   QImage fine(8000, 2000, QImage::Format_RGB32);
   fine.fill(Qt::blue);
