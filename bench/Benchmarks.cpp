@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Gebaeude.h"
+#include "platform/common/Prompts.h"
 #include "platform/host/PartsList.h"
 #include "platform/host/ProjectFile.h"
 #include "ravo/network/CLDurchlass.h"
@@ -78,17 +79,54 @@ void OneZoneEditRecalculate(benchmark::State& state) {
   zaehleDurchlaesse(state);
 }
 
-/// The balancing with the files that document each of its stages.
+/// Adds up the sizes of the files that the module opens for the user to see.
+class Dateigroessen : public Prompts {
+ public:
+  void openFile(std::string_view pfad, WhenUnopened /*wennNicht*/) override {
+    bytes += static_cast<double>(fileContent(pfad).size());
+  }
+  double bytes = 0.0;
+};
+
+/// The balancing with the files that document each of its stages. Set beside `OneZoneBalancing`, the
+/// difference per byte is what their writer costs.
 void OneZoneBalancingFiles(benchmark::State& state) {
   baueGrosseZone(raeumeFuer(state));
   legeAus();
   CRAVOZentralgeraetSettingsElex& zone = *getZentralgeraetSettings(&root(), Uebernahme::Ausfuehren);
+  Dateigroessen dateien;
+  {
+    const ScopedPrompts gezaehlt(dateien);
+    zone.berechneDruckverlusteUndAbgleich(/*csv=*/true);
+  }
   for ([[maybe_unused]] auto iteration : state) zone.berechneDruckverlusteUndAbgleich(/*csv=*/true);
+  zaehleDurchlaesse(state);
+  state.counters["files_MB"] = dateien.bytes / 1e6;
+}
+
+void OneZoneBalancing(benchmark::State& state) {
+  baueGrosseZone(raeumeFuer(state));
+  legeAus();
+  CRAVOZentralgeraetSettingsElex& zone = *getZentralgeraetSettings(&root(), Uebernahme::Ausfuehren);
+  for ([[maybe_unused]] auto iteration : state) zone.berechneDruckverlusteUndAbgleich(/*csv=*/false);
   zaehleDurchlaesse(state);
 }
 
 void OneZonePlan(benchmark::State& state) {
   baueGrosseZone(raeumeFuer(state));
+  legeAus();
+  for ([[maybe_unused]] auto iteration : state) {
+    const auto plan = erzeugePlandokument(globalSettings().getLuftmengenplanVersion());
+    plan->init(&root());
+    plan->erstelle();
+    benchmark::DoNotOptimize(plan->getSVG());
+  }
+  zaehleDurchlaesse(state);
+}
+
+/// One dwelling whose rooms all stand in its columns.
+void OneDwellingPlan(benchmark::State& state) {
+  baueGrosseWohnung(raeumeFuer(state));
   legeAus();
   for ([[maybe_unused]] auto iteration : state) {
     const auto plan = erzeugePlandokument(globalSettings().getLuftmengenplanVersion());
@@ -147,6 +185,22 @@ void CatalogLoadAndCheck(benchmark::State& state) {
   ravoApp().ladeKataloge(/*force=*/true);
 }
 
+/// The check of a catalog each of whose articles it lists, for want of a short text.
+void CatalogCheckFindings(benchmark::State& state) {
+  rkNewProject();
+  const std::string pfad = schreibeGrossenKatalog(static_cast<int>(state.range(0)), Kurztexte::Ohne);
+  MatUnloadCatalogs();
+  if (!MatLoadCatalogFile(pfad)) state.SkipWithError("the catalog was refused");
+  MatSelectCatalog(MatGetCatalogRoot(pfad));
+  for ([[maybe_unused]] auto iteration : state) {
+    Pruefprotokoll protokoll;
+    pruefeKatalogdaten(protokoll);
+    benchmark::DoNotOptimize(protokoll);
+  }
+  MatUnloadCatalogs();
+  ravoApp().ladeKataloge(/*force=*/true);
+}
+
 BENCHMARK(HouseEditRecalculatePlan);
 BENCHMARK_CAPTURE(LargeZoneDesign, central, "ZENTRAL");
 BENCHMARK_CAPTURE(LargeZoneDesign, subDistributed, "UNTERVERTEILT");
@@ -157,11 +211,14 @@ BENCHMARK_CAPTURE(LargeZoneRecalculate, decentral, "DEZENTRAL");
 BENCHMARK(OneZoneDesign)->Arg(250)->Arg(1000);
 BENCHMARK(OneZoneEditRecalculate)->Arg(250)->Arg(1000);
 BENCHMARK(OneZoneBalancingFiles)->Arg(250)->Arg(1000);
+BENCHMARK(OneZoneBalancing)->Arg(250)->Arg(1000);
 BENCHMARK(OneZonePlan)->Arg(250)->Arg(1000);
+BENCHMARK(OneDwellingPlan)->Arg(500)->Arg(2000);
 BENCHMARK(DwellingsDesignAndPartsList)->Arg(250)->Arg(1000);
 BENCHMARK(DwellingsOpen)->Arg(250);
 BENCHMARK(OrderDistributors)->Arg(20);
 BENCHMARK(CatalogLoadAndCheck)->Arg(10'000);
+BENCHMARK(CatalogCheckFindings)->Arg(10'000)->Arg(40'000);
 
 }  // namespace
 }  // namespace ravo

@@ -90,15 +90,25 @@ void baueWohnanlage(int wohnungen) {
   }
 }
 
-void baueGrosseZone(int raeume) {
-  constexpr int kJeGeschoss = 10;
+namespace {
+
+void baueZoneKleinerRaeume(int raeume, int jeGeschoss) {
   rkNewProject();
   for (int i = 0; i < raeume; ++i) {
-    if (i % kJeGeschoss == 0) addFloor(formatText("Geschoss %d", i / kJeGeschoss));
+    if (i % jeGeschoss == 0) addFloor(formatText("Geschoss %d", i / jeGeschoss));
     Raum& raum = addRoom(formatText("Raum %d", i + 1), i % 2 == 0 ? RoomUse::Living : RoomUse::Bath, 14);
     getRaumdaten(&raum)->setKanallaenge(3 + i % 7);
   }
 }
+
+}  // namespace
+
+void baueGrosseZone(int raeume) {
+  constexpr int kJeGeschoss = 10;
+  baueZoneKleinerRaeume(raeume, kJeGeschoss);
+}
+
+void baueGrosseWohnung(int raeume) { baueZoneKleinerRaeume(raeume, raeume); }
 
 void legeAus(const std::string& preset) { verlange(legeProjektAus({.preset = preset})); }
 
@@ -119,7 +129,7 @@ void schreibeGebaeude(const std::string& ordner) {
   rkNewProject();
 }
 
-std::string schreibeGrossenKatalog(int artikel) {
+std::string schreibeGrossenKatalog(int artikel, Kurztexte kurztexte) {
   constexpr int kJeSet = 20;
   std::string artikelliste;
   std::string sets;
@@ -127,7 +137,8 @@ std::string schreibeGrossenKatalog(int artikel) {
   std::string verluste;
   for (int i = 0; i < artikel; ++i) {
     const char* komma = i == 0 ? "" : ",";
-    artikelliste += formatText(R"(%s"X%d": {"text": "Formteil %d", "picture": "Bogen90.png"})", komma, i, i);
+    const std::string text = kurztexte == Kurztexte::Mit ? formatText("Formteil %d", i) : std::string();
+    artikelliste += formatText(R"(%s"X%d": {"text": "%s", "picture": "Bogen90.png"})", komma, i, text);
     verluste += formatText(R"json(%s"X%d": ["%d*(V/100)^2"])json", komma, i, i % 9 + 1);
     if (i % kJeSet == 0) {
       sets += formatText(R"(%s"XS%d": {"0": "Set %d", "8": "0x8"})", komma, i, i);

@@ -10,6 +10,8 @@ namespace ravo {
 void baueWohnanlage(int wohnungen);
 /// Starts a project that is one zone of small rooms, half of them supply rooms, five of each to a floor.
 void baueGrosseZone(int raeume);
+/// The same with all the rooms in one dwelling.
+void baueGrosseWohnung(int raeume);
 /// Designs the current project. Ends the program when that fails, since the figures would mean nothing.
 void legeAus(const std::string& preset = {});
 
@@ -18,7 +20,9 @@ void legeAus(const std::string& preset = {});
 /// whose folders are byte-identical calculate these buildings alike.
 void schreibeGebaeude(const std::string& ordner);
 
-/// Writes Musterluft with that many more articles, in duct sets of twenty, and gives the file's path.
-std::string schreibeGrossenKatalog(int artikel);
+enum class Kurztexte { Mit, Ohne };
+/// Writes Musterluft with that many more articles, in duct sets of twenty, and gives the file's path. Without
+/// short texts, the check lists each of them.
+std::string schreibeGrossenKatalog(int artikel, Kurztexte kurztexte = Kurztexte::Mit);
 
 }  // namespace ravo

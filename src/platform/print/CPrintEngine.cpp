@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cmath>
 
 #include "platform/common/Files.h"
 #include "platform/common/Format.h"
@@ -11,6 +12,8 @@
 #include "platform/print/CDataTree.h"
 #include "platform/print/Layout.h"
 #include "platform/print/Pagination.h"
+#include "platform/print/PdfPictures.h"
+#include "platform/print/PrintResolution.h"
 #include "platform/ui/QtBridge.h"
 
 namespace ravo {
@@ -47,6 +50,13 @@ void paintFrame(QPainter& painter, const QRectF& body, const QString& title, con
 
 }  // namespace
 
+CSize pagePictureBound() {
+  const QSizeF body = QRectF({}, kA4).marginsRemoved(kBodyMargins).size();
+  const QSizeF turned = QRectF({}, kA4.transposed()).marginsRemoved(kBodyMargins).size();
+  const QSizeF largest = body.expandedTo(turned) * kPrintPixelsPerLayoutPixel;
+  return {static_cast<int>(std::ceil(largest.width())), static_cast<int>(std::ceil(largest.height()))};
+}
+
 bool CPrintEngine::SetMaskFilePath(std::string_view path) {
   if (!readFile(path, layout_) || !isValidLayout(layout_)) layout_.clear();
   return !layout_.empty();
@@ -65,7 +75,9 @@ void CPrintEngine::setUpPaper(QPagedPaintDevice& device) const {
   device.setPageMargins({});
 }
 
-Status CPrintEngine::print(QPagedPaintDevice& device) const {
+Status CPrintEngine::print(QPagedPaintDevice& device) const { return print(device, nullptr); }
+
+Status CPrintEngine::print(QPagedPaintDevice& device, PdfPictures* pdf) const {
   std::optional<FilledLayout> filled = fill();
   if (!filled) return Status::failure(translation_.TranslateText("Es gibt nichts zu drucken."));
   const QSizeF paper = device.width() > device.height() ? kA4.transposed() : kA4;
@@ -87,20 +99,31 @@ Status CPrintEngine::print(QPagedPaintDevice& device) const {
     if (!wanted.isEmpty() && !wanted.contains(number)) continue;
     if (printed++ > 0 && !device.newPage()) return failed;
     paintFrame(painter, body, pages.title(), toQt(formatText(numberFormat, number, pages.count())));
-    pages.paint(painter, number - 1, body.topLeft());
+    pages.paint(painter, number - 1, body.topLeft(), pdf);
   }
   return painter.end() ? Status() : failed;
 }
 
-Status CPrintEngine::writePdf(std::string_view path) const {
-  // Qt does not report a full disk, so the file is made in memory.
-  QBuffer pdf;
-  pdf.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&pdf);
+Status CPrintEngine::makePdf(QByteArray& pdf, PdfPictures* pictures) const {
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
   writer.setCreator("RAVO");
   setUpPaper(writer);
-  if (Status status = print(writer); !status) return status;
-  return writeFile(path, {pdf.data().constData(), static_cast<std::size_t>(pdf.size())});
+  return print(writer, pictures);
+}
+
+Status CPrintEngine::writePdf(std::string_view path) const {
+  // Qt does not report a full disk, so the file is made in memory.
+  QByteArray painted;
+  PdfPictures pictures;
+  if (Status status = makePdf(painted, &pictures); !status) return status;
+  std::optional<QByteArray> file = pictures.embed(painted);
+  // Should Qt have written a stand-in otherwise than expected, the pictures themselves are painted.
+  if (!file) {
+    if (Status status = makePdf(file.emplace(), nullptr); !status) return status;
+  }
+  return writeFile(path, {file->constData(), static_cast<std::size_t>(file->size())});
 }
 
 }  // namespace ravo

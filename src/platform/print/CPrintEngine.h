@@ -7,12 +7,14 @@
 
 #include "platform/common/Status.h"
 
+class QByteArray;
 class QPagedPaintDevice;
 
 namespace ravo {
 
 class CDataTree;
 class CTranslationModule;
+class PdfPictures;
 struct FilledLayout;
 
 /// Puts a data tree on A4 pages by a layout file; docs/printing.md describes those. Each page has a head with
@@ -37,6 +39,8 @@ class CPrintEngine {
   Status writePdf(std::string_view path) const;
 
  private:
+  Status print(QPagedPaintDevice& device, PdfPictures* pdf) const;
+  Status makePdf(QByteArray& pdf, PdfPictures* pictures) const;
   /// Nothing without a layout or data.
   std::optional<FilledLayout> fill() const;
 

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "platform/common/Files.h"
+#include "platform/print/PdfPictures.h"
+#include "platform/print/PrintResolution.h"
 #include "platform/ui/QtBridge.h"
 
 namespace ravo {
@@ -36,9 +38,8 @@ constexpr const char* kStyle = R"(
   td.row { border-bottom: 1px solid #b0b0b0; vertical-align: middle }
 )";
 
-QImage loadPicture(const QTextImageFormat& format) {
-  if (format.name().isEmpty()) return {};
-  return QImage(toQt(nativePath(fromQt(format.name()))));
+QString picturePath(const QTextImageFormat& format) {
+  return format.name().isEmpty() ? QString() : toQt(nativePath(fromQt(format.name())));
 }
 
 /// The preview keeps the pictures of all pages, and drops thin lines when it has to shrink one by much.
@@ -47,28 +48,60 @@ QImage previewPicture(const QImage& picture, QSizeF size) {
   return picture.scaled((kDetail * size).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+/// A picture with more than twice the pixels that the print resolution asks for at its place, such as 600 to
+/// the inch, is scaled down to that resolution: the printer would not show them, and they cost time.
+constexpr double kMostPixelsForPrint = 2.0;
+
+bool hasTooManyPixels(QSize picture, QSizeF size) {
+  const QSizeF most = kMostPixelsForPrint * kPrintPixelsPerLayoutPixel * size;
+  return picture.width() > most.width() || picture.height() > most.height();
+}
+
+/// The picture to paint for print: the file's, or that scaled to the print resolution.
+QImage printPicture(const QString& path, QSizeF size) {
+  QImage picture(path);
+  if (picture.isNull() || !hasTooManyPixels(picture.size(), size)) return picture;
+  const QSize wanted = (kPrintPixelsPerLayoutPixel * size).toSize().expandedTo({2, 1});
+  return picture.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 /// Gives each picture the largest size that its box allows, and takes out those that cannot be read. The box
-/// is the picture's width and height in the layout, else `box`.
-void fitPictures(QTextDocument& text, QSizeF box, bool preview) {
+/// is the picture's width and height in the layout, else `box`. Only painting reads the pictures themselves.
+void fitPictures(QTextDocument& text, QSizeF box, PictureUse use, PdfPictures* pdf) {
   int count = 0;
   for (QTextCursor cursor = text.find(kPictureMark); !cursor.isNull();
        cursor = text.find(kPictureMark, cursor)) {
     QTextImageFormat format = cursor.charFormat().toImageFormat();
     if (!format.isValid()) continue;
-    const QImage picture = loadPicture(format);
-    if (picture.isNull()) {
+    const QString path = picturePath(format);
+    const QSize pixels = pictureFileSize(path);
+    if (pixels.isEmpty()) {
       cursor.removeSelectedText();
       continue;
     }
     const QSizeF limit = format.width() > 0 ? QSizeF(format.width(), format.height()) : box;
-    const QSizeF size = QSizeF(picture.size()).scaled(limit, Qt::KeepAspectRatio);
+    const QSizeF size = QSizeF(pixels).scaled(limit, Qt::KeepAspectRatio);
     format.setWidth(std::floor(size.width()));
     format.setHeight(std::floor(size.height()));
     // Qt would read the path as a URL, in which "#" and "%" mean something else.
     format.setName(QString("picture:%1").arg(++count));
-    text.addResource(QTextDocument::ImageResource, format.name(),
-                     preview ? previewPicture(picture, size) : picture);
     cursor.setCharFormat(format);
+    if (use == PictureUse::Measure) continue;
+
+    QImage picture;
+    if (use == PictureUse::Pdf && !hasTooManyPixels(pixels, size)) picture = pdf->standIn(path);
+    if (picture.isNull()) {
+      picture = use == PictureUse::Preview ? QImage(path) : printPicture(path, size);
+      // One as narrow as a stand-in would pass for one.
+      if (use == PictureUse::Pdf && picture.width() == PdfPictures::kStandInWidth)
+        picture = picture.scaled(2 * PdfPictures::kStandInWidth, picture.height());
+    }
+    if (picture.isNull()) {
+      cursor.removeSelectedText();
+      continue;
+    }
+    text.addResource(QTextDocument::ImageResource, format.name(),
+                     use == PictureUse::Preview ? previewPicture(picture, size) : picture);
   }
 }
 
@@ -88,8 +121,8 @@ bool wantsLandscape(const FilledLayout& layout) {
     if (band.kind != Band::Kind::Picture) continue;
     QTextDocument text;
     text.setHtml(toQt(band.html));
-    const QImage picture = loadPicture(text.find(kPictureMark).charFormat().toImageFormat());
-    if (!picture.isNull()) return picture.width() > kWide * picture.height();
+    const QSize picture = pictureFileSize(picturePath(text.find(kPictureMark).charFormat().toImageFormat()));
+    if (!picture.isEmpty()) return picture.width() > kWide * picture.height();
   }
   return false;
 }
@@ -101,19 +134,33 @@ Pagination::Pagination(FilledLayout layout, QSizeF body)
   title_ = preamble.metaInformation(QTextDocument::DocumentTitle);
 
   const double smallestPicture = kSmallestShare * body_.height();
+  texts_.resize(layout_.bands.size());
   for (std::size_t band = 0; band < layout_.bands.size(); ++band) {
-    const bool isPicture = layout_.bands[band].kind == Band::Kind::Picture;
-    heights_.push_back(isPicture ? smallestPicture : setText(band, smallestPicture)->size().height());
+    if (layout_.bands[band].kind == Band::Kind::Picture) {
+      heights_.push_back(smallestPicture);
+      continue;
+    }
+    std::unique_ptr<QTextDocument> text = setText(band, smallestPicture, PictureUse::Measure);
+    heights_.push_back(text->size().height());
+    if (text->find(kPictureMark).isNull()) texts_[band] = std::move(text);
   }
   for (std::size_t band = 0; band < layout_.bands.size(); ++band) add(band);
 }
 
-void Pagination::paint(QPainter& painter, int page, QPointF origin) const {
+Pagination::~Pagination() = default;
+
+void Pagination::paint(QPainter& painter, int page, QPointF origin, PdfPictures* pdf) const {
   const bool preview = painter.paintEngine()->type() == QPaintEngine::Picture;
+  const PictureUse use = preview ? PictureUse::Preview : pdf ? PictureUse::Pdf : PictureUse::Print;
   for (const Place& place : pages_[static_cast<std::size_t>(page)]) {
     const bool isPicture = layout_.bands[place.band].kind == Band::Kind::Picture;
-    const auto text =
-        setText(place.band, isPicture ? place.height : kSmallestShare * body_.height(), preview);
+    std::unique_ptr<QTextDocument> withPictures;
+    QTextDocument* text = texts_[place.band].get();
+    if (!text) {
+      withPictures =
+          setText(place.band, isPicture ? place.height : kSmallestShare * body_.height(), use, pdf);
+      text = withPictures.get();
+    }
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
@@ -130,8 +177,8 @@ void Pagination::paint(QPainter& painter, int page, QPointF origin) const {
   }
 }
 
-std::unique_ptr<QTextDocument> Pagination::setText(std::size_t band, double pictureHeight,
-                                                   bool preview) const {
+std::unique_ptr<QTextDocument> Pagination::setText(std::size_t band, double pictureHeight, PictureUse use,
+                                                   PdfPictures* pdf) const {
   auto text = std::make_unique<QTextDocument>();
   text->setUndoRedoEnabled(false);
   text->setUseDesignMetrics(true);
@@ -139,7 +186,7 @@ std::unique_ptr<QTextDocument> Pagination::setText(std::size_t band, double pict
   text->setDefaultFont(printFont());
   text->setDefaultStyleSheet(kStyle);
   text->setHtml(toQt(layout_.preamble + layout_.bands[band].html));
-  fitPictures(*text, {body_.width(), pictureHeight}, preview);
+  fitPictures(*text, {body_.width(), pictureHeight}, use, pdf);
   text->setTextWidth(body_.width());
   return text;
 }
@@ -176,7 +223,7 @@ void Pagination::put(std::size_t band, double height, int slice) {
 
 void Pagination::putInSlices(std::size_t band) {
   const double height = std::floor(std::max(roomLeft(), kSmallestShare * body_.height()));
-  const auto text = setText(band, kSmallestShare * body_.height());
+  const auto text = setText(band, kSmallestShare * body_.height(), PictureUse::Measure);
   text->setPageSize({body_.width(), height});
   for (int slice = 0; slice < text->pageCount(); ++slice) {
     if (slice > 0) turnPage();

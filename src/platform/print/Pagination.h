@@ -14,20 +14,31 @@ class QTextDocument;
 
 namespace ravo {
 
+class PdfPictures;
+
 QFont printFont();
 /// Whether the layout is turnable, and its first picture band so wide that it comes out larger that way.
 bool wantsLandscape(const FilledLayout& layout);
 
-/// Distributes the bands of a layout over pages. It keeps their places only, and sets their text again for
-/// painting: the pictures of a large project would not fit in memory together.
+/// What the pictures of a text are read for: only their size, the preview, a printer, or a PDF that takes
+/// them as their files hold them.
+enum class PictureUse { Measure, Preview, Print, Pdf };
+
+/// Distributes the bands of a layout over pages. It keeps their places and the texts of the bands without
+/// pictures, and sets the others again for painting: the pictures of a large project would not fit in memory
+/// together.
 class Pagination {
  public:
   Pagination(FilledLayout layout, QSizeF body);
+  ~Pagination();
+  Pagination(const Pagination&) = delete;
+  Pagination& operator=(const Pagination&) = delete;
 
   /// At least 1.
   int count() const { return static_cast<int>(pages_.size()); }
   const QString& title() const { return title_; }
-  void paint(QPainter& painter, int page, QPointF origin) const;
+  /// With `pdf`, pictures that a PDF can take as they are go there, and the page has stand-ins for them.
+  void paint(QPainter& painter, int page, QPointF origin, PdfPictures* pdf = nullptr) const;
 
  private:
   struct Place {
@@ -38,7 +49,8 @@ class Pagination {
     int slice = -1;
   };
 
-  std::unique_ptr<QTextDocument> setText(std::size_t band, double pictureHeight, bool preview = false) const;
+  std::unique_ptr<QTextDocument> setText(std::size_t band, double pictureHeight, PictureUse use,
+                                         PdfPictures* pdf = nullptr) const;
   double roomLeft() const;
   void add(std::size_t band);
   void put(std::size_t band, double height, int slice = -1);
@@ -51,6 +63,8 @@ class Pagination {
   QSizeF body_;
   QString title_;
   std::vector<double> heights_;
+  /// For each band without pictures its text as measured; painting a piece of a long band sets its page size.
+  std::vector<std::unique_ptr<QTextDocument>> texts_;
   std::vector<std::vector<Place>> pages_;
   /// The page band and the head that a further page begins with.
   std::vector<std::size_t> repeated_;

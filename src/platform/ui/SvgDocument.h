@@ -36,8 +36,9 @@ class SvgDocument {
 
   /// With its top left corner at the painter's origin.
   void paint(QPainter& painter) const;
-  /// Saves all of it on white, in the format of the path's extension. A huge picture is scaled down.
-  Status savePicture(std::string_view path) const;
+  /// Saves all of it on white, in the format of the path's extension. A huge picture is scaled down, and so
+  /// is one larger than a bound that is not empty, keeping its proportions.
+  Status savePicture(std::string_view path, CSize bound = {}) const;
 
  private:
   struct Content;

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QColor>
 #include <QImage>
 #include <QPdfWriter>
+#include <cstdint>
 
 #include "platform/common/Files.h"
 #include "platform/common/Format.h"
@@ -10,6 +12,7 @@
 #include "platform/print/CDataTree.h"
 #include "platform/print/CLocalizer.h"
 #include "platform/print/CPrintEngine.h"
+#include "platform/print/PdfPictures.h"
 #include "platform/ui/QtBridge.h"
 #include "support/Process.h"
 #include "support/ProjectTest.h"
@@ -112,6 +115,131 @@ TEST_F(PrintEngine, AWidePictureTurnsThePaperAndFitsItAndAMissingOneIsLeftOut) {
   EXPECT_THAT(
       split(runProgram({"pdfimages", "-list", pdf}).output, '\n'),
       ElementsAre(testing::_, testing::_, ContainsRegex("^ +2 +0 image +4000 .* 38[234] +38[2-5] "), ""));
+}
+
+/// The data of the first IDAT chunk of a PNG file.
+std::string firstRowsOf(const std::string& png) {
+  const std::size_t chunk = png.find("IDAT");
+  std::uint32_t length = 0;
+  for (std::size_t i = chunk - 4; i < chunk; ++i) length = (length << 8) | static_cast<std::uint8_t>(png[i]);
+  return png.substr(chunk + 4, length);
+}
+
+TEST_F(PrintEngine, PicturesGoIntoThePdfAsTheirFilesHoldThemAndShowTheirColours) {
+  const struct {
+    const char* name;
+    QImage::Format format;
+    QColor colour;
+    const char* listed;
+    bool asStored;
+  } pictures[] = {
+      {"photo.jpg", QImage::Format_RGB32, QColor(40, 90, 200), "rgb +3 +8 +jpeg", true},
+      {"palette.png", QImage::Format_Indexed8, QColor(20, 160, 60), "index +1 +8 +image", true},
+      {"rgb.png", QImage::Format_RGB32, QColor(220, 30, 30), "rgb +3 +8 +image", true},
+      {"grey.png", QImage::Format_Grayscale8, QColor(128, 128, 128), "gray +1 +8 +image", true},
+      // Transparency is left to Qt, which gives the picture a mask.
+      {"clear.png", QImage::Format_ARGB32, QColor(200, 200, 0, 128), "rgb +3 +8 +image", false},
+  };
+  for (const auto& picture : pictures) {
+    QImage image(400, 600, picture.format);
+    if (picture.format == QImage::Format_Indexed8) {
+      image.setColorTable({picture.colour.rgb(), qRgb(255, 255, 255)});
+      image.fill(0);
+    } else {
+      image.fill(picture.colour);
+    }
+    const std::string path = folder + picture.name;
+    ASSERT_TRUE(image.save(toQt(path))) << picture.name;
+    top.AddChild().AddValue("BILD", path);
+  }
+  printPages(R"({{#pictures}}<band page>Kopf<band picture><img src="{{BILD}}">{{/pictures}})");
+
+  const std::string written = fileContent(pdf);
+  const std::vector<std::string> listed = split(runProgram({"pdfimages", "-list", pdf}).output, '\n');
+  ASSERT_GE(listed.size(), std::size(pictures) + 2);
+  for (std::size_t page = 0; page < std::size(pictures); ++page) {
+    const auto& picture = pictures[page];
+    SCOPED_TRACE(picture.name);
+    EXPECT_THAT(listed[page + 2],
+                ContainsRegex(formatText("^ +%d +%d +image +400 +600 +%s ", page + 1, page, picture.listed)));
+    const std::string file = fileContent(folder + picture.name);
+    const std::string stored = std::string_view(picture.name).ends_with(".jpg") ? file : firstRowsOf(file);
+    EXPECT_EQ(contains(written, stored), picture.asStored);
+
+    // The middle of the page lies in the picture.
+    const std::string shot = folder + formatText("page-%d", page + 1);
+    const std::string number = std::to_string(page + 1);
+    ASSERT_EQ(
+        runProgram({"pdftoppm", "-r", "10", "-f", number, "-l", number, "-singlefile", "-png", pdf, shot})
+            .status,
+        0);
+    const QImage shown(toQt(shot + ".png"));
+    const QColor seen = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    const QColor wanted =
+        picture.colour.alpha() == 255
+            ? picture.colour
+            : QColor::fromRgbF(1 - 0.5 * (1 - picture.colour.redF()), 1 - 0.5 * (1 - picture.colour.greenF()),
+                               1 - 0.5 * (1 - picture.colour.blueF()));
+    EXPECT_NEAR(seen.red(), wanted.red(), 6);
+    EXPECT_NEAR(seen.green(), wanted.green(), 6);
+    EXPECT_NEAR(seen.blue(), wanted.blue(), 6);
+  }
+}
+
+TEST_F(PrintEngine, APictureOnEveryPageIsInThePdfOnceAndAPdfWithoutItsStandInIsRefused) {
+  QImage legend(300, 100, QImage::Format_RGB32);
+  legend.fill(Qt::green);
+  const std::string path = folder + "legend.png";
+  ASSERT_TRUE(legend.save(toQt(path)));
+  for (int page = 0; page < 2; ++page) top.AddChild().AddValue("BILD", path);
+
+  EXPECT_THAT(
+      printPages(R"({{#pages}}<band page><p><img src="{{BILD}}" width="150" height="50"></p>{{/pages}})"),
+      testing::SizeIs(2));
+  // One object, shown on both pages.
+  const std::vector<std::string> listed = split(runProgram({"pdfimages", "-list", pdf}).output, '\n');
+  ASSERT_THAT(listed, ElementsAre(testing::_, testing::_, ContainsRegex("^ +1 +0 +image +300 +100 "),
+                                  ContainsRegex("^ +2 +1 +image +300 +100 "), ""));
+  constexpr std::size_t kObjectColumn = 64;
+  EXPECT_EQ(listed[2].substr(kObjectColumn, 12), listed[3].substr(kObjectColumn, 12));
+
+  PdfPictures pictures;
+  const QImage standIn = pictures.standIn(toQt(path));
+  EXPECT_EQ(pictures.standIn(toQt(path)).cacheKey(), standIn.cacheKey());
+  EXPECT_FALSE(pictures.embed(QByteArray::fromStdString(fileContent(pdf))));
+  EXPECT_FALSE(pictures.embed("%PDF-1.4\n%%EOF\n"));
+}
+
+TEST_F(PrintEngine, APictureOnePixelWideIsNotTakenForAStandIn) {
+  QImage png(40, 40, QImage::Format_RGB32);
+  png.fill(Qt::red);
+  QImage bmp(1, 1, QImage::Format_RGB32);
+  bmp.fill(Qt::blue);
+  ASSERT_TRUE(png.save(toQt(folder + "red.png")));
+  ASSERT_TRUE(bmp.save(toQt(folder + "blue.bmp")));
+  top.AddChild().AddValue("BILD", folder + "red.png");
+  top.AddChild().AddValue("BILD", folder + "blue.bmp");
+
+  printPages(R"({{#pictures}}<band page>Kopf<band picture><img src="{{BILD}}">{{/pictures}})");
+  const std::string shot = folder + "page-2";
+  ASSERT_EQ(
+      runProgram({"pdftoppm", "-r", "10", "-f", "2", "-l", "2", "-singlefile", "-png", pdf, shot}).status, 0);
+  const QImage page(toQt(shot + ".png"));
+  EXPECT_EQ(page.pixelColor(page.width() / 2, page.height() / 2), QColor(Qt::blue));
+}
+
+TEST_F(PrintEngine, APictureWithFarMorePixelsThanThePrintShowsIsScaledToItsResolution) {
+  QImage fine(8000, 2000, QImage::Format_RGB32);
+  fine.fill(Qt::blue);
+  const std::string path = folder + "fine.png";
+  ASSERT_TRUE(fine.save(toQt(path)));
+  top.AddChild().AddValue("BILD", path);
+
+  printPages(R"(<turnable>{{#pictures}}<band page>Kopf<band picture><img src="{{BILD}}">{{/pictures}})");
+  // 10.45 inches between the margins at 300 pixels to the inch.
+  EXPECT_THAT(split(runProgram({"pdfimages", "-list", pdf}).output, '\n'),
+              ElementsAre(testing::_, testing::_,
+                          ContainsRegex("^ +1 +0 image +313[0-9] +78[0-9] .* 30[01] +30[01] "), ""));
 }
 
 TEST_F(PrintEngine, ReportsWhatItCannotUse) {

@@ -129,6 +129,13 @@ TEST(SvgDocument, ScalesAHugePictureDown) {
   const QImage picture = pictureOf(document);
   EXPECT_EQ(picture.size(), QSize(10, 32000));
   EXPECT_EQ(picture.pixelColor(5, 31990), Qt::black);
+
+  // A bound that the picture is to fit, such as a page's, keeps its proportions.
+  const std::string path = joinPath(tempFolder(), "bounded.png");
+  ASSERT_TRUE(document.savePicture(path, {50, 16000}));
+  const QImage bounded(toQt(path));
+  EXPECT_EQ(bounded.size(), QSize(5, 16000));
+  EXPECT_EQ(bounded.pixelColor(2, 15995), Qt::black);
 }
 
 class LoggingView : public CSvgView {

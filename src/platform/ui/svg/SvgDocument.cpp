@@ -13,21 +13,38 @@
 #include "platform/common/Files.h"
 #include "platform/common/Text.h"
 #include "platform/ui/QtBridge.h"
+#include "platform/ui/svg/PngBild.h"
 #include "platform/ui/svg/SvgLinks.h"
 #include "platform/ui/svg/SvgMarkup.h"
 
 namespace ravo {
 namespace {
 
-/// As a PNG quality: the lowest level of compression, which is the fastest.
+/// As a quality of formats other than PNG: the lowest level of compression, which is the fastest.
 constexpr int kQuickCompression = 85;
 
-/// The factor, at most 1, with which a picture can still be painted, and read again by Qt.
-double pictureScale(CSize size) {
+/// The factor, at most 1, with which a picture can still be painted, and read again by Qt, and fits the
+/// bound.
+double pictureScale(CSize size, CSize bound) {
   constexpr double kMaxPixels = 30e6;
   constexpr double kMaxSide = 32000.0;
   const double pixels = static_cast<double>(size.width) * size.height;
-  return std::min({1.0, std::sqrt(kMaxPixels / pixels), kMaxSide / std::max(size.width, size.height)});
+  double scale =
+      std::min({1.0, std::sqrt(kMaxPixels / pixels), kMaxSide / std::max(size.width, size.height)});
+  if (!bound.empty()) {
+    scale = std::min({scale, static_cast<double>(bound.width) / size.width,
+                      static_cast<double>(bound.height) / size.height});
+  }
+  return scale;
+}
+
+QByteArray encode(const QImage& picture, const QByteArray& format) {
+  if (format.compare("png", Qt::CaseInsensitive) == 0) return encodePng(picture);
+  QBuffer encoded;
+  if (!encoded.open(QIODevice::WriteOnly) || !picture.save(&encoded, format.constData(), kQuickCompression)) {
+    return {};
+  }
+  return encoded.data();
 }
 
 }  // namespace
@@ -109,10 +126,10 @@ void SvgDocument::paint(QPainter& painter) const {
   renderer.render(&painter, QRectF({}, content_->size));
 }
 
-Status SvgDocument::savePicture(std::string_view path) const {
+Status SvgDocument::savePicture(std::string_view path, CSize bound) const {
   Status failure = Status::failure(std::string(path) + ": the picture cannot be written");
   if (size().empty()) return failure;
-  const double scale = pictureScale(size());
+  const double scale = pictureScale(size(), bound);
   QImage picture((QSizeF(size().width, size().height) * scale).toSize().expandedTo({1, 1}),
                  QImage::Format_RGB32);
   if (picture.isNull()) return failure;
@@ -123,12 +140,9 @@ Status SvgDocument::savePicture(std::string_view path) const {
     paint(painter);
   }
   // Written as a whole file, with the format that the path's ending names.
-  QBuffer encoded;
-  const QByteArray format = QFileInfo(toQt(path)).suffix().toLatin1();
-  if (!encoded.open(QIODevice::WriteOnly) || !picture.save(&encoded, format.constData(), kQuickCompression)) {
-    return failure;
-  }
-  return writeFile(path, {encoded.data().constData(), static_cast<std::size_t>(encoded.data().size())});
+  const QByteArray encoded = encode(picture, QFileInfo(toQt(path)).suffix().toLatin1());
+  if (encoded.isEmpty()) return failure;
+  return writeFile(path, {encoded.constData(), static_cast<std::size_t>(encoded.size())});
 }
 
 }  // namespace ravo

@@ -1,6 +1,6 @@
 #include "ravo/output/check/Katalogpruefung.h"
 
-#include <set>
+#include <unordered_map>
 
 #include "platform/common/Files.h"
 #include "platform/common/Format.h"
@@ -107,17 +107,24 @@ std::string statuszeile(std::string_view status, std::string_view text) {
 
 /// Each article once, with its first set and its text, and a further line for each further set.
 Eintraege formatiereArtikelliste(MatNode katalog, const std::vector<SetArtikel>& liste) {
+  // Each article once, where it first appears, followed by every later set that holds it.
+  std::unordered_map<ArtikelHandle, std::vector<const SetArtikel*>> weitereSets;
+  std::vector<const SetArtikel*> ersteFunde;
+  for (const SetArtikel& fund : liste) {
+    auto [eintrag, neu] = weitereSets.try_emplace(fund.zeile.handle());
+    if (neu) {
+      ersteFunde.push_back(&fund);
+    } else {
+      eintrag->second.push_back(&fund);
+    }
+  }
   Eintraege zeilen;
-  std::set<ArtikelHandle> erledigt;
-  for (auto erster = liste.begin(); erster != liste.end(); ++erster) {
+  for (const SetArtikel* erster : ersteFunde) {
     const ArtikelHandle artikel = erster->zeile.handle();
-    if (!erledigt.insert(artikel).second) continue;
     const std::string& text = MatGetArtikelText(getEchterArtikelImKatalog(katalog, artikel));
     zeilen.push_back(formatText("%s%-100s", artikelzeile(*erster), text));
-    for (auto weiterer = erster + 1; weiterer != liste.end(); ++weiterer) {
-      if (weiterer->zeile.handle() == artikel)
-        zeilen.push_back(formatText(kZweiSpalten, "", weiterer->setName()));
-    }
+    for (const SetArtikel* weiterer : weitereSets[artikel])
+      zeilen.push_back(formatText(kZweiSpalten, "", weiterer->setName()));
   }
   return zeilen;
 }

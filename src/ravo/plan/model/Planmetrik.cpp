@@ -11,15 +11,12 @@ namespace {
 constexpr double kWohnungsbreiteMm = 50.5;
 constexpr double kUeberstroembreiteMm = 13.5;
 
-/// Which columns of rooms a dwelling fills; these flags are no side.
-struct Spalten {
-  bool zuluft = false;
-  bool abluft = false;
-  bool ueberstroem = false;
-};
+}  // namespace
 
-Spalten belegteSpalten(const CProElement& wohnung) {
-  Spalten spalten;
+const Raumbreiten::Spalten& Raumbreiten::belegteSpalten(const CProElement& wohnung) {
+  auto [eintrag, neu] = spalten_.try_emplace(&wohnung);
+  Spalten& spalten = eintrag->second;
+  if (!neu) return spalten;
   for (const CProElement& raum : wohnung.children(ProType::Room)) {
     const CRAVORaumdatenElex* daten = getRaumdaten(&raum);
     if (!daten) continue;
@@ -30,8 +27,6 @@ Spalten belegteSpalten(const CProElement& wohnung) {
   }
   return spalten;
 }
-
-}  // namespace
 
 // Multiplying first keeps 1.8 mm at exactly 34.5 px, which rounds up.
 double Planmetrik::mm(double wert) const {
@@ -49,7 +44,7 @@ double Planmetrik::getMetrik75Px() const {
   return px(0.5 * schrift + 75.0 + schrift / 6.0);
 }
 
-double Planmetrik::getRaumbreite(const CProElement* raum) {
+double Raumbreiten::fuer(const CProElement* raum) {
   const double ganz = Planmetrik().mm(kWohnungsbreiteMm);
   const double mitte = Planmetrik().mm(kUeberstroembreiteMm);
   const double nebenDerMitte = runden((ganz - mitte) / 2.0, 0);
@@ -57,7 +52,7 @@ double Planmetrik::getRaumbreite(const CProElement* raum) {
   if (!daten || !raum->getParent()) return nebenDerMitte;
   if (daten->getRaumart() == Raumart::Ueberstroem) return mitte;
 
-  const Spalten spalten = belegteSpalten(*raum->getParent());
+  const Spalten& spalten = belegteSpalten(*raum->getParent());
   if (!spalten.zuluft && !spalten.abluft) return nebenDerMitte;
   const double frei = spalten.ueberstroem ? ganz - mitte : ganz;
   return spalten.zuluft && spalten.abluft ? runden(frei / 2.0, 0) : frei;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "ravo/catalog/Seite.h"
 #include "ravo/settings/Begriffe.h"
@@ -62,15 +63,33 @@ class Planmetrik {
   std::string getSchriftgroesse() const { return schrift(3.5); }
   std::string getSchriftgroesseKlein() const { return schrift(1.8); }
 
-  /// In pixels: the width of the room's column, which depends on the kinds of room in its dwelling.
-  static double getRaumbreite(const CProElement* raum);
-
  private:
+  friend class Raumbreiten;
+
   double mm(double wert) const;
   double px(double wert) const { return inPixeln_ ? wert : wert / getPxProMm(); }
   std::string schrift(double millimeter) const;
 
   bool inPixeln_;
+};
+
+/// The widths of the room columns in one build of a plan. Each dwelling's kinds of room are looked at once.
+class Raumbreiten {
+ public:
+  /// In pixels: the width of the room's column, which depends on the kinds of room in its dwelling.
+  double fuer(const CProElement* raum);
+
+ private:
+  /// Which columns of rooms a dwelling fills; these flags are no side.
+  struct Spalten {
+    bool zuluft = false;
+    bool abluft = false;
+    bool ueberstroem = false;
+  };
+
+  const Spalten& belegteSpalten(const CProElement& wohnung);
+
+  std::unordered_map<const CProElement*, Spalten> spalten_;
 };
 
 inline constexpr std::string_view kPlanSchrift = "Arial";

@@ -41,12 +41,14 @@ TEST_F(Raumbreite, TheKindsOfRoomInADwellingShareItsWidth) {
                 {{RoomUse::Bath, RoomUse::Hall}, 709},
                 {{RoomUse::Living, RoomUse::Hall, RoomUse::Bath}, 355},
                 {{RoomUse::Hall, RoomUse::Living}, 259}};
+  // One build looks at all the dwellings: each keeps its own columns.
+  Raumbreiten raumbreiten;
   for (const auto& fall : faelle) {
     const CProElement& wohnung = addDwelling();
     for (const int nutzung : fall.nutzungen) addRoom("Raum", nutzung, 20.0);
-    EXPECT_EQ(Planmetrik::getRaumbreite(wohnung.getChild(0)), fall.breiteDesErsten);
+    EXPECT_EQ(raumbreiten.fuer(wohnung.getChild(0)), fall.breiteDesErsten);
   }
-  EXPECT_EQ(Planmetrik::getRaumbreite(nullptr), 355.0);
+  EXPECT_EQ(raumbreiten.fuer(nullptr), 355.0);
 }
 
 TEST(SvgText, AttributesAreFoundByPlainSearch) {

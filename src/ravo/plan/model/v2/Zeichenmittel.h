@@ -17,6 +17,7 @@ struct Zeichenmittel {
   /// Where the catalog has symbols for its articles, ending with a separator; empty without a catalog.
   std::string customOrdner;
   Symboldateien dateien;
+  Raumbreiten raumbreiten;
 };
 
 /// Opens the group of the central unit, of a leg or of a network. These groups have an empty id.

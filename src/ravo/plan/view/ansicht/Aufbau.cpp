@@ -4,6 +4,7 @@
 #include "platform/common/Translation.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/HostShell.h"
+#include "platform/print/PrintResolution.h"
 #include "ravo/catalog/Bilder.h"
 #include "ravo/plan/model/Plandokument.h"
 #include "ravo/plan/view/Planansicht.h"
@@ -93,7 +94,8 @@ void Planansicht::OnDocumentComplete() {
 std::string Planansicht::speichereBild() const {
   if (!plan_) return {};
   const std::string pfad = plan_->getDateipfad(".png");
-  return document().savePicture(pfad) ? pfad : std::string();
+  // A print needs no more pixels than its page can show; the page on screen shows the plan at its size.
+  return document().savePicture(pfad, druck_ ? pagePictureBound() : CSize{}) ? pfad : std::string();
 }
 
 }  // namespace ravo
