@@ -143,10 +143,11 @@ Status ResultWriter::write() {
         formatText(tr("%s würde überschrieben; bitte einen anderen Ordner wählen."), input_));
   }
   // Drafts that a killed run left are RAVO's own, but only in its folders, not behind a link.
-  removeLeftDrafts(folder_);
+  removeLeftDrafts(folder_, input_);
   for (const fs::path& zone : zoneFolders(folder_)) {
     std::error_code ignored;
-    if (fs::symlink_status(zone, ignored).type() == fs::file_type::directory) removeLeftDrafts(zone.string());
+    if (fs::symlink_status(zone, ignored).type() == fs::file_type::directory)
+      removeLeftDrafts(zone.string(), input_);
     if (Status status = checkEarlierZoneFolder(zone); !status) return status;
   }
   if (Status status = createFolders(folder_); !status) return status;
@@ -162,7 +163,13 @@ Status ResultWriter::write() {
   } else {
     note(fits);
   }
-  if (status_) removeEarlierResults();
+  if (status_) note(generation_.commit());
+  if (status_) {
+    removeEarlierResults();
+    std::cout << lines_;
+  } else {
+    removeResultsOfFailedRun();
+  }
   return status_;
 }
 
@@ -170,11 +177,12 @@ void ResultWriter::writeZone(CProElement& zone, const std::string& subfolder) {
   const CLZentralgeraet* unit = getZentralgeraetDerZone(&zone);
   CRAVOZentralgeraetSettingsElex* settings = getZentralgeraetSettings(&zone, Uebernahme::Ausfuehren);
   if (!unit || !settings) {
-    std::cout << withoutControlCharacters(
-                     oneLine(formatText(tr("%s: nicht ausgelegt"), zone.getDisplayName())))
-              << '\n';
+    lines_ +=
+        withoutControlCharacters(oneLine(formatText(tr("%s: nicht ausgelegt"), zone.getDisplayName()))) +
+        '\n';
     return;
   }
+  if (!status_) return;
   if (Status status = createSubfolder(folder_, subfolder); !status) {
     note(status);
     return;
@@ -183,11 +191,9 @@ void ResultWriter::writeZone(CProElement& zone, const std::string& subfolder) {
   const Status before = status_;
   status_ = {};
   {
-    // All zones write their balancing files under the same names, so each is fetched as it is shown.
-    const ScopedValue collecting(prompts_.onOpenFile, [&](std::string_view path) {
-      std::string content;
-      note(readFile(path, content));
-      put(joinPath(subfolder, fileNameOf(path)), content);
+    // All zones make their balancing files under the same names, so each goes into its zone's folder.
+    const ScopedValue collecting(prompts_.onTakeFile, [&](std::string_view name, std::string_view content) {
+      put(joinPath(subfolder, std::string(name)), content);
     });
     const ScopedValue failing(prompts_.onFailure,
                               [&](std::string_view text) { note(Status::failure(std::string(text))); });
@@ -195,7 +201,7 @@ void ResultWriter::writeZone(CProElement& zone, const std::string& subfolder) {
   }
   put(joinPath(subfolder, "report.txt"), reportText(zone));
   put(joinPath(subfolder, "plan.svg"), planText(zone));
-  if (status_) std::cout << subfolder << "  " << summaryLine(zone, *unit, *settings) << '\n';
+  if (status_) lines_ += subfolder + "  " + summaryLine(zone, *unit, *settings) + '\n';
   if (!before) status_ = before;
 }
 
@@ -217,10 +223,29 @@ void ResultWriter::removeEarlierResults() const {
   }
 }
 
+void ResultWriter::removeResultsOfFailedRun() {
+  // Drafts are only ever removed; where the renames were cut off, neither generation is left whole.
+  if (!generation_.changedTargets()) {
+    for (const fs::path& zone : zoneFolders(folder_)) {
+      std::error_code error;
+      if (fs::is_empty(zone, error)) fs::remove(zone, error);
+    }
+    return;
+  }
+  written_.clear();
+  for (const std::string_view name :
+       {kProjectFile, std::string_view("messages.txt"), std::string_view("parts-list.csv")}) {
+    const std::string path = joinPath(folder_, name);
+    if (!isSameFile(path, input_)) removeFile(path);
+  }
+  removeEarlierResults();
+}
+
 void ResultWriter::put(const std::string& name, std::string_view content) {
+  if (!status_) return;
   const std::string path = joinPath(folder_, name);
   note(isSameFile(path, input_) ? Status::failure(formatText(tr("%s wird nicht überschrieben."), input_))
-                                : writeFile(path, content));
+                                : generation_.add(path, content));
   written_.insert(name);
 }
 

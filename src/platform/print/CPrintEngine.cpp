@@ -92,7 +92,7 @@ Status CPrintEngine::print(QPagedPaintDevice& device) const {
   return painter.end() ? Status() : failed;
 }
 
-Status CPrintEngine::writePdf(std::string_view path) const {
+Status CPrintEngine::makePdf(std::string& content) const {
   // Qt does not report a full disk, so the file is made in memory.
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
@@ -100,7 +100,14 @@ Status CPrintEngine::writePdf(std::string_view path) const {
   writer.setCreator("RAVO");
   setUpPaper(writer);
   if (Status status = print(writer); !status) return status;
-  return writeFile(path, {pdf.data().constData(), static_cast<std::size_t>(pdf.size())});
+  content.assign(pdf.data().constData(), static_cast<std::size_t>(pdf.size()));
+  return {};
+}
+
+Status CPrintEngine::writePdf(std::string_view path) const {
+  std::string pdf;
+  if (Status status = makePdf(pdf); !status) return status;
+  return writeFile(path, pdf);
 }
 
 }  // namespace ravo

@@ -35,6 +35,8 @@ class CPrintEngine {
   /// Prints the pages of the device's range, scaled to its paper.
   Status print(QPagedPaintDevice& device) const;
   Status writePdf(std::string_view path) const;
+  /// The PDF file that `writePdf` writes.
+  Status makePdf(std::string& content) const;
 
  private:
   /// Nothing without a layout or data.
