@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
 
 #include "platform/common/Files.h"
 #include "platform/common/Format.h"
@@ -191,13 +192,16 @@ void ResultWriter::writeZone(CProElement& zone, const std::string& subfolder) {
   const Status before = status_;
   status_ = {};
   {
-    // All zones make their balancing files under the same names, so each goes into its zone's folder.
+    // All zones make their balancing files under the same names, so each goes into its zone's folder. A stage
+    // may be made again; only its last state is written.
+    std::map<std::string, std::string, std::less<>> balancing;
     const ScopedValue collecting(prompts_.onTakeFile, [&](std::string_view name, std::string_view content) {
-      put(joinPath(subfolder, std::string(name)), content);
+      balancing.insert_or_assign(std::string(name), std::string(content));
     });
     const ScopedValue failing(prompts_.onFailure,
                               [&](std::string_view text) { note(Status::failure(std::string(text))); });
     settings->berechneDruckverlusteUndAbgleich(/*csv=*/true);
+    for (const auto& [name, content] : balancing) put(joinPath(subfolder, name), content);
   }
   put(joinPath(subfolder, "report.txt"), reportText(zone));
   put(joinPath(subfolder, "plan.svg"), planText(zone));

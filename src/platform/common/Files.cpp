@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <random>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "platform/common/Format.h"
 #include "platform/common/Text.h"
@@ -414,6 +416,27 @@ void removeLeftDrafts(std::string_view folder, std::string_view kept) {
   for (const fs::path& draft : drafts) fs::remove(draft, error);
 }
 
+Status FileGeneration::syncAll(const std::vector<Draft>& drafts) {
+  constexpr std::size_t kThreads = 4;
+  std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> failed{drafts.size()};
+  std::atomic<int> failure{0};
+  const auto syncSome = [&] {
+    for (std::size_t index = next++; index < drafts.size(); index = next++) {
+      const FileDescriptor file(drafts[index].name, O_RDONLY);
+      if (file && synced(file.get())) continue;
+      failure = errno;
+      failed = index;
+    }
+  };
+  std::vector<std::jthread> threads;
+  for (std::size_t thread = 1; thread < std::min(kThreads, drafts.size()); ++thread)
+    threads.emplace_back(syncSome);
+  syncSome();
+  threads.clear();
+  return failed < drafts.size() ? cannotWrite(drafts[failed].target, failure) : Status();
+}
+
 FileGeneration::~FileGeneration() {
   for (const Draft& draft : drafts_) ::unlink(draft.name.c_str());
 }
@@ -448,10 +471,7 @@ Status FileGeneration::add(std::string_view path, std::string_view content) {
 }
 
 Status FileGeneration::commit() {
-  for (const Draft& draft : drafts_) {
-    const FileDescriptor file(draft.name, O_RDONLY);
-    if (!file || !synced(file.get())) return cannotWrite(draft.target);
-  }
+  if (Status synced = syncAll(drafts_); !synced) return synced;
   Status status;
   std::set<std::string> folders;
   std::size_t placed = 0;

@@ -69,6 +69,9 @@ class FileGeneration {
     std::string name;
     std::string target;
   };
+  /// Syncs the drafts in a few threads at once: the file system then commits its journal for many together.
+  static Status syncAll(const std::vector<Draft>& drafts);
+
   std::vector<Draft> drafts_;
   std::map<std::string, std::size_t, std::less<>> positions_;
   bool changedTargets_ = false;

@@ -392,8 +392,10 @@ TEST_F(Katalog, QuantityBandsBeginAtTheirLowerBound) {
 
 TEST_F(Katalog, QuantityFormulaNeverReadsPastItsInputs) {
   const std::pair<const char*, double> faelle[] = {
-      {R"([2, "B", "Z", "2*B+Z"])", 7}, {R"([2, "B", "Z", "B-Z"])", 0}, {R"([3, "B", "Z", "Y", "B+Z"])", 0},
-      {R"([2, "", "Z", "Z+1"])", 4},    {R"([2, "B", "Z", "B/0"])", 0}, {R"([1e30, "B"])", 0}};
+      {R"([2, "B", "Z", "2*B+Z"])", 7},    {R"([2, "B", "Z", "B-Z"])", 0},
+      {R"([3, "B", "Z", "Y", "B+Z"])", 0}, {R"([2, "", "Z", "Z+1"])", 4},
+      {R"([2, "B", "Z", "B/0"])", 0},      {R"([1e30, "B"])", 0},
+      {R"([2, "B", "Z", "B*Z*1e5"])", 6e5}};
   for (const auto& [regel, menge] : faelle) {
     setzeZeilen("WoLuft/Kalkulation/ROHR", R"({"L": )" + std::string(regel) + "}");
     EXPECT_EQ(berechneKalkulationsformel(h("ROHR"), std::array{2.0, 3.0}), menge) << regel;
