@@ -19,7 +19,7 @@ Status addPrint(const CAusgabeItem& item, const std::string& path, const std::st
   if (isSameFile(path, input)) return Status::failure(formatText(tr("%s wird nicht überschrieben."), input));
   std::string pdf;
   if (Status status = item.engine->makePdf(pdf); !status) return status;
-  return files.add(path, pdf);
+  return files.add(path, std::move(pdf));
 }
 
 /// Removes the files of these names that the folder holds, but never the input.

@@ -201,7 +201,7 @@ void ResultWriter::writeZone(CProElement& zone, const std::string& subfolder) {
     const ScopedValue failing(prompts_.onFailure,
                               [&](std::string_view text) { note(Status::failure(std::string(text))); });
     settings->berechneDruckverlusteUndAbgleich(/*csv=*/true);
-    for (const auto& [name, content] : balancing) put(joinPath(subfolder, name), content);
+    for (auto& [name, content] : balancing) put(joinPath(subfolder, name), std::move(content));
   }
   put(joinPath(subfolder, "report.txt"), reportText(zone));
   put(joinPath(subfolder, "plan.svg"), planText(zone));
@@ -245,11 +245,11 @@ void ResultWriter::removeResultsOfFailedRun() {
   removeEarlierResults();
 }
 
-void ResultWriter::put(const std::string& name, std::string_view content) {
+void ResultWriter::put(const std::string& name, std::string content) {
   if (!status_) return;
   const std::string path = joinPath(folder_, name);
   note(isSameFile(path, input_) ? Status::failure(formatText(tr("%s wird nicht überschrieben."), input_))
-                                : generation_.add(path, content));
+                                : generation_.add(path, std::move(content)));
   written_.insert(name);
 }
 

@@ -24,7 +24,7 @@ class ResultWriter {
 
  private:
   void writeZone(CProElement& zone, const std::string& subfolder);
-  void put(const std::string& name, std::string_view content);
+  void put(const std::string& name, std::string content);
   void note(const Status& status);
   /// Removes what an earlier run wrote into the zone folders and this one did not.
   void removeEarlierResults() const;

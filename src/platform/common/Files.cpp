@@ -437,22 +437,69 @@ Status FileGeneration::syncAll(const std::vector<Draft>& drafts) {
   return failed < drafts.size() ? cannotWrite(drafts[failed].target, failure) : Status();
 }
 
+/// What the writer may hold that the caller has made and it has not yet written.
+constexpr std::size_t kLargestWaiting = std::size_t{64} << 20;
+
 FileGeneration::~FileGeneration() {
+  {
+    const std::scoped_lock lock(mutex_);
+    waiting_.clear();
+    finishing_ = true;
+  }
+  changed_.notify_all();
+  if (writer_.joinable()) writer_.join();
   for (const Draft& draft : drafts_) ::unlink(draft.name.c_str());
 }
 
-Status FileGeneration::add(std::string_view path, std::string_view content) {
-  const std::string target(path);
+Status FileGeneration::add(std::string_view path, std::string content) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return !failure_ || waitingBytes_ < kLargestWaiting; });
+  if (!failure_) return failure_;
+  waitingBytes_ += content.size();
+  waiting_.push_back({std::string(path), std::move(content)});
+  if (!writer_.joinable()) writer_ = std::thread(&FileGeneration::writeDrafts, this);
+  changed_.notify_all();
+  return {};
+}
+
+void FileGeneration::writeDrafts() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [&] { return finishing_ || !waiting_.empty(); });
+    if (waiting_.empty()) return;
+    const File file = std::move(waiting_.front());
+    waiting_.pop_front();
+    const bool failedBefore = !failure_;
+    lock.unlock();
+    Status status = failedBefore ? Status() : writeDraft(file);
+    lock.lock();
+    waitingBytes_ -= file.content.size();
+    if (failure_ && !status) failure_ = std::move(status);
+    changed_.notify_all();
+  }
+}
+
+Status FileGeneration::finishDrafts() {
+  {
+    const std::scoped_lock lock(mutex_);
+    finishing_ = true;
+  }
+  changed_.notify_all();
+  if (writer_.joinable()) writer_.join();
+  return failure_;
+}
+
+Status FileGeneration::writeDraft(const File& file) {
+  const std::string& target = file.target;
   std::optional<struct stat> former;
-  if (Status status = checkTarget(target, Placement::Replace, path, former); !status) return status;
+  if (Status status = checkTarget(target, Placement::Replace, target, former); !status) return status;
   const fs::path folder = fs::path(target).parent_path();
   int descriptor = -1;
   std::string name = takeFreeDraftName(folder.empty() ? fs::path(".") : folder, [&](const std::string& free) {
     descriptor = ::open(free.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     return descriptor >= 0;
   });
-  if (name.empty()) return cannotWrite(path);
-  // A file made twice in one run is written once, with what it was made last.
+  if (name.empty()) return cannotWrite(target);
   if (const auto earlier = positions_.find(target); earlier != positions_.end()) {
     Draft& draft = drafts_[earlier->second];
     ::unlink(draft.name.c_str());
@@ -462,15 +509,16 @@ Status FileGeneration::add(std::string_view path, std::string_view content) {
     drafts_.push_back({std::move(name), target});
   }
   if (former) ::fchmod(descriptor, former->st_mode & 07777);
-  const bool written = writeAll(descriptor, content);
+  const bool written = writeAll(descriptor, file.content);
   const int error = errno;
   // The disk starts writing now, so that the one sync at the end finds little left to do.
   if (written) ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
-  if (::close(descriptor) != 0 || !written) return cannotWrite(path, written ? errno : error);
+  if (::close(descriptor) != 0 || !written) return cannotWrite(target, written ? errno : error);
   return {};
 }
 
 Status FileGeneration::commit() {
+  if (Status written = finishDrafts(); !written) return written;
   if (Status synced = syncAll(drafts_); !synced) return synced;
   Status status;
   std::set<std::string> folders;

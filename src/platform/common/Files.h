@@ -1,8 +1,12 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/common/Status.h"
@@ -58,7 +62,10 @@ class FileGeneration {
   FileGeneration(const FileGeneration&) = delete;
   FileGeneration& operator=(const FileGeneration&) = delete;
 
-  Status add(std::string_view path, std::string_view content);
+  /// Hands the file to a thread of the generation's own, which writes its draft while the caller makes the
+  /// next; a failure comes back from a later `add` or from `commit`. A path given again is written once, with
+  /// the last content.
+  Status add(std::string_view path, std::string content);
   /// A failure while renaming leaves the targets before it new and those after it as they were.
   Status commit();
   /// Whether `commit` has renamed a draft onto its target.
@@ -69,9 +76,26 @@ class FileGeneration {
     std::string name;
     std::string target;
   };
+  struct File {
+    std::string target;
+    std::string content;
+  };
+
+  void writeDrafts();
+  Status writeDraft(const File& file);
+  /// Waits until every file that was handed over has its draft, or one has failed.
+  Status finishDrafts();
   /// Syncs the drafts in a few threads at once: the file system then commits its journal for many together.
   static Status syncAll(const std::vector<Draft>& drafts);
 
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<File> waiting_;
+  std::size_t waitingBytes_ = 0;
+  bool finishing_ = false;
+  Status failure_;
+  std::thread writer_;
+  // Only the writer touches these until it has finished.
   std::vector<Draft> drafts_;
   std::map<std::string, std::size_t, std::less<>> positions_;
   bool changedTargets_ = false;

@@ -106,12 +106,12 @@ double getKalkulationswertB(ArtikelHandle artikel, double schluessel, int spalte
 }
 
 double getKalkulationswertC(ArtikelHandle artikel, double wert) {
-  if (const Zeile regel = regelVon(artikel)) return endlicheMenge(wert * regel.zahl(Spalte::Wert));
+  if (const Zeile regel = regelVon(artikel)) return endlicheMenge(wert * alsMenge(regel.zahl(Spalte::Wert)));
   // An empty table does not hide a later one whose name differs only in case.
   for (const MatNode tabelle : MatGetChildren(getTabelleKalkulation(projektKatalog()))) {
     const Zeile regel = Zeile::erste(tabelle);
     if (regel && equalsIgnoreCase(MatGetNodeName(tabelle), MatGetArtikelKey(artikel)))
-      return endlicheMenge(wert * regel.zahl(Spalte::Wert));
+      return endlicheMenge(wert * alsMenge(regel.zahl(Spalte::Wert)));
   }
   return 0.0;
 }
