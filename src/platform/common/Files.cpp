@@ -279,13 +279,17 @@ Status checkTarget(const std::string& target, Placement placement, std::string_v
   return {};
 }
 
-bool writeDraft(const std::string& target, std::string_view content, Placement placement,
-                const struct stat* former, Naming naming) {
+/// Gives 0, or the error that stopped the write.
+int writeDraft(const std::string& target, std::string_view content, Placement placement,
+               const struct stat* former, Naming naming) {
   const fs::path folder = fs::path(target).parent_path();
-  Draft draft(folder, naming);
-  if (!draft || !draft.fill(content, former) || !draft.publish(target, placement)) return false;
+  {
+    Draft draft(folder, naming);
+    if (!draft || !draft.fill(content, former) || !draft.publish(target, placement))
+      return errno != 0 ? errno : EIO;
+  }
   syncFolder(folder.string());
-  return true;
+  return 0;
 }
 
 /// `shown` is the path as the caller named it, for the message.
@@ -296,11 +300,12 @@ Status writeWhole(const std::string& target, std::string_view content, Placement
   if (Status status = checkTarget(target, placement, shown, former); !status) return status;
   const struct stat* mode = former ? &*former : nullptr;
   if (canLinkUnnamedFiles()) {
-    if (writeDraft(target, content, placement, mode, Naming::Unnamed)) return {};
-    if (!isMissingCall(errno)) return cannotWrite(shown);
+    const int error = writeDraft(target, content, placement, mode, Naming::Unnamed);
+    if (error == 0) return {};
+    if (!isMissingCall(error)) return cannotWrite(shown, error);
   }
-  if (writeDraft(target, content, placement, mode, Naming::Named)) return {};
-  return cannotWrite(shown);
+  const int error = writeDraft(target, content, placement, mode, Naming::Named);
+  return error == 0 ? Status() : cannotWrite(shown, error);
 }
 
 fs::file_type typeOf(const fs::path& path) {
