@@ -24,10 +24,12 @@ Status addPrint(const CAusgabeItem& item, const std::string& path, const std::st
 
 /// Removes the files of these names that the folder holds, but never the input.
 void removePrints(const std::string& folder, const std::set<std::string>& names, const std::string& input) {
+  bool removed = false;
   for (const std::string& name : names) {
     const std::string path = joinPath(folder, name);
-    if (!isSameFile(path, input)) removeFile(path);
+    if (!isSameFile(path, input) && removeFile(path)) removed = true;
   }
+  if (removed) syncFolder(folder);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kProjectFile = "project.json";
+constexpr std::string_view kMessagesFile = "messages.txt";
+constexpr std::string_view kPartsListFile = "parts-list.csv";
 constexpr std::string_view kZonePrefix = "zone-";
 /// Tells spreadsheets that a CSV file is UTF-8.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -153,12 +155,12 @@ Status ResultWriter::write() {
   }
   if (Status status = createFolders(folder_); !status) return status;
 
-  put("messages.txt", messagesText());
+  put(std::string(kMessagesFile), messagesText());
   int number = 0;
   for (CProElement* zone : sammleLueftungszonen()) {
     writeZone(*zone, formatText("%s%03d", kZonePrefix, ++number));
   }
-  put("parts-list.csv", std::string(kByteOrderMark) + partsListCsv(summarise(rkBuildPartsList())));
+  put(std::string(kPartsListFile), std::string(kByteOrderMark) + partsListCsv(summarise(rkBuildPartsList())));
   if (Status fits = rkCheckProjectFitsItsFile(); fits) {
     put(std::string(kProjectFile), rkProjectText());
   } else {
@@ -223,12 +225,17 @@ void ResultWriter::removeEarlierResults() const {
       }
     }
     for (const fs::path& file : earlier) fs::remove(file, error);
-    if (fs::is_empty(zone, error)) fs::remove(zone, error);
+    if (fs::is_empty(zone, error) && fs::remove(zone, error)) {
+      syncFolder(folder_);
+    } else if (!earlier.empty()) {
+      syncFolder(zone.string());
+    }
   }
 }
 
 void ResultWriter::removeResultsOfFailedRun() {
-  // Drafts are only ever removed; where the renames were cut off, neither generation is left whole.
+  // Before the renames the previous results are untouched, and only the zone folders that this run made go
+  // again. Where the renames were cut off, neither run's results are whole, and all go.
   if (!generation_.changedTargets()) {
     for (const fs::path& zone : zoneFolders(folder_)) {
       std::error_code error;
@@ -237,11 +244,11 @@ void ResultWriter::removeResultsOfFailedRun() {
     return;
   }
   written_.clear();
-  for (const std::string_view name :
-       {kProjectFile, std::string_view("messages.txt"), std::string_view("parts-list.csv")}) {
+  for (const std::string_view name : {kProjectFile, kMessagesFile, kPartsListFile}) {
     const std::string path = joinPath(folder_, name);
     if (!isSameFile(path, input_)) removeFile(path);
   }
+  syncFolder(folder_);
   removeEarlierResults();
 }
 

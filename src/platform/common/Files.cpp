@@ -63,13 +63,6 @@ bool synced(int descriptor) {
   return ::fsync(descriptor) == 0 || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
 }
 
-void syncFolder(const std::string& folder) {
-  const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
-  ::close(descriptor);
-}
-
 class FileDescriptor {
  public:
   FileDescriptor(const std::string& path, int flags)
@@ -571,6 +564,14 @@ Status createSubfolder(std::string_view folder, std::string_view name) {
         formatText(tr("%s ist ein Verweis an einen anderen Ort; dorthin wird nicht geschrieben."), path));
   }
   return S_ISDIR(existing.st_mode) ? Status() : cannotWrite(path, ENOTDIR);
+}
+
+void syncFolder(std::string_view folder) {
+  const std::string path = folder.empty() ? std::string(".") : std::string(folder);
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
 }
 
 bool removeFile(std::string_view path) {
