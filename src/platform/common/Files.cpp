@@ -417,14 +417,15 @@ void removeLeftDrafts(std::string_view folder, std::string_view kept) {
 Status FileGeneration::syncAll(const std::vector<Draft>& drafts) {
   constexpr std::size_t kThreads = 4;
   std::atomic<std::size_t> next{0};
-  std::atomic<std::size_t> failed{drafts.size()};
-  std::atomic<int> failure{0};
+  std::mutex failing;
+  Status failure;
   const auto syncSome = [&] {
     for (std::size_t index = next++; index < drafts.size(); index = next++) {
       const FileDescriptor file(drafts[index].name, O_RDONLY);
       if (file && synced(file.get())) continue;
-      failure = errno;
-      failed = index;
+      Status failed = cannotWrite(drafts[index].target);
+      const std::scoped_lock lock(failing);
+      if (failure) failure = std::move(failed);
     }
   };
   std::vector<std::jthread> threads;
@@ -432,7 +433,7 @@ Status FileGeneration::syncAll(const std::vector<Draft>& drafts) {
     threads.emplace_back(syncSome);
   syncSome();
   threads.clear();
-  return failed < drafts.size() ? cannotWrite(drafts[failed].target, failure) : Status();
+  return failure;
 }
 
 /// What the writer may hold that the caller has made and it has not yet written.
