@@ -13,6 +13,7 @@
 #include "support/Process.h"
 #include "support/ProjectTest.h"
 #include "support/Spreadsheet.h"
+#include "support/Stick.h"
 
 namespace ravo {
 namespace {
@@ -417,7 +418,7 @@ TEST(CommandLine, AKilledDesignLeavesNoFileCutOffAndTheNextRunNoDraft) {
       EXPECT_TRUE(whole) << entry;
     }
     ASSERT_TRUE(createFolders(folder + "zone-001"));
-    for (const char* draft : {".ravo-abcd1234", "zone-001/.ravo-0123wxyz"})
+    for (const char* draft : {".ravo-abcd1234.draft", "zone-001/.ravo-0123wxyz.draft"})
       ASSERT_TRUE(writeFile(folder + draft, ""));
     ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", folder}).status, 0);
     for (const std::string& entry : allFiles(folder))
@@ -437,19 +438,32 @@ TEST(CommandLine, ABackslashInAPathIsPartOfAName) {
   EXPECT_FALSE(fileExists(folderOf(folderOf(folder)) + "/x/project.json"));
 }
 
-TEST(CommandLine, AFailedWriteOfTheBalancingFilesGivesStatusTwoAndItsReason) {
-  // The balancing files pass through the temporary folder, here one that is full after a few of them.
-  const std::string temporary = scratchFolder();
-  const std::string folder = scratchFolder();
-  const ProcessResult result = runProgram(
-      {"unshare", "-rm", "sh", "-c",
-       formatText(
-           "mount -t tmpfs -o size=24k none '%s' || exit 99; TMPDIR='%s' '%sravo-cli' design '%s' -o '%s'",
-           temporary, temporary, programFolder(), examplePath(kHouse), folder)});
+/// Runs the shell script in a mount namespace of its own, with the arguments as $1, $2 and so on; the script
+/// ends with status 99 where it could not mount what it needs.
+ProcessResult runInOwnMounts(const std::string& script, const std::vector<std::string>& arguments) {
+  std::vector<std::string> command{"unshare", "-rm", "sh", "-c", script, "sh"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return runProgram(command);
+}
+
+TEST(CommandLine, AFullDiskLeavesThePreviousResultsWholeAndSaysWhy) {
+  // The house is written on a small tmpfs, which is then filled up but for room for part of the next run.
+  const std::string disk = scratchFolder();
+  const std::string kept = scratchFolder();
+  const ProcessResult result = runInOwnMounts(
+      R"(mount -t tmpfs -o size=1m none "$1" || exit 99; "$2" design "$3" -o "$1/out" >/dev/null || exit 98
+         dd if=/dev/zero of="$1/filler" bs=4k 2>/dev/null; truncate -s -160k "$1/filler"
+         "$2" design "$4" -o "$1/out"; status=$?; cp -a "$1/out/." "$5"; exit $status)",
+      {disk, programFolder() + "ravo-cli", examplePath(kHouse), examplePath("mehrfamilienhaus.json"), kept});
   if (result.status == 99) GTEST_SKIP() << "no tmpfs can be mounted here: " << result.errors;
   EXPECT_EQ(result.status, 2);
-  EXPECT_THAT(result.errors, AllOf(HasSubstr(".csv"), HasSubstr("No space left on device")));
-  EXPECT_THAT(result.output, Not(HasSubstr("Zuluft")));
+  EXPECT_THAT(result.errors, AllOf(HasSubstr(disk + "/out/"), HasSubstr("No space left on device")));
+  EXPECT_THAT(result.output, Not(HasSubstr("zone-00")));
+
+  const std::string house = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", house}).status, 0);
+  EXPECT_EQ(allFiles(kept).size(), allFiles(house).size());
+  expectSameFiles(house, kept);
 }
 
 TEST(CommandLine, AFolderShowsOnlyTheResultsOfTheLastRun) {
@@ -475,6 +489,141 @@ TEST(CommandLine, AFolderShowsOnlyTheResultsOfTheLastRun) {
   EXPECT_EQ(fileContent(folder + "zone-001/notes.txt"), "mine");
   EXPECT_EQ(fileContent(folder + "project.json"), before);
 }
+
+/// The names of the files in the folder and below it, hidden ones too.
+std::vector<std::string> allNames(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const std::string& file : allFiles(folder)) names.push_back(file.substr(folder.size()));
+  return names;
+}
+
+TEST(CommandLine, TheCleanUpRemovesOnlyItsOwnDraftsAndNeverTheInput) {
+  // The first is named as the drafts of earlier versions were.
+  for (const char* name : {".ravo-myprojec", ".ravo-myprojec.draft"}) {
+    const std::string folder = scratchFolder();
+    ASSERT_TRUE(writeFile(folder + name, fileContent(examplePath(kHouse))));
+    EXPECT_EQ(runCli({"design", folder + name, "-o", folder}).status, 0) << name;
+    EXPECT_TRUE(fileExists(folder + name)) << name;
+
+    ASSERT_TRUE(writeFile(folder + "zone-001/" + name, fileContent(folder + "project.json")));
+    runCli({"calculate", folder + "zone-001/" + name, "-o", folder});
+    EXPECT_TRUE(fileExists(folder + "zone-001/" + name)) << name;
+  }
+}
+
+TEST(CommandLine, APrintFolderShowsOnlyThePrintsOfTheLastProjectAndNoDraft) {
+  const std::string designed = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", designed}).status, 0);
+  const std::string prints = scratchFolder();
+  ASSERT_EQ(runCli({"print", designed + "project.json", "-o", prints}).status, 0);
+  // What a kill between a draft's link and its rename leaves, and a file of the user's.
+  ASSERT_TRUE(writeFile(prints + ".ravo-abcd1234.draft", "%PDF"));
+  ASSERT_TRUE(writeFile(prints + "notes.txt", "mine"));
+
+  // The apartment has no design: its prints are written, and the status says that it had nothing to print.
+  const ProcessResult apartment = runCli({"print", examplePath("apartment.json"), "-o", prints});
+  ASSERT_EQ(apartment.status, 3) << apartment.errors;
+  const std::string fresh = scratchFolder();
+  ASSERT_EQ(runCli({"print", examplePath("apartment.json"), "-o", fresh}).status, 3);
+  std::vector<std::string> expected = allNames(fresh);
+  expected.push_back("notes.txt");
+  std::ranges::sort(expected);
+  EXPECT_EQ(allNames(prints), expected);
+  EXPECT_LT(expected.size(), 6U);
+}
+
+TEST(CommandLine, ARunRemovesTheTemporaryFoldersOfKilledRunsOnly) {
+  const std::string temporary = scratchFolder();
+  const std::string sets = scratchFolder() + "sets.xlsx";
+  const ProcessResult result = runProgram(
+      {"sh", "-c",
+       R"(cd "$1" && mkdir ravo-run-killed ravo-run-living ravo-run-younger ravo-run-linked.x other &&
+          touch ravo-run-killed/workbook.xlsx && ln -s other ravo-run-linked &&
+          touch -d "1 hour ago" ravo-run-killed ravo-run-living ravo-run-linked other &&
+          flock ravo-run-living sleep 5 & sleep 0.5
+          TMPDIR="$1" "$2" export-sets "$3" || exit 1
+          ls "$1")",
+       "sh", temporary, programFolder() + "ravo-cli", sets});
+  ASSERT_EQ(result.status, 0) << result.errors;
+  // A living run holds a lock on its folder; a young folder may not be locked yet.
+  EXPECT_THAT(split(trim(result.output), '\n'), ElementsAre("other", "ravo-run-linked", "ravo-run-linked.x",
+                                                            "ravo-run-living", "ravo-run-younger"));
+}
+
+TEST(CommandLine, AnOutputFolderThatCannotBeMadeIsRefusedWithWhatIsWrong) {
+  const std::string folder = scratchFolder();
+  link(folder + "nowhere", folder + "dangling");
+  ASSERT_TRUE(writeFile(folder + "file", "mine"));
+  const struct {
+    std::string output;
+    std::string said;
+  } cases[] = {
+      {folder + "dangling", "Verweis auf " + folder + "nowhere, das es nicht gibt"},
+      {"", "Es ist kein Ordner angegeben."},
+      {folder + "file", folder + "file kann nicht geschrieben werden: Not a directory"},
+  };
+  for (const auto& [output, said] : cases) {
+    for (const char* command : {"design", "print"}) {
+      const ProcessResult result = runCli({command, examplePath(kHouse), "-o", output});
+      EXPECT_EQ(result.status, 2) << command << ' ' << output;
+      EXPECT_THAT(result.errors, HasSubstr(said)) << command;
+    }
+  }
+}
+
+TEST(CommandLine, WritesWithoutProc) {
+  // Files without a name are linked through /proc, which a container may lack.
+  const std::string folder = scratchFolder();
+  const ProcessResult result = runInOwnMounts(
+      R"(mount -t tmpfs none /proc || exit 99; RAVO_DATA="$3" "$1" design "$2" -o "$4" &&
+         RAVO_DATA="$3" "$1" export-sets "$4/sets.xlsx")",
+      {programFolder() + "ravo-cli", examplePath(kHouse), dataFolder(), folder});
+  if (result.status == 99) GTEST_SKIP() << "/proc cannot be covered here: " << result.errors;
+  EXPECT_EQ(result.status, 0) << result.errors;
+  EXPECT_TRUE(fileExists(folder + "zone-001/plan.svg"));
+  EXPECT_TRUE(fileExists(folder + "sets.xlsx"));
+}
+
+class OnAStick : public ::testing::TestWithParam<MountedStick::Kind> {};
+
+TEST_P(OnAStick, DesignPrintAndExportWrite) {
+  const MountedStick stick(GetParam());
+  if (stick.folder().empty()) GTEST_SKIP() << "no such file system can be mounted here: " << stick.reason();
+  const std::string out = stick.folder() + "out/";
+  const std::string onDisk = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", onDisk}).status, 0);
+  // The second run replaces every file of the first.
+  for (int run = 0; run < 2; ++run) {
+    const ProcessResult design = runCli({"design", examplePath(kHouse), "-o", out});
+    ASSERT_EQ(design.status, 0) << design.errors;
+  }
+  // fusefat itself at times leaves an entry with a short name such as "~18" when a rename replaces a file.
+  for (const std::string& name : allNames(onDisk))
+    EXPECT_EQ(fileContent(out + name), fileContent(onDisk + name)) << name;
+
+  const ProcessResult print = runCli({"print", out + "project.json", "-o", stick.folder() + "prints"});
+  if (GetParam() == MountedStick::Kind::Fat) {
+    // fusefat takes no name beyond ASCII, as "Luftmengenpläne.pdf": such a failure leaves no print.
+    EXPECT_THAT(print.errors, HasSubstr("pläne.pdf kann nicht geschrieben werden"));
+    EXPECT_THAT(allFiles(stick.folder() + "prints"), ::testing::IsEmpty());
+  } else {
+    EXPECT_EQ(print.status, 0) << print.errors;
+    EXPECT_EQ(listFiles(stick.folder() + "prints").size(), 6U);
+  }
+
+  const std::string sets = stick.folder() + "sets.xlsx";
+  const ProcessResult exported = runCli({"export-sets", sets});
+  EXPECT_EQ(exported.status, 0) << exported.errors;
+  EXPECT_THAT(readSpreadsheet(sets), Not(::testing::IsEmpty()));
+  EXPECT_EQ(runCli({"export-sets", sets}).status, 2);
+  EXPECT_THAT(allNames(stick.folder()), Not(::testing::Contains(::testing::HasSubstr(".ravo-"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(FatAndExfat, OnAStick,
+                         ::testing::Values(MountedStick::Kind::Fat, MountedStick::Kind::Exfat),
+                         [](const auto& info) {
+                           return info.param == MountedStick::Kind::Fat ? "Fat" : "Exfat";
+                         });
 
 TEST(CommandLine, SaysEachThingOnceOnOneLineInTheWordsOfTheReport) {
   const std::string folder = scratchFolder();

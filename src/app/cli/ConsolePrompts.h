@@ -20,14 +20,15 @@ class ConsolePrompts : public Prompts {
     std::string line = withoutControlCharacters(oneLine(text));
     if (shown_.insert(line).second) Prompts::showMessage(line, kind);
   }
-  void openFile(std::string_view path, WhenUnopened /*whenUnopened*/) override {
-    if (onOpenFile) onOpenFile(path);
+  bool takeFile(std::string_view name, std::string_view content) override {
+    if (onTakeFile) onTakeFile(name, content);
+    return static_cast<bool>(onTakeFile);
   }
 
   bool sawFailure() const { return sawFailure_; }
 
-  /// Gets the files that the module writes for the user to see.
-  std::function<void(std::string_view path)> onOpenFile;
+  /// Gets the files that the module makes for the user to see, while it is set.
+  std::function<void(std::string_view name, std::string_view content)> onTakeFile;
   /// Takes over the reports of failures from the standard error, while it is set.
   std::function<void(std::string_view text)> onFailure;
 

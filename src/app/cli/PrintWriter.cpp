@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <iostream>
+#include <set>
 
 #include "platform/common/Files.h"
 #include "platform/common/Format.h"
@@ -11,23 +12,31 @@
 namespace ravo {
 namespace {
 
-Status writePrint(const CAusgabeItem& item, const std::string& folder, const std::string& input) {
-  if (!item.fill()) {
-    std::cout << formatText(tr("%s: nicht druckbar"), item.caption) << '\n';
-    return {};
-  }
-  const std::string name = safeFileName(item.caption) + ".pdf";
-  const std::string path = joinPath(folder, name);
+std::string printFileName(const CAusgabeItem& item) { return safeFileName(item.caption) + ".pdf"; }
+
+Status addPrint(const CAusgabeItem& item, const std::string& path, const std::string& input,
+                FileGeneration& files) {
   if (isSameFile(path, input)) return Status::failure(formatText(tr("%s wird nicht überschrieben."), input));
-  Status status = item.engine->writePdf(path);
-  if (status) std::cout << name << '\n';
-  return status;
+  std::string pdf;
+  if (Status status = item.engine->makePdf(pdf); !status) return status;
+  return files.add(path, std::move(pdf));
+}
+
+/// Removes the files of these names that the folder holds, but never the input.
+void removePrints(const std::string& folder, const std::set<std::string>& names, const std::string& input) {
+  bool removed = false;
+  for (const std::string& name : names) {
+    const std::string path = joinPath(folder, name);
+    if (!isSameFile(path, input) && removeFile(path)) removed = true;
+  }
+  if (removed) syncFolder(folder);
 }
 
 }  // namespace
 
 Status writePrints(const std::string& folder, const std::string& input) {
   if (Status status = createFolders(folder); !status) return status;
+  removeLeftDrafts(folder, input);
 
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("XDG_RUNTIME_DIR", tempFolder().c_str());
@@ -39,11 +48,35 @@ Status writePrints(const std::string& folder, const std::string& input) {
   const QApplication application(count, &arguments);
 
   definiereDruckausgaben();
+  FileGeneration files;
+  std::string lines;
+  std::set<std::string> printed;
+  std::set<std::string> unprintable;
   for (const CAusgabeItem* group : rkGetAusgaben()) {
     for (const CAusgabeItem& item : group->items) {
-      if (Status status = writePrint(item, folder, input); !status) return status;
+      const std::string name = printFileName(item);
+      if (!item.fill()) {
+        lines += formatText(tr("%s: nicht druckbar"), item.caption) + '\n';
+        unprintable.insert(name);
+        continue;
+      }
+      if (Status status = addPrint(item, joinPath(folder, name), input, files); !status) return status;
+      lines += name + '\n';
+      printed.insert(name);
     }
   }
+  if (Status status = files.commit(); !status) {
+    // Where the renames were cut off, neither project's prints are left whole.
+    if (files.changedTargets()) {
+      removePrints(folder, printed, input);
+      removePrints(folder, unprintable, input);
+    }
+    return status;
+  }
+  // A print that this project does not have must not show another project's.
+  std::erase_if(unprintable, [&](const std::string& name) { return printed.contains(name); });
+  removePrints(folder, unprintable, input);
+  std::cout << lines;
   return {};
 }
 

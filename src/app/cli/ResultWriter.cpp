@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
 
 #include "platform/common/Files.h"
 #include "platform/common/Format.h"
@@ -27,6 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kProjectFile = "project.json";
+constexpr std::string_view kMessagesFile = "messages.txt";
+constexpr std::string_view kPartsListFile = "parts-list.csv";
 constexpr std::string_view kZonePrefix = "zone-";
 /// Tells spreadsheets that a CSV file is UTF-8.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -144,26 +147,33 @@ Status ResultWriter::write() {
         formatText(tr("%s würde überschrieben; bitte einen anderen Ordner wählen."), input_));
   }
   // Drafts that a killed run left are RAVO's own, but only in its folders, not behind a link.
-  removeLeftDrafts(folder_);
+  removeLeftDrafts(folder_, input_);
   for (const fs::path& zone : zoneFolders(folder_)) {
     std::error_code ignored;
-    if (fs::symlink_status(zone, ignored).type() == fs::file_type::directory) removeLeftDrafts(zone.string());
+    if (fs::symlink_status(zone, ignored).type() == fs::file_type::directory)
+      removeLeftDrafts(zone.string(), input_);
     if (Status status = checkEarlierZoneFolder(zone); !status) return status;
   }
   if (Status status = createFolders(folder_); !status) return status;
 
-  put("messages.txt", messagesText());
+  put(std::string(kMessagesFile), messagesText());
   int number = 0;
   for (CProElement* zone : sammleLueftungszonen()) {
     writeZone(*zone, formatText("%s%03d", kZonePrefix, ++number));
   }
-  put("parts-list.csv", std::string(kByteOrderMark) + partsListCsv(summarise(rkBuildPartsList())));
+  put(std::string(kPartsListFile), std::string(kByteOrderMark) + partsListCsv(summarise(rkBuildPartsList())));
   if (Status fits = rkCheckProjectFitsItsFile(); fits) {
     put(std::string(kProjectFile), rkProjectText());
   } else {
     note(fits);
   }
-  if (status_) removeEarlierResults();
+  if (status_) note(generation_.commit());
+  if (status_) {
+    removeEarlierResults();
+    std::cout << lines_;
+  } else {
+    removeResultsOfFailedRun();
+  }
   return status_;
 }
 
@@ -171,11 +181,12 @@ void ResultWriter::writeZone(CProElement& zone, const std::string& subfolder) {
   const CLZentralgeraet* unit = getZentralgeraetDerZone(&zone);
   CRAVOZentralgeraetSettingsElex* settings = getZentralgeraetSettings(&zone, Uebernahme::Ausfuehren);
   if (!unit || !settings) {
-    std::cout << withoutControlCharacters(
-                     oneLine(formatText(tr("%s: nicht ausgelegt"), zone.getDisplayName())))
-              << '\n';
+    lines_ +=
+        withoutControlCharacters(oneLine(formatText(tr("%s: nicht ausgelegt"), zone.getDisplayName()))) +
+        '\n';
     return;
   }
+  if (!status_) return;
   if (Status status = createSubfolder(folder_, subfolder); !status) {
     note(status);
     return;
@@ -184,19 +195,20 @@ void ResultWriter::writeZone(CProElement& zone, const std::string& subfolder) {
   const Status before = status_;
   status_ = {};
   {
-    // All zones write their balancing files under the same names, so each is fetched as it is shown.
-    const ScopedValue collecting(prompts_.onOpenFile, [&](std::string_view path) {
-      std::string content;
-      note(readFile(path, content));
-      put(joinPath(subfolder, fileNameOf(path)), content);
+    // All zones make their balancing files under the same names, so each goes into its zone's folder. A stage
+    // may be made again; only its last state is written.
+    std::map<std::string, std::string, std::less<>> balancing;
+    const ScopedValue collecting(prompts_.onTakeFile, [&](std::string_view name, std::string_view content) {
+      balancing.insert_or_assign(std::string(name), std::string(content));
     });
     const ScopedValue failing(prompts_.onFailure,
                               [&](std::string_view text) { note(Status::failure(std::string(text))); });
     settings->berechneDruckverlusteUndAbgleich(/*csv=*/true);
+    for (auto& [name, content] : balancing) put(joinPath(subfolder, name), std::move(content));
   }
   put(joinPath(subfolder, "report.txt"), reportText(zone));
   put(joinPath(subfolder, "plan.svg"), planText(zone));
-  if (status_) std::cout << subfolder << "  " << summaryLine(zone, *unit, *settings) << '\n';
+  if (status_) lines_ += subfolder + "  " + summaryLine(zone, *unit, *settings) + '\n';
   if (!before) status_ = before;
 }
 
@@ -214,14 +226,38 @@ void ResultWriter::removeEarlierResults() const {
       }
     }
     for (const fs::path& file : earlier) fs::remove(file, error);
-    if (fs::is_empty(zone, error)) fs::remove(zone, error);
+    if (fs::is_empty(zone, error) && fs::remove(zone, error)) {
+      syncFolder(folder_);
+    } else if (!earlier.empty()) {
+      syncFolder(zone.string());
+    }
   }
 }
 
-void ResultWriter::put(const std::string& name, std::string_view content) {
+void ResultWriter::removeResultsOfFailedRun() {
+  // Before the renames the previous results are untouched, and only the zone folders that this run made go
+  // again. Where the renames were cut off, neither run's results are whole, and all go.
+  if (!generation_.changedTargets()) {
+    for (const fs::path& zone : zoneFolders(folder_)) {
+      std::error_code error;
+      if (fs::is_empty(zone, error)) fs::remove(zone, error);
+    }
+    return;
+  }
+  written_.clear();
+  for (const std::string_view name : {kProjectFile, kMessagesFile, kPartsListFile}) {
+    const std::string path = joinPath(folder_, name);
+    if (!isSameFile(path, input_)) removeFile(path);
+  }
+  syncFolder(folder_);
+  removeEarlierResults();
+}
+
+void ResultWriter::put(const std::string& name, std::string content) {
+  if (!status_) return;
   const std::string path = joinPath(folder_, name);
   note(isSameFile(path, input_) ? Status::failure(formatText(tr("%s wird nicht überschrieben."), input_))
-                                : writeFile(path, content));
+                                : generation_.add(path, std::move(content)));
   written_.insert(name);
 }
 

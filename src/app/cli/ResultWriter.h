@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/cli/ConsolePrompts.h"
+#include "platform/common/Files.h"
 #include "platform/common/Status.h"
 #include "platform/host/ProType.h"
 
@@ -17,17 +18,22 @@ class ResultWriter {
   ResultWriter(std::string folder, std::string input, ConsolePrompts& prompts)
       : folder_(std::move(folder)), input_(std::move(input)), prompts_(prompts) {}
 
-  /// Writes all it can, and gives the first failure.
+  /// Writes every result as one generation, and gives the first failure. After a failure the folder holds the
+  /// results of the run before whole, or, where the failure came while the files were renamed, none.
   Status write();
 
  private:
   void writeZone(CProElement& zone, const std::string& subfolder);
-  void put(const std::string& name, std::string_view content);
+  void put(const std::string& name, std::string content);
   void note(const Status& status);
   /// Removes what an earlier run wrote into the zone folders and this one did not.
   void removeEarlierResults() const;
+  void removeResultsOfFailedRun();
 
+  FileGeneration generation_;
   std::set<std::string> written_;
+  /// One line per zone, shown once the results are on the disk.
+  std::string lines_;
   std::string folder_;
   std::string input_;
   ConsolePrompts& prompts_;

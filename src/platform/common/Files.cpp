@@ -4,13 +4,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/file.h>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
+#include <set>
 #include <system_error>
+#include <thread>
 
 #include "platform/common/Format.h"
 #include "platform/common/Text.h"
@@ -23,12 +31,37 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kNewFolderMode = 0777;
-/// Names a draft between its link into the folder and its rename; short, so that a target's name may be as
-/// long as the system allows.
+/// Names a draft that the file system sees: ".ravo-", eight letters or digits, ".draft". Short, so that a
+/// target's name may be as long as the system allows, and of a form that no result and no project has.
 constexpr std::string_view kDraftPrefix = ".ravo-";
+constexpr std::string_view kDraftEnding = ".draft";
 constexpr int kDraftNameLetters = 8;
 constexpr std::string_view kDraftLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kLargestFile = std::size_t{1} << 29;
+
+bool isDraftName(std::string_view name) {
+  return name.size() == kDraftPrefix.size() + kDraftNameLetters + kDraftEnding.size() &&
+         name.starts_with(kDraftPrefix) && name.ends_with(kDraftEnding) &&
+         name.substr(kDraftPrefix.size(), kDraftNameLetters).find_first_not_of(kDraftLetters) ==
+             std::string_view::npos;
+}
+
+/// What FAT, exFAT and network shares answer for a call that they lack: a file without a name, a second
+/// name for a file, a mode, a rename that refuses to replace.
+bool isMissingCall(int error) {
+  return error == EOPNOTSUPP || error == ENOSYS || error == EINVAL || error == EPERM || error == EISDIR;
+}
+
+/// A file without a name is linked into its folder through /proc, which a container may lack.
+bool canLinkUnnamedFiles() {
+  static const bool present = ::access("/proc/self/fd", X_OK) == 0;
+  return present;
+}
+
+/// A file system that cannot sync a file gives no more than its own promise; that is no failed write.
+bool synced(int descriptor) {
+  return ::fsync(descriptor) == 0 || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
+}
 
 class FileDescriptor {
  public:
@@ -47,20 +80,48 @@ class FileDescriptor {
   int descriptor_;
 };
 
+/// Unlike the folders of earlier versions, which hold no lock and are left alone.
+constexpr std::string_view kTempFolderPrefix = "ravo-run-";
+constexpr std::size_t kTempFolderLetters = 6;
+/// A folder younger than this may belong to a process that has made it and not yet locked it.
+constexpr auto kTempFolderGrace = std::chrono::minutes(1);
+
+/// Whether the folder, named as a temporary folder of this program, belongs to no running process: each
+/// process holds a lock on its own folder until it ends, also by a kill.
+bool isOrphanedTempFolder(const fs::path& folder) {
+  const std::string name = folder.filename().string();
+  if (name.size() != kTempFolderPrefix.size() + kTempFolderLetters || !name.starts_with(kTempFolderPrefix))
+    return false;
+  struct stat status {};
+  if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid())
+    return false;
+  const auto changed = std::chrono::system_clock::from_time_t(status.st_mtime);
+  if (std::chrono::system_clock::now() - changed < kTempFolderGrace) return false;
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool unlocked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+  ::close(descriptor);
+  return unlocked;
+}
+
 class TempFolder {
  public:
   TempFolder() {
     std::error_code error;
     for (const fs::path& parent : {fs::temp_directory_path(error), fs::path("/tmp")}) {
-      std::string name = (parent / "ravo-XXXXXX").string();
+      std::string name = (parent / kTempFolderPrefix).string() + std::string(kTempFolderLetters, 'X');
       if (parent.empty() || !::mkdtemp(name.data())) continue;
       path_ = name + '/';
+      lock_ = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (lock_ >= 0) ::flock(lock_, LOCK_EX | LOCK_NB);
+      removeOrphans(parent);
       return;
     }
   }
   ~TempFolder() {
     std::error_code ignored;
     if (!path_.empty() && ::getpid() == owner_) fs::remove_all(path_, ignored);
+    if (lock_ >= 0) ::close(lock_);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
@@ -69,7 +130,18 @@ class TempFolder {
   std::string path() const { return path_.empty() ? "/dev/null/" : path_; }
 
  private:
+  /// The folders of runs that were killed.
+  static void removeOrphans(const fs::path& parent) {
+    std::vector<fs::path> orphans;
+    std::error_code error;
+    for (fs::directory_iterator entry(parent, error), end; !error && entry != end; entry.increment(error)) {
+      if (isOrphanedTempFolder(entry->path())) orphans.push_back(entry->path());
+    }
+    for (const fs::path& orphan : orphans) fs::remove_all(orphan, error);
+  }
+
   std::string path_;
+  int lock_ = -1;
   pid_t owner_ = ::getpid();
 };
 
@@ -84,16 +156,64 @@ Status cannotWrite(std::string_view path, int error = errno) {
 }
 
 enum class Placement { Replace, OnlyNew };
+enum class Naming { Unnamed, Named };
 
-/// A file without a name in the folder of its target until its content is whole and synced: a write that is
-/// cut off, also by a kill, leaves nothing behind. Where the file system cannot make a file without a name,
-/// the draft has a short hidden name from the start.
+/// Tries short random draft names in the folder until `take` succeeds with one that is not yet used.
+template <class Take>
+std::string takeFreeDraftName(const fs::path& folder, Take take) {
+  static std::mt19937 random{std::random_device()()};
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::string name(kDraftPrefix);
+    for (int letter = 0; letter < kDraftNameLetters; ++letter)
+      name += kDraftLetters[random() % kDraftLetters.size()];
+    name += kDraftEnding;
+    std::string path = (folder / name).string();
+    if (take(path)) return path;
+    if (errno != EEXIST) return {};
+  }
+  return {};
+}
+
+bool writeAll(int descriptor, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = ::write(descriptor, content.data(), content.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+/// Gives a named draft the name of a target that must not exist yet; errno says why not. A second name
+/// is the sure way; a rename that refuses to replace the next; where a file system has neither, an empty
+/// file takes the name first, so that nobody else's file is replaced, and a kill may leave it empty.
+bool placeAsNew(const std::string& draft, const std::string& target) {
+  if (::link(draft.c_str(), target.c_str()) == 0) {
+    ::unlink(draft.c_str());
+    return true;
+  }
+  if (!isMissingCall(errno)) return false;
+  if (::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (!isMissingCall(errno)) return false;
+  const int placeholder = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+  if (placeholder < 0) return false;
+  ::close(placeholder);
+  if (::rename(draft.c_str(), target.c_str()) == 0) return true;
+  const int error = errno;
+  ::unlink(target.c_str());
+  errno = error;
+  return false;
+}
+
+/// The content of one file, in the folder of its target, until it is whole and synced. An unnamed draft has
+/// no name until then: a write that is cut off, also by a kill, leaves nothing behind.
 class Draft {
  public:
-  explicit Draft(fs::path folder) : folder_(folder.empty() ? fs::path(".") : std::move(folder)) {
-    descriptor_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
-    if (descriptor_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
-      nameFree([&](const std::string& name) {
+  Draft(fs::path folder, Naming naming) : folder_(folder.empty() ? fs::path(".") : std::move(folder)) {
+    if (naming == Naming::Unnamed) {
+      descriptor_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
+    } else {
+      name_ = takeFreeDraftName(folder_, [&](const std::string& name) {
         descriptor_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
         return descriptor_ >= 0;
       });
@@ -108,76 +228,77 @@ class Draft {
 
   explicit operator bool() const { return descriptor_ >= 0; }
 
+  /// The mode of the file that it replaces is kept where the file system has modes.
   bool fill(std::string_view content, const struct stat* former) const {
-    if (former && ::fchmod(descriptor_, former->st_mode & 07777) != 0) return false;
-    while (!content.empty()) {
-      const ssize_t written = ::write(descriptor_, content.data(), content.size());
-      if (written < 0 && errno != EINTR) return false;
-      if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return ::fsync(descriptor_) == 0;
+    if (former) ::fchmod(descriptor_, former->st_mode & 07777);
+    return writeAll(descriptor_, content) && synced(descriptor_);
   }
 
   /// Gives the draft the target's name; errno says why not.
   bool publish(const std::string& target, Placement placement) {
-    const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
-    const auto linkTo = [&](const std::string& name) {
-      return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
-    };
     if (name_.empty()) {
+      const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+      const auto linkTo = [&](const std::string& name) {
+        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+      };
       if (placement == Placement::OnlyNew) return linkTo(target);
-      if (!nameFree(linkTo)) return false;
+      name_ = takeFreeDraftName(folder_, linkTo);
+      if (name_.empty()) return false;
     }
     const bool placed = placement == Placement::Replace ? ::rename(name_.c_str(), target.c_str()) == 0
-                                                        : ::link(name_.c_str(), target.c_str()) == 0;
-    if (placed && placement == Placement::Replace) name_.clear();
+                                                        : placeAsNew(name_, target);
+    if (placed) name_.clear();
     return placed;
   }
 
  private:
-  /// Tries short random names in the folder until `take` succeeds with one that is not yet used.
-  template <class Take>
-  bool nameFree(Take take) {
-    static std::mt19937 random{std::random_device()()};
-    constexpr int kAttempts = 100;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-      std::string name(kDraftPrefix);
-      for (int letter = 0; letter < kDraftNameLetters; ++letter)
-        name += kDraftLetters[random() % kDraftLetters.size()];
-      const std::string path = (folder_ / name).string();
-      if (take(path)) {
-        name_ = path;
-        return true;
-      }
-      if (errno != EEXIST) return false;
-    }
-    return false;
-  }
-
   fs::path folder_;
   int descriptor_ = -1;
   std::string name_;
 };
 
+/// What a target at the path allows: `former` is the file that will be replaced, if any.
+Status checkTarget(const std::string& target, Placement placement, std::string_view shown,
+                   std::optional<struct stat>& former) {
+  struct stat existing {};
+  if (placement != Placement::Replace || ::lstat(target.c_str(), &existing) != 0) return {};
+  if (!S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) {
+    return cannotWrite(shown, S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
+  }
+  if (S_ISREG(existing.st_mode)) {
+    if (::access(target.c_str(), W_OK) != 0) return cannotWrite(shown);
+    former = existing;
+  }
+  return {};
+}
+
+/// Gives 0, or the error that stopped the write.
+int writeDraft(const std::string& target, std::string_view content, Placement placement,
+               const struct stat* former, Naming naming) {
+  const fs::path folder = fs::path(target).parent_path();
+  {
+    Draft draft(folder, naming);
+    if (!draft || !draft.fill(content, former) || !draft.publish(target, placement))
+      return errno != 0 ? errno : EIO;
+  }
+  syncFolder(folder.string());
+  return 0;
+}
+
 /// `shown` is the path as the caller named it, for the message.
 Status writeWhole(const std::string& target, std::string_view content, Placement placement,
                   std::string_view shown = {}) {
   if (shown.empty()) shown = target;
-  struct stat former {};
-  const bool exists = placement == Placement::Replace && ::lstat(target.c_str(), &former) == 0;
-  if (exists && !S_ISREG(former.st_mode) && !S_ISLNK(former.st_mode)) {
-    return cannotWrite(shown, S_ISDIR(former.st_mode) ? EISDIR : EINVAL);
+  std::optional<struct stat> former;
+  if (Status status = checkTarget(target, placement, shown, former); !status) return status;
+  const struct stat* mode = former ? &*former : nullptr;
+  if (canLinkUnnamedFiles()) {
+    const int error = writeDraft(target, content, placement, mode, Naming::Unnamed);
+    if (error == 0) return {};
+    if (!isMissingCall(error)) return cannotWrite(shown, error);
   }
-  const bool replacing = exists && S_ISREG(former.st_mode);
-  if (replacing && ::access(target.c_str(), W_OK) != 0) return cannotWrite(shown);
-
-  const fs::path folder = fs::path(target).parent_path();
-  Draft draft(folder);
-  if (!draft || !draft.fill(content, replacing ? &former : nullptr) || !draft.publish(target, placement)) {
-    return cannotWrite(shown);
-  }
-  if (const FileDescriptor parent{folder.empty() ? "." : folder.string(), O_RDONLY}) ::fsync(parent.get());
-  return {};
+  const int error = writeDraft(target, content, placement, mode, Naming::Named);
+  return error == 0 ? Status() : cannotWrite(shown, error);
 }
 
 fs::file_type typeOf(const fs::path& path) {
@@ -281,25 +402,156 @@ Status replaceFileSafely(std::string_view path, std::string_view content) {
   return writeWhole(resolved.string(), content, Placement::Replace, path);
 }
 
-void removeLeftDrafts(std::string_view folder) {
-  const auto isDraft = [](const std::string& name) {
-    return name.size() == kDraftPrefix.size() + kDraftNameLetters && name.starts_with(kDraftPrefix) &&
-           name.find_first_not_of(kDraftLetters, kDraftPrefix.size()) == std::string::npos;
-  };
+void removeLeftDrafts(std::string_view folder, std::string_view kept) {
   std::vector<fs::path> drafts;
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     if (entry->is_regular_file(error) && !entry->is_symlink(error) &&
-        isDraft(entry->path().filename().string()))
+        isDraftName(entry->path().filename().string()) &&
+        (kept.empty() || !isSameFile(entry->path().string(), kept)))
       drafts.push_back(entry->path());
   }
   for (const fs::path& draft : drafts) fs::remove(draft, error);
 }
 
+Status FileGeneration::syncAll(const std::vector<Draft>& drafts) {
+  constexpr std::size_t kThreads = 4;
+  std::atomic<std::size_t> next{0};
+  std::mutex failing;
+  Status failure;
+  const auto syncSome = [&] {
+    for (std::size_t index = next++; index < drafts.size(); index = next++) {
+      const FileDescriptor file(drafts[index].name, O_RDONLY);
+      if (file && synced(file.get())) continue;
+      Status failed = cannotWrite(drafts[index].target);
+      const std::scoped_lock lock(failing);
+      if (failure) failure = std::move(failed);
+    }
+  };
+  std::vector<std::jthread> threads;
+  for (std::size_t thread = 1; thread < std::min(kThreads, drafts.size()); ++thread)
+    threads.emplace_back(syncSome);
+  syncSome();
+  threads.clear();
+  return failure;
+}
+
+/// What the writer may hold that the caller has made and it has not yet written.
+constexpr std::size_t kLargestWaiting = std::size_t{64} << 20;
+
+FileGeneration::~FileGeneration() {
+  {
+    const std::scoped_lock lock(mutex_);
+    waiting_.clear();
+    finishing_ = true;
+  }
+  changed_.notify_all();
+  if (writer_.joinable()) writer_.join();
+  for (const Draft& draft : drafts_) ::unlink(draft.name.c_str());
+}
+
+Status FileGeneration::add(std::string_view path, std::string content) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return !failure_ || waitingBytes_ < kLargestWaiting; });
+  if (!failure_) return failure_;
+  waitingBytes_ += content.size();
+  waiting_.push_back({std::string(path), std::move(content)});
+  if (!writer_.joinable()) writer_ = std::thread(&FileGeneration::writeDrafts, this);
+  changed_.notify_all();
+  return {};
+}
+
+void FileGeneration::writeDrafts() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [&] { return finishing_ || !waiting_.empty(); });
+    if (waiting_.empty()) return;
+    const File file = std::move(waiting_.front());
+    waiting_.pop_front();
+    const bool failedBefore = !failure_;
+    lock.unlock();
+    Status status = failedBefore ? Status() : writeDraft(file);
+    lock.lock();
+    waitingBytes_ -= file.content.size();
+    if (failure_ && !status) failure_ = std::move(status);
+    changed_.notify_all();
+  }
+}
+
+Status FileGeneration::finishDrafts() {
+  {
+    const std::scoped_lock lock(mutex_);
+    finishing_ = true;
+  }
+  changed_.notify_all();
+  if (writer_.joinable()) writer_.join();
+  return failure_;
+}
+
+Status FileGeneration::writeDraft(const File& file) {
+  const std::string& target = file.target;
+  std::optional<struct stat> former;
+  if (Status status = checkTarget(target, Placement::Replace, target, former); !status) return status;
+  const fs::path folder = fs::path(target).parent_path();
+  int descriptor = -1;
+  std::string name = takeFreeDraftName(folder.empty() ? fs::path(".") : folder, [&](const std::string& free) {
+    descriptor = ::open(free.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    return descriptor >= 0;
+  });
+  if (name.empty()) return cannotWrite(target);
+  if (const auto earlier = positions_.find(target); earlier != positions_.end()) {
+    Draft& draft = drafts_[earlier->second];
+    ::unlink(draft.name.c_str());
+    draft.name = std::move(name);
+  } else {
+    positions_.emplace(target, drafts_.size());
+    drafts_.push_back({std::move(name), target});
+  }
+  if (former) ::fchmod(descriptor, former->st_mode & 07777);
+  const bool written = writeAll(descriptor, file.content);
+  const int error = errno;
+  // The disk starts writing now, so that the one sync at the end finds little left to do.
+  if (written) ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (::close(descriptor) != 0 || !written) return cannotWrite(target, written ? errno : error);
+  return {};
+}
+
+Status FileGeneration::commit() {
+  if (Status written = finishDrafts(); !written) return written;
+  if (Status synced = syncAll(drafts_); !synced) return synced;
+  Status status;
+  std::set<std::string> folders;
+  std::size_t placed = 0;
+  for (; placed < drafts_.size(); ++placed) {
+    const Draft& draft = drafts_[placed];
+    if (::rename(draft.name.c_str(), draft.target.c_str()) != 0) {
+      status = cannotWrite(draft.target);
+      break;
+    }
+    folders.insert(fs::path(draft.target).parent_path().string());
+    changedTargets_ = true;
+  }
+  drafts_.erase(drafts_.begin(), drafts_.begin() + static_cast<std::ptrdiff_t>(placed));
+  positions_.clear();
+  for (const std::string& folder : folders) syncFolder(folder);
+  return status;
+}
+
 Status createFolders(std::string_view path) {
+  if (path.empty()) return Status::failure(tr("Es ist kein Ordner angegeben."));
   std::error_code error;
   fs::create_directories(std::string(path), error);
-  return error ? cannotWrite(path, error.value()) : Status();
+  if (!error) return {};
+  // The library says "File exists" for a link to nothing and for a file in the folder's place.
+  if (error == std::errc::file_exists) {
+    const fs::path place(path);
+    if (fs::is_symlink(fs::symlink_status(place, error))) {
+      return Status::failure(formatText(tr("%s ist ein Verweis auf %s, das es nicht gibt."), path,
+                                        fs::read_symlink(place, error).string()));
+    }
+    return cannotWrite(path, ENOTDIR);
+  }
+  return cannotWrite(path, error.value());
 }
 
 Status createSubfolder(std::string_view folder, std::string_view name) {
@@ -313,6 +565,14 @@ Status createSubfolder(std::string_view folder, std::string_view name) {
         formatText(tr("%s ist ein Verweis an einen anderen Ort; dorthin wird nicht geschrieben."), path));
   }
   return S_ISDIR(existing.st_mode) ? Status() : cannotWrite(path, ENOTDIR);
+}
+
+void syncFolder(std::string_view folder) {
+  const std::string path = folder.empty() ? std::string(".") : std::string(folder);
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
 }
 
 bool removeFile(std::string_view path) {

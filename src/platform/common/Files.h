@@ -1,7 +1,12 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/common/Status.h"
@@ -35,18 +40,73 @@ std::vector<std::string> listFolders(std::string_view folder);
 Status readFile(std::string_view path, std::string& content);
 /// Writes a file without a name in the path's folder, syncs it and renames it to the path: whatever happens,
 /// even a kill, the path holds the old or the new content, and nothing else is left behind. A link at the
-/// path is replaced, not followed.
+/// path is replaced, not followed. Where the file system has no files without a name (FAT, exFAT, many
+/// network shares), the draft is named from the start, and a kill may leave it until the next run.
 Status writeFile(std::string_view path, std::string_view content);
 /// The same for a path that must not exist yet, also not as a link.
 Status writeNewFile(std::string_view path, std::string_view content);
 /// The same for a file that the user has chosen: a link there is followed, and the file it names replaced.
 Status replaceFileSafely(std::string_view path, std::string_view content);
-/// Removes what writes that were killed while they renamed left in the folder.
-void removeLeftDrafts(std::string_view folder);
+/// Removes the drafts that killed writes left in the folder; `kept` (the input of a run) stays whatever its
+/// name.
+void removeLeftDrafts(std::string_view folder, std::string_view kept = {});
+
+/// The files of one run, made durable together. Each is written whole as a named draft beside its target;
+/// `commit` syncs all drafts in one pass and only then renames each onto its target and syncs their folders.
+/// Until then no target changes, and the drafts of a generation that is not committed are removed with it.
+/// A link at a target is replaced, not followed.
+class FileGeneration {
+ public:
+  FileGeneration() = default;
+  ~FileGeneration();
+  FileGeneration(const FileGeneration&) = delete;
+  FileGeneration& operator=(const FileGeneration&) = delete;
+
+  /// Hands the file to a thread of the generation's own, which writes its draft while the caller makes the
+  /// next; a failure comes back from a later `add` or from `commit`. A path given again is written once, with
+  /// the last content.
+  Status add(std::string_view path, std::string content);
+  /// A failure while renaming leaves the targets before it new and those after it as they were.
+  Status commit();
+  /// Whether `commit` has renamed a draft onto its target.
+  bool changedTargets() const { return changedTargets_; }
+
+ private:
+  struct Draft {
+    std::string name;
+    std::string target;
+  };
+  struct File {
+    std::string target;
+    std::string content;
+  };
+
+  void writeDrafts();
+  Status writeDraft(const File& file);
+  /// Waits until every file that was handed over has its draft, or one has failed.
+  Status finishDrafts();
+  /// Syncs the drafts in a few threads at once: the file system then commits its journal for many together.
+  static Status syncAll(const std::vector<Draft>& drafts);
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<File> waiting_;
+  std::size_t waitingBytes_ = 0;
+  bool finishing_ = false;
+  Status failure_;
+  std::thread writer_;
+  // Only the writer touches these until it has finished.
+  std::vector<Draft> drafts_;
+  std::map<std::string, std::size_t, std::less<>> positions_;
+  bool changedTargets_ = false;
+};
+
 Status createFolders(std::string_view path);
 /// Makes the folder inside `folder`, or takes the one that is there; refuses a link and anything else.
 Status createSubfolder(std::string_view folder, std::string_view name);
 bool removeFile(std::string_view path);
+/// Makes what was renamed or removed in the folder durable.
+void syncFolder(std::string_view folder);
 
 // Each of these folders ends with a separator.
 

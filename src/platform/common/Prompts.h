@@ -26,6 +26,9 @@ class Prompts {
   virtual ModifierKeys modifierKeys() const { return {}; }
   /// Shows a file in the program that the user has chosen for its kind.
   virtual void openFile(std::string_view /*path*/, WhenUnopened /*whenUnopened*/) {}
+  /// Takes a file that is made for the user to see, before it is written anywhere; false leaves the caller to
+  /// write it and show it with `openFile`.
+  virtual bool takeFile(std::string_view /*name*/, std::string_view /*content*/) { return false; }
 };
 
 Prompts& prompts();

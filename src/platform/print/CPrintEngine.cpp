@@ -104,7 +104,7 @@ Status CPrintEngine::print(QPagedPaintDevice& device, PdfPictures* pdf) const {
   return painter.end() ? Status() : failed;
 }
 
-Status CPrintEngine::makePdf(QByteArray& pdf, PdfPictures* pictures) const {
+Status CPrintEngine::paintPdf(QByteArray& pdf, PdfPictures* pictures) const {
   QBuffer buffer(&pdf);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter writer(&buffer);
@@ -113,17 +113,24 @@ Status CPrintEngine::makePdf(QByteArray& pdf, PdfPictures* pictures) const {
   return print(writer, pictures);
 }
 
-Status CPrintEngine::writePdf(std::string_view path) const {
+Status CPrintEngine::makePdf(std::string& content) const {
   // Qt does not report a full disk, so the file is made in memory.
   QByteArray painted;
   PdfPictures pictures;
-  if (Status status = makePdf(painted, &pictures); !status) return status;
+  if (Status status = paintPdf(painted, &pictures); !status) return status;
   std::optional<QByteArray> file = pictures.embed(painted);
   // Should Qt have written a stand-in otherwise than expected, the pictures themselves are painted.
   if (!file) {
-    if (Status status = makePdf(file.emplace(), nullptr); !status) return status;
+    if (Status status = paintPdf(file.emplace(), nullptr); !status) return status;
   }
-  return writeFile(path, {file->constData(), static_cast<std::size_t>(file->size())});
+  content.assign(file->constData(), static_cast<std::size_t>(file->size()));
+  return {};
+}
+
+Status CPrintEngine::writePdf(std::string_view path) const {
+  std::string pdf;
+  if (Status status = makePdf(pdf); !status) return status;
+  return writeFile(path, pdf);
 }
 
 }  // namespace ravo

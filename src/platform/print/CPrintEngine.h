@@ -37,10 +37,13 @@ class CPrintEngine {
   /// Prints the pages of the device's range, scaled to its paper.
   Status print(QPagedPaintDevice& device) const;
   Status writePdf(std::string_view path) const;
+  /// The PDF file that `writePdf` writes.
+  Status makePdf(std::string& content) const;
 
  private:
   Status print(QPagedPaintDevice& device, PdfPictures* pdf) const;
-  Status makePdf(QByteArray& pdf, PdfPictures* pictures) const;
+  /// The PDF as Qt paints it; with `pictures`, each picture file is a stand-in to be replaced by its own bytes.
+  Status paintPdf(QByteArray& pdf, PdfPictures* pictures) const;
   /// Nothing without a layout or data.
   std::optional<FilledLayout> fill() const;
 

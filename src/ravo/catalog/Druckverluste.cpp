@@ -49,15 +49,13 @@ int methodeIn(const Zeile& zeile, Seite seite) {
   return zeile.ganzzahl(seite == Seite::Zuluft ? MethodeSpalte::Zuluft : MethodeSpalte::Abluft);
 }
 
-/// No article of a ventilation system loses more either way. A catalog value beyond it, met by the
-/// calculation, would grow the sums of losses past any finite figure.
-double begrenzterVerlust(double verlust) {
-  return std::isnan(verlust) ? 0.0 : std::clamp(verlust, -Limits::kPressurePa, Limits::kPressurePa);
-}
+/// A loss is the formula's, however large: the design's checks report a design that far off. A formula that
+/// gives no finite number (a division by zero) gives no loss.
+double endlicherVerlust(double verlust) { return std::isfinite(verlust) ? verlust : 0.0; }
 
 double werteFormelAus(std::string_view formel, double volumenstrom) {
   const double wert = CNumString(replaceAll(formel, "V", formatText("%.2f", volumenstrom))).Value();
-  return begrenzterVerlust(std::max(0.0, wert));
+  return endlicherVerlust(std::max(0.0, wert));
 }
 
 /// Balancing asks for the same few losses over and over, and parsing a formula is slow.
@@ -108,7 +106,7 @@ double getZetaDruckverlust(ArtikelHandle artikel, double volumenstrom, Seite sei
   const double zeta =
       formteil.zahl(seite == Seite::Zuluft ? FormteilSpalte::ZetaZuluft : FormteilSpalte::ZetaAbluft);
   const double geschwindigkeit = volumenstrom / kSekundenProStunde / querschnittM2;
-  return begrenzterVerlust(0.5 * kLuftdichte * zeta * geschwindigkeit * geschwindigkeit);
+  return endlicherVerlust(0.5 * kLuftdichte * zeta * geschwindigkeit * geschwindigkeit);
 }
 
 int getDruckverlustMethode(ArtikelHandle artikel, Seite seite, Verlustart art) {

@@ -106,12 +106,12 @@ double getKalkulationswertB(ArtikelHandle artikel, double schluessel, int spalte
 }
 
 double getKalkulationswertC(ArtikelHandle artikel, double wert) {
-  if (const Zeile regel = regelVon(artikel)) return alsMenge(wert * regel.zahl(Spalte::Wert));
+  if (const Zeile regel = regelVon(artikel)) return endlicheMenge(wert * alsMenge(regel.zahl(Spalte::Wert)));
   // An empty table does not hide a later one whose name differs only in case.
   for (const MatNode tabelle : MatGetChildren(getTabelleKalkulation(projektKatalog()))) {
     const Zeile regel = Zeile::erste(tabelle);
     if (regel && equalsIgnoreCase(MatGetNodeName(tabelle), MatGetArtikelKey(artikel)))
-      return alsMenge(wert * regel.zahl(Spalte::Wert));
+      return endlicheMenge(wert * alsMenge(regel.zahl(Spalte::Wert)));
   }
   return 0.0;
 }
@@ -133,17 +133,17 @@ double berechneKalkulationsformel(ArtikelHandle artikel, std::span<const double>
   std::string formel = regel.text(anzahl + 1);
   for (int i = 0; i < anzahl; ++i)
     formel = replaceAll(formel, regel.text(i + 1), formatText("%.2f", werte[i]));
-  return alsMenge(std::max(0.0, CNumString(formel).Value()));
+  return endlicheMenge(std::max(0.0, CNumString(formel).Value()));
 }
 
 void berechneKalkulation(MatNode inhalt, MengenMap& mengen, const Kalkulationsgroessen& groessen) {
   for (const Zeile zeile : Zeilen(inhalt)) {
     const ArtikelHandle artikel = zeile.handle();
     if (istArtikelInKlasse(artikel, Klasse::Verteiler)) {
-      mengen[artikel] = alsMenge(groessen.module);
+      mengen[artikel] = endlicheMenge(groessen.module);
     } else if (const ArtikelFlags flags = zeile.artikelFlags(); flags.hat(ArtikelFlag::AnzahlBerechnen)) {
       if (const std::optional<double> menge = berechneMenge(artikel, flags, groessen))
-        mengen[artikel] = alsMenge(*menge);
+        mengen[artikel] = endlicheMenge(*menge);
     }
   }
 }

@@ -31,6 +31,10 @@ inline double alsMenge(double wert) {
   return std::isnan(wert) ? 0.0 : std::clamp(wert, -Limits::kQuantity, Limits::kQuantity);
 }
 
+/// A quantity that the calculation gives, however large: the parts list shows what the catalog's rules make
+/// of the network. One that is no finite number (a formula that divides by zero) is none.
+inline double endlicheMenge(double wert) { return std::isfinite(wert) ? wert : 0.0; }
+
 /// Halves go up, also below zero: -2.5 becomes -2.
 inline double runden(double wert, int nachkommastellen) {
   const double faktor = std::pow(10.0, nachkommastellen);

@@ -255,8 +255,11 @@ std::string schreibeCsvSeite(const CLAusgang& ausgang) {
 }  // namespace
 
 void schreibeDruckverlustCsv(const CLAusgang& ausgang, std::string_view dateiname) {
-  const std::string pfad = joinPath(tempFolder(), dateiname.empty() ? kStandardname : dateiname);
-  if (const Status status = writeFile(pfad, schreibeCsvSeite(ausgang))) {
+  const std::string_view name = dateiname.empty() ? kStandardname : dateiname;
+  const std::string inhalt = schreibeCsvSeite(ausgang);
+  if (prompts().takeFile(name, inhalt)) return;
+  const std::string pfad = joinPath(tempFolder(), name);
+  if (const Status status = writeFile(pfad, inhalt)) {
     prompts().openFile(pfad, WhenUnopened::Report);
   } else {
     showFailure(status.reason());

@@ -17,6 +17,7 @@
 #include "platform/host/ProjectFile.h"
 #include "support/Process.h"
 #include "support/ProjectTest.h"
+#include "support/Stick.h"
 
 namespace ravo {
 namespace {
@@ -60,6 +61,18 @@ class ProjectSaving : public ProjectTest {
 
   std::string oldText;
 };
+
+TEST_F(ProjectSaving, SavesOnFatAndExfatSticks) {
+  for (const MountedStick::Kind kind : {MountedStick::Kind::Fat, MountedStick::Kind::Exfat}) {
+    const MountedStick stick(kind);
+    if (stick.folder().empty()) GTEST_SKIP() << "no such file system can be mounted here: " << stick.reason();
+    const std::string path = saveOldProject(stick.folder(), 10);
+    EXPECT_EQ(fileContent(path), oldText);
+    ASSERT_TRUE(rkSaveProject(path));
+    EXPECT_EQ(fileContent(path), rkProjectText());
+    EXPECT_THAT(listFiles(stick.folder()), ::testing::ElementsAre(path));
+  }
+}
 
 TEST_F(ProjectSaving, AKillDuringASaveLeavesTheOldOrTheNewProjectWhole) {
   const std::string folder = scratchFolder();

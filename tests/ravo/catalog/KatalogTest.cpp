@@ -259,17 +259,21 @@ TEST_F(Katalog, LossComesFromTheOwnFormulaElseTheRealArticlesElseZeta) {
   EXPECT_DOUBLE_EQ(verlust("ROHR_2", 30, Seite::Zuluft), 60.0);
 }
 
-TEST_F(Katalog, NoArticleLosesMoreThanAnyArticleCan) {
-  setzeZeilen("Druckverluste/einfach/Zuluft", R"({"ROHR": ["1e306*V"], "ROHR_2": ["9999*V^0"]})");
+TEST_F(Katalog, ALossIsTheFormulasHoweverLargeAndNoneWhereItGivesNoNumber) {
+  setzeZeilen("Druckverluste/einfach/Zuluft", R"({"ROHR": ["1e306*V"], "ROHR_2": ["12000+V^0"]})");
   setzeZeilen("Druckverluste/einfach/Abluft", "{}");
-  setzeZeilen("Zeta/Formteile", R"({"ROHR": [1e308, -1e308, 1], "FLACH": [1, 1, 1e-300]})");
-  const auto verlust = [](const char* artikel, Seite seite) {
-    return getDruckverlustArtikel(h(artikel), 0, 36, seite, Verlustart::Einfach);
+  setzeZeilen("Zeta/Formteile",
+              R"({"ROHR": [1e308, -1e308, 1], "FLACH": [1, 1, 1e-300], "HAUBE": [2, 2, 100]})");
+  const auto verlust = [](const char* artikel, Seite seite, double volumenstrom = 36) {
+    return getDruckverlustArtikel(h(artikel), 0, volumenstrom, seite, Verlustart::Einfach);
   };
-  EXPECT_EQ(verlust("ROHR", Seite::Zuluft), 10000.0);
-  EXPECT_EQ(verlust("ROHR_2", Seite::Zuluft), 9999.0);
-  EXPECT_EQ(verlust("ROHR", Seite::Abluft), -10000.0);
-  EXPECT_EQ(verlust("FLACH", Seite::Zuluft), 10000.0);
+  EXPECT_DOUBLE_EQ(verlust("ROHR", Seite::Zuluft), 3.6e307);
+  EXPECT_EQ(verlust("ROHR_2", Seite::Zuluft), 12001.0);
+  // 3,600 m³/h through 100 cm² are 100 m/s: 0.5 * 1.2041 kg/m³ * 2 * (100 m/s)² = 12,041 Pa.
+  EXPECT_DOUBLE_EQ(verlust("HAUBE", Seite::Abluft, 3600), 12041.0);
+  // Beyond the largest number: 100 m/s with a zeta of -1e308, and 1e302 m/s.
+  EXPECT_EQ(verlust("ROHR", Seite::Abluft), 0.0);
+  EXPECT_EQ(verlust("FLACH", Seite::Zuluft), 0.0);
 }
 
 TEST_F(Katalog, LinesHoldTheLossPerPartnerAndTheLimitPerBand) {
@@ -388,8 +392,10 @@ TEST_F(Katalog, QuantityBandsBeginAtTheirLowerBound) {
 
 TEST_F(Katalog, QuantityFormulaNeverReadsPastItsInputs) {
   const std::pair<const char*, double> faelle[] = {
-      {R"([2, "B", "Z", "2*B+Z"])", 7}, {R"([2, "B", "Z", "B-Z"])", 0}, {R"([3, "B", "Z", "Y", "B+Z"])", 0},
-      {R"([2, "", "Z", "Z+1"])", 4},    {R"([2, "B", "Z", "B/0"])", 0}, {R"([1e30, "B"])", 0}};
+      {R"([2, "B", "Z", "2*B+Z"])", 7},    {R"([2, "B", "Z", "B-Z"])", 0},
+      {R"([3, "B", "Z", "Y", "B+Z"])", 0}, {R"([2, "", "Z", "Z+1"])", 4},
+      {R"([2, "B", "Z", "B/0"])", 0},      {R"([1e30, "B"])", 0},
+      {R"([2, "B", "Z", "B*Z*1e5"])", 6e5}};
   for (const auto& [regel, menge] : faelle) {
     setzeZeilen("WoLuft/Kalkulation/ROHR", R"({"L": )" + std::string(regel) + "}");
     EXPECT_EQ(berechneKalkulationsformel(h("ROHR"), std::array{2.0, 3.0}), menge) << regel;

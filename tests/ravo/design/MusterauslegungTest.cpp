@@ -114,7 +114,7 @@ TEST_F(Musterluft, OrdersForTheHouseWhatAPlannerCounts) {
   EXPECT_TRUE(CRAVOGlobalSettingsElex::hatVerteilerDrosselnImErweitertenBereich());
 }
 
-TEST_F(Musterluft, NoQuantityFromTheCatalogGrowsBeyondWhatAPartOfANetworkCanNeed) {
+TEST_F(Musterluft, AQuantityIsLimitedAsTheCatalogGivesItAndKeptWholeAsTheRulesMultiplyIt) {
   legeHausAus();
   setzeZelle("WoLuft/Sets_Zentralgeraete/GERAET_350", "ML-SIPHON", SetArtikelSpalte::Standardmenge, 1e308);
   setzeZelle("WoLuft/Kalkulation/ML-ST75", "ML-ST75", KalkulationslinieSpalte::Wert, 1e308);
@@ -124,8 +124,8 @@ TEST_F(Musterluft, NoQuantityFromTheCatalogGrowsBeyondWhatAPartOfANetworkCanNeed
   ASSERT_TRUE(legeProjektAus({"Musterluft", "ZENTRAL", ""}));
   Bestellung mengen = bestellung();
   EXPECT_EQ(mengen["ML-SIPHON"], Limits::kQuantity);
-  // One for the supply and one for the extract distributor.
-  EXPECT_EQ(mengen["ML-ST75"], 2 * Limits::kQuantity);
+  // The limited factor for each of the 7 supply and 8 extract ducts.
+  EXPECT_EQ(mengen["ML-ST75"], 15 * Limits::kQuantity);
   EXPECT_LE(mengen["ML-DR75"], 100 * Limits::kQuantity);
   EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Zuluft), Limits::kQuantity);
 }
