@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QStringList>
 #include <QTreeView>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace ravo {
@@ -26,12 +28,25 @@ class TextList : public QTreeView {
 
   explicit TextList(std::vector<Column> columns);
 
-  /// The same rows as before leave selection and scroll position alone.
+  /// As many rows as before leave selection and scroll position alone, and only the rows that changed are
+  /// painted again.
   void setRows(std::vector<Row> rows);
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   class Model;
+  /// What makes a cell as wide as it is.
+  using CellShape = std::tuple<int, QString, bool, bool>;
+
+  /// As wide as the widest of its cells. A cell shaped like one of the rows before is not measured again: a
+  /// refill changes few of hundreds of messages, and measuring each takes longer than the rest of the refill.
+  int contentWidth(int column, std::map<CellShape, int>& measured);
+
   Model* model_;
+  /// The width of each cell shape of the rows shown, kept until the rows change.
+  std::map<CellShape, int> widths_;
 };
 
 }  // namespace ravo

@@ -44,6 +44,8 @@ struct CellValue {
   int picture = -1;
   std::string text;
   std::vector<std::string> choices;
+
+  bool operator==(const CellValue&) const = default;
 };
 
 /// The grid asks its owner for a cell. The rows end at the first request that is not handled.
