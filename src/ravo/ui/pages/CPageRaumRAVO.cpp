@@ -103,9 +103,12 @@ void CPageRaumRAVO::DoDataExchange(CDataExchange& dx) {
 
 void CPageRaumRAVO::tauscheVolumenstrom(CDataExchange& dx, CRAVORaumdatenElex& daten) {
   const bool eigener = CRAVORaumdatenElex::istEigeneRaumdaten();
-  if (dx.loading()) volumenstrom_ = runden(daten.getVolumenstrom(), 0);
+  // The field shows the flow rounded: only what the user typed over it replaces the room's own flow, or
+  // leaving the page would round 46.5 m³/h to 47.
+  const double gezeigt = runden(daten.getVolumenstrom(), 0);
+  if (dx.loading()) volumenstrom_ = gezeigt;
   DDX_BFText(dx, kVolumenstrom, volumenstrom_, Limits::kFlowM3h);
-  if (dx.saving() && !dx.failed() && eigener && volumenstrom_ != daten.getVolumenstrom()) {
+  if (dx.saving() && !dx.failed() && eigener && volumenstrom_ != gezeigt) {
     daten.setEigenerVolumenstrom(volumenstrom_);
     rkSetModified();
   }
