@@ -18,6 +18,7 @@
 #include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
+#include "ravo/ui/Zahlenformen.h"
 #include "ravo/ui/dialogs/CRAVODruckverlustrechner.h"
 #include "ravo/ui/menus/Durchlassbefehle.h"
 #include "ravo/ui/menus/Kontextmenue.h"
@@ -147,7 +148,7 @@ void CPageRaumRAVO::liefereZellText(CellRequest& zelle) {
     case kSpalteAbstand: zeigeKanallaenge(grid_, zelle, *durchlass); break;
     case kSpalteVolumenstrom:
       markiereVolumenstrom(grid_, zelle, *durchlass);
-      zelle.setNumber(durchlass->getVolumenstrom());
+      zelle.setNumber(durchlass->getVolumenstrom(), kStellenDurchlassvolumenstrom);
       break;
     default: break;
   }
