@@ -2,10 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <QHeaderView>
-#include <QPaintEvent>
-
 #include "support/ui/Driver.h"
+#include "support/ui/PaintedRegion.h"
 
 namespace ravo {
 namespace {
@@ -28,14 +26,7 @@ class TextListFill : public testing::Test {
 
   /// The part of the list painted by the refill.
   QRegion refill(Rows rows) {
-    struct Painted : QObject {
-      QRegion region;
-      bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-      }
-    } painted;
-    list.viewport()->installEventFilter(&painted);
+    const PaintedRegion painted(*list.viewport());
     list.setRows(std::move(rows));
     processEvents();
     return painted.region;

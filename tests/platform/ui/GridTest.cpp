@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPaintEvent>
 #include <QResizeEvent>
 #include <QTableView>
 
@@ -11,6 +10,7 @@
 #include "platform/ui/CTelformView.h"
 #include "support/ProjectTest.h"
 #include "support/ui/Input.h"
+#include "support/ui/PaintedRegion.h"
 #include "support/ui/WindowSession.h"
 
 namespace ravo {
@@ -235,19 +235,6 @@ TEST_F(Grid, AsksOnlyForTheRowsInViewAndNeverWhilePainting) {
   EXPECT_EQ(page.grid.GetCurRow(), 1500);
   EXPECT_GT(grid.view().rowAt(0), 1400);
 }
-
-/// What the widget paints from now on.
-class PaintedRegion : public QObject {
- public:
-  explicit PaintedRegion(QWidget& widget) { widget.installEventFilter(this); }
-  QRegion region;
-
- private:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
-    return false;
-  }
-};
 
 TEST_F(Grid, RefreshPaintsTheCellsThatChangedAndTheWholeListWhenRowsComeOrGo) {
   QTableView& view = grid.view();
