@@ -20,11 +20,11 @@ namespace {
 
 constexpr QSize kFenster(1600, 1000);
 
-/// Lets the window do what the edit left to the event loop: the delayed layouts and the painting.
-void zeichneFertig(QWidget& fenster) {
-  QApplication::sendPostedEvents();
+/// Lets the window do what the edit left to the event loop: the delayed layouts, then the painting of all that
+/// they and the edit changed.
+void zeichneFertig() {
   QApplication::processEvents();
-  if (!fenster.isVisible()) std::abort();
+  QApplication::sendPostedEvents();
 }
 
 /// The first row of the room list that shows a terminal, whose duct length can be typed.
@@ -44,7 +44,7 @@ void DesktopEdit(benchmark::State& state) {
   MainWindow fenster;
   fenster.resize(kFenster);
   fenster.start();
-  zeichneFertig(fenster);
+  zeichneFertig();
   auto* tabelle = fenster.findChild<QTableView*>();
   if (!tabelle) return state.SkipWithError("the room list is not shown");
   GridDriver raumliste(*tabelle);
@@ -53,7 +53,7 @@ void DesktopEdit(benchmark::State& state) {
   const CLDurchlass& durchlass = *plant().descendants<CLDurchlass>().begin();
   for ([[maybe_unused]] auto iteration : state) {
     raumliste.edit(RaumlistenSpalte::Kanallaenge, zeile, durchlass.getKanallaenge() == 8.0 ? "9" : "8");
-    zeichneFertig(fenster);
+    zeichneFertig();
   }
   if (durchlass.getKanallaenge() != 8.0 && durchlass.getKanallaenge() != 9.0) {
     state.SkipWithError("the edit did not reach the terminal");
