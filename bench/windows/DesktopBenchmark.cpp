@@ -20,8 +20,8 @@ namespace {
 
 constexpr QSize kFenster(1600, 1000);
 
-/// Lets the window do what the edit left to the event loop: the delayed layouts, then the painting of all that
-/// they and the edit changed.
+/// Lets the window do what the edit left to the event loop: the delayed layouts, then the painting of all
+/// that they and the edit changed.
 void zeichneFertig() {
   QApplication::processEvents();
   QApplication::sendPostedEvents();

@@ -94,7 +94,7 @@ void TextList::setRows(std::vector<Row> rows) {
     executeDelayedItemsLayout();
     verticalScrollBar()->setValue(scrolledTo);
   }
-  std::map<CellShape, int> measured;
+  Widths measured;
   for (int column = 0; column < header()->count(); ++column) {
     setColumnWidth(column,
                    std::max(contentWidth(column, measured), header()->sectionSizeHint(column)) + kColumnGap);
@@ -107,7 +107,7 @@ void TextList::changeEvent(QEvent* event) {
   QTreeView::changeEvent(event);
 }
 
-int TextList::contentWidth(int column, std::map<CellShape, int>& measured) {
+int TextList::contentWidth(int column, Widths& measured) {
   QStyleOptionViewItem option;
   initViewItemOption(&option);
   int width = 0;
@@ -116,13 +116,13 @@ int TextList::contentWidth(int column, std::map<CellShape, int>& measured) {
     const bool exists = column < std::ssize(cells);
     CellShape shape{column, exists ? cells[column].text : QString(), exists && cells[column].bold,
                     exists && !cells[column].icon.isNull()};
-    auto known = widths_.find(shape);
-    if (known == widths_.end()) {
+    auto known = widths_.constFind(shape);
+    if (known == widths_.cend()) {
       const QModelIndex index = model_->index(row, column);
-      known = widths_.emplace(shape, itemDelegateForIndex(index)->sizeHint(option, index).width()).first;
+      known = widths_.insert(shape, itemDelegateForIndex(index)->sizeHint(option, index).width());
     }
-    width = std::max(width, known->second);
-    measured.insert(*known);
+    width = std::max(width, known.value());
+    measured.insert(known.key(), known.value());
   }
   return width;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 #include <QStringList>
 #include <QTreeView>
-#include <map>
-#include <tuple>
 #include <vector>
 
 namespace ravo {
@@ -38,15 +37,26 @@ class TextList : public QTreeView {
  private:
   class Model;
   /// What makes a cell as wide as it is.
-  using CellShape = std::tuple<int, QString, bool, bool>;
+  struct CellShape {
+    int column = 0;
+    QString text;
+    bool bold = false;
+    bool picture = false;
+
+    bool operator==(const CellShape& other) const = default;
+    friend size_t qHash(const CellShape& shape, size_t seed) {
+      return qHashMulti(seed, shape.column, shape.text, shape.bold, shape.picture);
+    }
+  };
+  using Widths = QHash<CellShape, int>;
 
   /// As wide as the widest of its cells. A cell shaped like one of the rows before is not measured again: a
   /// refill changes few of hundreds of messages, and measuring each takes longer than the rest of the refill.
-  int contentWidth(int column, std::map<CellShape, int>& measured);
+  int contentWidth(int column, Widths& measured);
 
   Model* model_;
   /// The width of each cell shape of the rows shown, kept until the rows change.
-  std::map<CellShape, int> widths_;
+  Widths widths_;
 };
 
 }  // namespace ravo

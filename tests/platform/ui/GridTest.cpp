@@ -260,6 +260,22 @@ TEST_F(Grid, RefreshPaintsTheCellsThatChangedAndTheWholeListWhenRowsComeOrGo) {
   EXPECT_TRUE(paintAfterRefresh().contains(rectOf(kName, 1)));
 }
 
+TEST_F(Grid, AnEditPaintsTheEditedCellButNotTheRestOfTheGrid) {
+  QTableView& view = grid.view();
+  window.window().grab();
+  const auto rectOf = [&](int column, int row) { return view.visualRect(view.model()->index(row, column)); };
+  grid.select(1);
+  processEvents();
+
+  const PaintedRegion painted(*view.viewport());
+  grid.edit(kName, 1, "Bad");
+  processEvents();
+  EXPECT_THAT(page.log, ElementsAre("edit 1,1 Bad"));
+  EXPECT_TRUE(painted.region.contains(rectOf(kName, 1)));
+  EXPECT_FALSE(painted.region.intersects(rectOf(kLoss, 3)));
+  EXPECT_EQ(QApplication::focusWidget(), &view);
+}
+
 TEST_F(Grid, KeepsTheUsersColumnWidthsPerLayoutKey) {
   page.grid.SetLayoutKey("first");
   grid.view().setColumnWidth(kName, 123);
