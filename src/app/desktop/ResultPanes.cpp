@@ -95,7 +95,9 @@ void ResultPanes::refreshMessages() {
                     {oneLine(message.text)}});
   }
   const QString count = rows.empty() ? QString() : QString(" (%1)").arg(rows.size());
-  setTabText(indexOf(messages_), translated("Meldungen") + count);
+  const QString title = translated("Meldungen") + count;
+  // Setting the same title lays out and paints the whole pane again.
+  if (tabText(indexOf(messages_)) != title) setTabText(indexOf(messages_), title);
   messages_->setRows(std::move(rows));
 }
 

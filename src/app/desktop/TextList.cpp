@@ -1,6 +1,7 @@
 #include "app/desktop/TextList.h"
 
 #include <QAbstractTableModel>
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -20,10 +21,26 @@ class TextList::Model : public QAbstractTableModel {
 
   const std::vector<Row>& rows() const { return rows_; }
 
-  void setRows(std::vector<Row> rows) {
-    beginResetModel();
+  /// False when only the content of rows changed, which keeps the layout, the scroll position and the
+  /// painting of the other rows.
+  bool setRows(std::vector<Row> rows) {
+    if (rows.size() != rows_.size()) {
+      beginResetModel();
+      rows_ = std::move(rows);
+      endResetModel();
+      return true;
+    }
+    const auto changed = [&](std::size_t row) { return rows[row] != rows_[row]; };
+    std::size_t first = 0;
+    while (first < rows.size() && !changed(first)) ++first;
+    std::size_t last = rows.size();
+    while (last > first && !changed(last - 1)) --last;
     rows_ = std::move(rows);
-    endResetModel();
+    if (first < last) {
+      emit dataChanged(index(static_cast<int>(first), 0),
+                       index(static_cast<int>(last) - 1, static_cast<int>(columns_.size()) - 1));
+    }
+    return false;
   }
 
   int rowCount(const QModelIndex& parent) const override {
@@ -73,13 +90,41 @@ TextList::TextList(std::vector<Column> columns) : model_(makeChild<Model>(std::m
 void TextList::setRows(std::vector<Row> rows) {
   if (rows == model_->rows()) return;
   const int scrolledTo = verticalScrollBar()->value();
-  model_->setRows(std::move(rows));
-  executeDelayedItemsLayout();
-  verticalScrollBar()->setValue(scrolledTo);
+  if (model_->setRows(std::move(rows))) {
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(scrolledTo);
+  }
+  Widths measured;
   for (int column = 0; column < header()->count(); ++column) {
     setColumnWidth(column,
-                   std::max(sizeHintForColumn(column), header()->sectionSizeHint(column)) + kColumnGap);
+                   std::max(contentWidth(column, measured), header()->sectionSizeHint(column)) + kColumnGap);
   }
+  widths_ = std::move(measured);
+}
+
+void TextList::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) widths_.clear();
+  QTreeView::changeEvent(event);
+}
+
+int TextList::contentWidth(int column, Widths& measured) {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  int width = 0;
+  for (int row = 0; row < std::ssize(model_->rows()); ++row) {
+    const Row& cells = model_->rows()[row];
+    const bool exists = column < std::ssize(cells);
+    CellShape shape{column, exists ? cells[column].text : QString(), exists && cells[column].bold,
+                    exists && !cells[column].icon.isNull()};
+    auto known = widths_.constFind(shape);
+    if (known == widths_.cend()) {
+      const QModelIndex index = model_->index(row, column);
+      known = widths_.insert(shape, itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    width = std::max(width, known.value());
+    measured.insert(known.key(), known.value());
+  }
+  return width;
 }
 
 }  // namespace ravo

@@ -1,5 +1,6 @@
 #include "platform/ui/CListenGrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableView>
@@ -152,6 +153,8 @@ class CListenGrid::Impl : public QObject {
   }
 
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+      return passesToOwnEditor(*event);
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (isModifier(key)) return false;
@@ -167,6 +170,20 @@ class CListenGrid::Impl : public QObject {
     } else {
       return false;
     }
+    return true;
+  }
+
+  /// Qt paints the whole table again whenever it gains or loses the focus, which in a list of hundreds of
+  /// rooms took longer than the rest of an edit. Between the table and the editor of its current cell nothing
+  /// but that cell looks different, and the editor covers it, or uncovers it as it closes.
+  bool passesToOwnEditor(const QEvent& event) {
+    if (!delegate->isEditing()) return false;
+    // The editor closing gives the focus back while it is still shown.
+    const QWidget* focused = QApplication::focusWidget();
+    const bool toEditor =
+        event.type() == QEvent::FocusOut && focused && view.viewport()->isAncestorOf(focused);
+    if (!toEditor && event.type() != QEvent::FocusIn) return false;
+    view.update(view.currentIndex());
     return true;
   }
 

@@ -1,11 +1,18 @@
 #include "platform/ui/GridTypes.h"
 
+#include <algorithm>
+
 #include "platform/common/Text.h"
 
 namespace ravo {
 
 void CellRequest::setNumber(double number) {
   value = {.kind = CellValue::Kind::Number, .number = number};
+  handled = true;
+}
+
+void CellRequest::setNumber(double number, int decimals) {
+  value = {.kind = CellValue::Kind::Number, .number = number, .decimals = std::max(decimals, 0)};
   handled = true;
 }
 

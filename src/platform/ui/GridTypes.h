@@ -41,9 +41,14 @@ struct CellValue {
 
   Kind kind = Kind::Blank;
   double number = 0.0;
+  /// How a number is shown: -1 as fields show numbers (`numberText`), else with that many decimals and a
+  /// point, as the information lines and messages show flows and losses.
+  int decimals = -1;
   int picture = -1;
   std::string text;
   std::vector<std::string> choices;
+
+  bool operator==(const CellValue&) const = default;
 };
 
 /// The grid asks its owner for a cell. The rows end at the first request that is not handled.
@@ -55,6 +60,8 @@ struct CellRequest {
   CellValue value;
 
   void setNumber(double number);
+  /// Shown with that many decimals and a point.
+  void setNumber(double number, int decimals);
   /// -1 for none.
   void setPicture(int index);
   /// What stands before the first "|" is shown; the other fields are offered as choices.

@@ -10,6 +10,7 @@
 #include "platform/ui/CTelformView.h"
 #include "support/ProjectTest.h"
 #include "support/ui/Input.h"
+#include "support/ui/PaintedRegion.h"
 #include "support/ui/WindowSession.h"
 
 namespace ravo {
@@ -55,6 +56,8 @@ class GridPage : public CTelformView {
 
   CListenGrid grid{*this, kGrid};
   int rows = 4;
+  /// Added to the flow of row 3.
+  double change = 0.0;
   int requests = 0;
   std::vector<std::string> log;
 
@@ -82,7 +85,7 @@ class GridPage : public CTelformView {
     switch (request.column) {
       case kStatus: return request.setPicture(row == 1 ? 1 : 0);
       case kName: return request.setText(formatText("Raum %d", row));
-      case kFlow:
+      case kFlow: return request.setNumber(row * 10 + 1.0 / 3.0 + (row == 3 ? change : 0.0));
       case kLoss: return request.setNumber(row * 10 + 1.0 / 3.0);
       case kType: return request.setText("Ventil\r\n100|Ventil\r\n100|Gitter\r\n125");
     }
@@ -231,6 +234,46 @@ TEST_F(Grid, AsksOnlyForTheRowsInViewAndNeverWhilePainting) {
   page.grid.Refresh();
   EXPECT_EQ(page.grid.GetCurRow(), 1500);
   EXPECT_GT(grid.view().rowAt(0), 1400);
+}
+
+TEST_F(Grid, RefreshPaintsTheCellsThatChangedAndTheWholeListWhenRowsComeOrGo) {
+  QTableView& view = grid.view();
+  window.window().grab();
+  const auto rectOf = [&](int column, int row) { return view.visualRect(view.model()->index(row, column)); };
+  const auto paintAfterRefresh = [&] {
+    const PaintedRegion painted(*view.viewport());
+    page.grid.Refresh();
+    processEvents();
+    return painted.region;
+  };
+
+  page.change = 1.0;
+  const QRegion changed = paintAfterRefresh();
+  EXPECT_EQ(grid.text(kFlow, 3), "31,33");
+  EXPECT_TRUE(changed.contains(rectOf(kFlow, 3)));
+  EXPECT_FALSE(changed.intersects(rectOf(kName, 1)));
+  EXPECT_FALSE(changed.intersects(rectOf(kLoss, 3)));
+
+  EXPECT_TRUE(paintAfterRefresh().isEmpty());
+
+  page.rows = 3;
+  EXPECT_TRUE(paintAfterRefresh().contains(rectOf(kName, 1)));
+}
+
+TEST_F(Grid, AnEditPaintsTheEditedCellButNotTheRestOfTheGrid) {
+  QTableView& view = grid.view();
+  window.window().grab();
+  const auto rectOf = [&](int column, int row) { return view.visualRect(view.model()->index(row, column)); };
+  grid.select(1);
+  processEvents();
+
+  const PaintedRegion painted(*view.viewport());
+  grid.edit(kName, 1, "Bad");
+  processEvents();
+  EXPECT_THAT(page.log, ElementsAre("edit 1,1 Bad"));
+  EXPECT_TRUE(painted.region.contains(rectOf(kName, 1)));
+  EXPECT_FALSE(painted.region.intersects(rectOf(kLoss, 3)));
+  EXPECT_EQ(QApplication::focusWidget(), &view);
 }
 
 TEST_F(Grid, KeepsTheUsersColumnWidthsPerLayoutKey) {

@@ -20,7 +20,7 @@ class GridDriver {
   /// Without the insert row.
   int rowCount() const;
   std::vector<std::string> headers() const;
-  /// As shown: numbers with a decimal comma, line breaks as "\n".
+  /// As shown: numbers as the grid writes them, line breaks as "\n".
   std::string text(int column, int row) const;
   std::vector<std::string> column(int column) const;
   std::vector<std::string> row(int row) const;

@@ -1,9 +1,17 @@
 #include "platform/ui/grid/GridCells.h"
 
+#include "platform/common/Text.h"
 #include "platform/ui/DataExchange.h"
 
 namespace ravo {
 namespace {
+
+std::string numberTextOf(const CellValue& value) {
+  if (value.decimals < 0) return numberText(value.number);
+  std::string text;
+  appendFixed(text, value.number, value.decimals);
+  return text;
+}
 
 int pictureOf(const GridColumn& column, const CellValue& value) {
   if (value.kind != CellValue::Kind::Picture) return -1;
@@ -58,7 +66,7 @@ CellLook GridCells::look(int column, int rowIndex) {
   const GridColumn& definition = columns[column];
   const GridCell& cell = row(rowIndex).cells[column];
   CellLook look{
-      .text = cell.value.kind == CellValue::Kind::Number ? numberText(cell.value.number) : cell.value.text,
+      .text = cell.value.kind == CellValue::Kind::Number ? numberTextOf(cell.value) : cell.value.text,
       .choices = cell.value.choices,
       .picture = pictureOf(definition, cell.value),
       .editable = isEditable(definition, cell),

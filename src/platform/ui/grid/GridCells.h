@@ -26,12 +26,16 @@ struct GridCell {
   std::uint32_t addedStyles = 0;
   std::uint32_t removedStyles = 0;
   int colorIndex = 0;
+
+  bool operator==(const GridCell&) const = default;
 };
 
 struct GridRow {
   /// Empty until the owner was asked.
   std::vector<GridCell> cells;
   int lines = 1;
+
+  bool operator==(const GridRow&) const = default;
 };
 
 /// What a cell shows and allows, from its column, value and styles.

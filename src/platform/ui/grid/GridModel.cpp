@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/QtBridge.h"
 #include "platform/ui/Resources.h"
@@ -36,22 +37,24 @@ class TableModel : public QAbstractTableModel, public GridModel {
   }
 
   void reload() override {
-    view_.clearSpans();
     const int before = cells_.rowCount();
     const int after = cells_.countRows();
+    if (after == before) return reloadInPlace();
+    view_.clearSpans();
     // The view looks at the rows while they come and go, and must not be handed the owner's old ones.
     cells_.reset(before);
     if (after > before) {
       beginInsertRows({}, before, after - 1);
       cells_.reset(after);
       endInsertRows();
-    } else if (after < before) {
+    } else {
       beginRemoveRows({}, after, before - 1);
       cells_.reset(after);
       endRemoveRows();
     }
     placeInsertRow();
     fetchVisibleRows();
+    colorsShown_ = cells_.colors;
     view_.viewport()->update();
   }
 
@@ -118,11 +121,43 @@ class TableModel : public QAbstractTableModel, public GridModel {
     if (!cells_.knownRow(row)) view_.setRowHeight(row, heightOf(cells_.row(row).lines));
   }
 
+  /// The rows that painting is about to ask for: [first, end).
+  std::pair<int, int> visibleRows() const {
+    const int first = std::max(view_.rowAt(0), 0);
+    return {first, std::min(cells_.rowCount(), first + view_.viewport()->height() / heightOf(1) + 2)};
+  }
+
   /// So that painting has no need to ask the owner.
   void fetchVisibleRows() {
-    const int first = std::max(view_.rowAt(0), 0);
-    const int end = std::min(cells_.rowCount(), first + view_.viewport()->height() / heightOf(1) + 2);
+    const auto [first, end] = visibleRows();
     for (int row = first; row < end; ++row) fetch(row);
+  }
+
+  /// The same number of rows: only the cells that now show something else are painted again. A page refills
+  /// its list after every edit, and painting all of a large list took longer than the rest of the refill.
+  void reloadInPlace() {
+    const auto [first, end] = visibleRows();
+    std::vector<GridRow> shown;
+    shown.reserve(end - first);
+    for (int row = first; row < end; ++row) {
+      const GridRow* known = cells_.knownRow(row);
+      shown.push_back(known ? *known : GridRow{});
+    }
+    cells_.reset(cells_.rowCount());
+    fetchVisibleRows();
+    if (std::exchange(colorsShown_, cells_.colors) != cells_.colors) return view_.viewport()->update();
+    for (int row = first; row < end; ++row) {
+      const GridRow& old = shown[row - first];
+      const GridRow& now = cells_.row(row);
+      if (old.lines != now.lines || old.cells.size() != now.cells.size()) {
+        view_.viewport()->update(0, view_.rowViewportPosition(row), view_.viewport()->width(),
+                                 view_.rowHeight(row));
+        continue;
+      }
+      for (int column = 0; column < std::ssize(now.cells); ++column) {
+        if (old.cells[column] != now.cells[column]) view_.update(index(row, column));
+      }
+    }
   }
 
   void placeInsertRow() {
@@ -137,6 +172,8 @@ class TableModel : public QAbstractTableModel, public GridModel {
   QTableView& view_;
   GridCells& cells_;
   QString insertText_;
+  /// The colors of the cells as last reloaded; others paint every cell anew.
+  std::vector<Color> colorsShown_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/common/Translation.h"
 #include "platform/ui/Controls.h"
 #include "ravo/catalog/Artikeltexte.h"
+#include "ravo/ui/Zahlenformen.h"
 
 namespace ravo {
 namespace {
@@ -24,8 +25,8 @@ void liefereDruckverlustZellText(const Bauteilliste& bauteile, CellRequest& zell
   switch (zelle.column) {
     case Nummer: zelle.setPlainText(MatGetArtikelKey(bauteil.artikel)); break;
     case Bezeichnung: zelle.setPlainText(getArtikelText(bauteil.artikel)); break;
-    case Druckverlust: zelle.setNumber(bauteil.druckverlust); break;
-    case Volumenstrom: zelle.setNumber(bauteil.volumenstrom); break;
+    case Druckverlust: zelle.setNumber(bauteil.druckverlust, kStellenDruckverlust); break;
+    case Volumenstrom: zelle.setNumber(bauteil.volumenstrom, kStellenVolumenstrom); break;
     default: break;
   }
 }
@@ -55,8 +56,8 @@ CRAVODialogDruckverlustAnzeige::CRAVODialogDruckverlustAnzeige(std::string_view 
 
 void CRAVODialogDruckverlustAnzeige::DoDataExchange(CDataExchange& dx) {
   if (!dx.loading()) return;
-  DDX_BFText(dx, kHauptSumme, haupt_.summe);
-  DDX_BFText(dx, kZuleitungSumme, zuleitung_.summe);
+  setzeControlText(*this, kHauptSumme, festeStellen(haupt_.summe, kStellenDruckverlust));
+  setzeControlText(*this, kZuleitungSumme, festeStellen(zuleitung_.summe, kStellenDruckverlust));
   hauptGrid_.Refresh();
   zuleitungGrid_.Refresh();
 }

@@ -6,6 +6,7 @@
 #include "ravo/network/CLTStueck.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
+#include "ravo/ui/Zahlenformen.h"
 
 namespace ravo {
 namespace {
@@ -25,7 +26,9 @@ CLTStueck* CRAVOTStueckPage::getTStueck() const { return elementCast<CLTStueck>(
 void CRAVOTStueckPage::fuelle() {
   CLTStueck* tstueck = getTStueck();
   ShowDlgItem(kNachOben, wurdeUebergeben());
-  zeigeVolumenstrom(tstueck ? tstueck->getVolumenstrom() : 0.0);
+  // Unrounded, unlike the flow of a terminal or a distributor.
+  setzeControlText(*this, kVolumenstrom,
+                   festeStellen(tstueck ? tstueck->getVolumenstrom() : 0.0, kStellenVolumenstrom));
   setzeControlText(*this, kAdresse, tstueck ? tstueck->getTypBezeichnung() : "");
   setzeControlText(*this, kName, tstueck ? tstueck->getName() : "");
   setzeControlText(*this, kSeite, tstueck ? seitentext(tstueck->getSeite()) : "");

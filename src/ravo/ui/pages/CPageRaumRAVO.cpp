@@ -18,6 +18,7 @@
 #include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
+#include "ravo/ui/Zahlenformen.h"
 #include "ravo/ui/dialogs/CRAVODruckverlustrechner.h"
 #include "ravo/ui/menus/Durchlassbefehle.h"
 #include "ravo/ui/menus/Kontextmenue.h"
@@ -103,9 +104,12 @@ void CPageRaumRAVO::DoDataExchange(CDataExchange& dx) {
 
 void CPageRaumRAVO::tauscheVolumenstrom(CDataExchange& dx, CRAVORaumdatenElex& daten) {
   const bool eigener = CRAVORaumdatenElex::istEigeneRaumdaten();
-  if (dx.loading()) volumenstrom_ = runden(daten.getVolumenstrom(), 0);
+  // The field shows the flow rounded: only what the user typed over it replaces the room's own flow, or
+  // leaving the page would round 46.5 m³/h to 47.
+  const double gezeigt = runden(daten.getVolumenstrom(), 0);
+  if (dx.loading()) volumenstrom_ = gezeigt;
   DDX_BFText(dx, kVolumenstrom, volumenstrom_, Limits::kFlowM3h);
-  if (dx.saving() && !dx.failed() && eigener && volumenstrom_ != daten.getVolumenstrom()) {
+  if (dx.saving() && !dx.failed() && eigener && volumenstrom_ != gezeigt) {
     daten.setEigenerVolumenstrom(volumenstrom_);
     rkSetModified();
   }
@@ -144,7 +148,7 @@ void CPageRaumRAVO::liefereZellText(CellRequest& zelle) {
     case kSpalteAbstand: zeigeKanallaenge(grid_, zelle, *durchlass); break;
     case kSpalteVolumenstrom:
       markiereVolumenstrom(grid_, zelle, *durchlass);
-      zelle.setNumber(durchlass->getVolumenstrom());
+      zelle.setNumber(durchlass->getVolumenstrom(), kStellenDurchlassvolumenstrom);
       break;
     default: break;
   }

@@ -112,7 +112,7 @@ TEST_F(Geraeteseiten, TheLossDisplayShowsTheTickedLegAndIsUpToDateInAPageWindow)
       EXPECT_FALSE(dialog.isEnabled(kSummeZuleitung));
       const std::string summe = dialog.text(kSummeZuleitung);
       rkRecalculate();
-      EXPECT_EQ(summe, numberText(geraet().getDruckverlustAussenFortluft(luftseite)));
+      EXPECT_EQ(summe, formatText("%.2f", geraet().getDruckverlustAussenFortluft(luftseite)));
       dialog.screenshot("druckverluste");
     });
     seite.click(kDruckverluste);

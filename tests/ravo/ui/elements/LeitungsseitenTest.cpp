@@ -6,6 +6,7 @@
 #include <functional>
 #include <tuple>
 
+#include "platform/common/Format.h"
 #include "platform/host/PartsList.h"
 #include "platform/ui/DataExchange.h"
 #include "ravo/design/Projektauslegung.h"
@@ -273,7 +274,7 @@ TEST_F(Leitungsseiten, TerminalEditsReachLossesOrderAndFile) {
   EXPECT_THAT(seite.picture(kBild), EndsWith("Bogen90.png"));
   host.expectWindow([](Driver dialog) {
     EXPECT_THAT(dialog.grid(1127).column(0), Contains(HasSubstr("ZUV125")));
-    EXPECT_EQ(dialog.text(1023), numberText(durchlassIn("Schlafen").kanalTeil().druckverlust));
+    EXPECT_EQ(dialog.text(1023), formatText("%.2f", durchlassIn("Schlafen").kanalTeil().druckverlust));
   });
   seite.click(kDruckverluste);
 
@@ -474,7 +475,7 @@ TEST_F(Leitungsseiten, TPieceEditsReachLossesOrderAndFile) {
   CLTStueck& tstueck = baueTStueck();
   Driver seite = zeige(tstueck);
   seite.screenshot("tstueck");
-  EXPECT_EQ(seite.text(kVolumenstrom), "180");
+  EXPECT_EQ(seite.text(kVolumenstrom), "180.00");
   EXPECT_THAT(seite.grid(kEigen).column(kNummer), ElementsAre("ML-T160"));
   const double verlust = tstueck.kanalTeil().druckverlust;
   const double boegen = bestellt("ML-B160-90");

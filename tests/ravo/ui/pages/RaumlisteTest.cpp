@@ -54,14 +54,14 @@ TEST_F(Raumliste, ShowsEachRoomOnceBesideItsTerminals) {
                                   "OG", "Schlafen", "Kind 1", "Kind 2", "Bad", "Duschbad", "Flur"));
   const std::string ventil = "Zuluftventil DN 125, 1 x DN 75";
   const auto verlust = [](int index) {
-    return numberText(durchlaesse("Wohnen")[index]->getStrangdruckverlust());
+    return formatText("%.2f", durchlaesse("Wohnen")[index]->getStrangdruckverlust());
   };
-  EXPECT_THAT(grid().row(1), ElementsAre("", "Zuluftraum", "Wohnen", "", "", "34", "3", "60", "30", ventil,
+  EXPECT_THAT(grid().row(1), ElementsAre("", "Zuluftraum", "Wohnen", "", "", "34", "3.0", "60", "30", ventil,
                                          "11", "", "", verlust(0), ""));
   EXPECT_THAT(grid().row(2),
               ElementsAre("", "", "", "", "", "", "", "", "30", ventil, "11", "", "", verlust(1), ""));
-  EXPECT_THAT(grid().row(7),
-              ElementsAre("", "Überströmraum", "Diele", "", "", "10", "", "", "0", "", "", "", "", "0", ""));
+  EXPECT_THAT(grid().row(7), ElementsAre("", "Überströmraum", "Diele", "", "", "10", "", "", "0", "", "", "",
+                                         "", "0.00", ""));
   EXPECT_EQ(grid().text(Zuluftfaktor, zeile("Küche")), "");
 
   for (const auto& [nummer, bild] : {std::pair{0, 5}, {1, 0}, {2, -1}, {4, 1}, {7, 2}}) {
@@ -299,12 +299,12 @@ TEST_F(Raumliste, TheSupplyFactorStaysWithinTheConceptsLimits) {
   grid().edit(Zuluftfaktor, 1, "3,4");
   grid().edit(Zuluftfaktor, 1, "4");
   EXPECT_THAT(user.messages, ElementsAre(EndsWith("verletzt.\r\n(Erlaubter Bereich: 3.0 ± 0.5)")));
-  EXPECT_EQ(grid().text(Zuluftfaktor, 1), "3,4");
+  EXPECT_EQ(grid().text(Zuluftfaktor, 1), "3.4");
   EXPECT_FALSE(grid().isComputed(Zuluftfaktor, 1));
 
   processEvents();  // Qt takes a click straight after an edit for the one that closed the editor.
   grid().clickButton(Zuluftfaktor, 1);
-  EXPECT_EQ(grid().text(Zuluftfaktor, 1), "3");
+  EXPECT_EQ(grid().text(Zuluftfaktor, 1), "3.0");
 }
 
 TEST_F(Raumliste, AChosenValveSpreadsToThePagesTerminalsOfTheSameSet) {

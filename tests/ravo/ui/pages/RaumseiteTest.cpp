@@ -135,6 +135,21 @@ TEST_F(Raumseite, OwnFlowIsStoredBeforeTheValveIsFittedAndNeverWhileTheConceptRu
   EXPECT_EQ(durchlaesse().at(0)->getAnzahl(), 2);
 }
 
+TEST_F(Raumseite, LeavingThePageKeepsTheFlowThatItShowsRounded) {
+  designExample();
+  globalSettings().setDinUebernahme(false);
+  CRAVORaumdatenElex& daten = *getRaumdaten(&elementNamed("Arbeiten"));
+  daten.setEigenerVolumenstrom(46.5);
+  Driver seite = zeige("Arbeiten");
+  EXPECT_EQ(seite.text(kVolumenstrom), "47");
+  host.leavePage();
+  EXPECT_EQ(daten.getVolumenstrom(), 46.5);
+
+  zeige("Arbeiten");
+  seite.enter(kVolumenstrom, "40");
+  EXPECT_EQ(daten.getVolumenstrom(), 40.0);
+}
+
 TEST_F(Raumseite, RenamingTheRoomRenamesItsTerminals) {
   designExample();
   Driver seite = zeige("Arbeiten");

@@ -4,6 +4,7 @@
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/settings/Zonen.h"
+#include "ravo/ui/Zahlenformen.h"
 #include "ravo/ui/pages/CPageGeschossRAVO.h"
 #include "ravo/ui/pages/Durchlasszellen.h"
 #include "ravo/ui/pages/raumliste/Zeilen.h"
@@ -64,7 +65,8 @@ class Zelle {
         return zeigeVolumenstrom(durchlass.getVolumenstrom());
       case Spalte::Bezeichnung: return zeigeDurchlasstyp(grid_, anfrage_, durchlass);
       case Spalte::Kanallaenge: return zeigeKanallaenge(grid_, anfrage_, durchlass);
-      case Spalte::Druckverlust: return anfrage_.setNumber(durchlass.getDrosselDruckverlust());
+      case Spalte::Druckverlust:
+        return anfrage_.setNumber(durchlass.getDrosselDruckverlust(), kStellenDruckverlust);
       default: return;
     }
   }
@@ -80,7 +82,7 @@ class Zelle {
       setzeBerechnet(true);
       zeigeVolumenstrom(0.0);
     } else if (anfrage_.column == Spalte::Druckverlust) {
-      anfrage_.setNumber(0.0);
+      anfrage_.setNumber(0.0, kStellenDruckverlust);
     }
   }
 
@@ -100,7 +102,7 @@ class Zelle {
     const bool zuluftraum = daten.getRaumart() == Raumart::Zuluft || daten.getRaumart() == Raumart::ZuAbluft;
     if (!zuluftraum || CRAVORaumdatenElex::istEigeneRaumdaten()) return;
     setzeBerechnet(!daten.getLuftRaumWertC9());
-    anfrage_.setNumber(daten.getLuftRaumWertC8());
+    anfrage_.setNumber(daten.getLuftRaumWertC8(), kStellenZuluftfaktor);
   }
 
   void zeigeRaumvolumenstrom(const CRAVORaumdatenElex& daten) {
