@@ -6,6 +6,7 @@
 #include "ravo/catalog/Zahlen.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
+#include "ravo/network/Netzelement.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
@@ -195,7 +196,10 @@ void CLDurchlass::abgleichDrosseln3(double ziel, Drosselwahl wahl) {
   if (ziel <= kToleranz) return;
   gleicheAb(eigenTeil().drosseln, strang_.verteilerDifferenz, wahl, Verfahren::Einstellen);
   aktualisiereStrangdruckverlust();
+  // A residual against the distributor's target, not the side's: the next refresh of the side's
+  // differences must see this strand, even where its sum has not changed.
   strang_.differenz = ziel - strang_.mitDrosseln;
+  Rechenstufe::meldeStrang(*this);
 }
 
 void CLDurchlass::abgleichDrosseln4(double differenz, Drosselwahl wahl) {

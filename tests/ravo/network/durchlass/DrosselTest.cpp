@@ -1,4 +1,6 @@
+#include "ravo/network/Netzelement.h"
 #include "ravo/network/durchlass/Pruefstand.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 
 namespace ravo {
 namespace {
@@ -141,6 +143,23 @@ TEST_F(Drossel, ADistributorCanSetATargetOfItsOwnAndReadjust) {
   durchlass->abgleichDrosseln4(4, Drosselwahl::Ventil);
   EXPECT_EQ(stellungen(), "- D");
   EXPECT_EQ(durchlass->getDruckdifferenz(), 44);
+}
+
+TEST_F(Drossel, ADistributorsTargetDoesNotOutliveTheRefreshOfTheSide) {
+  beginne(6);
+  const Rechenstufe stufe(Stufenumfang::Verluste);
+  auto& zone = zoneSettings();
+  zone.berechneStrangdruckverluste(kNachAbgleich);
+  zone.aktualisiereDruckdifferenzen(Seite::Zuluft);
+  ASSERT_NEAR(durchlass->getDruckdifferenz(), 6, 1e-9);
+
+  // The distributor's own target lies 1 Pa above the strand and asks nothing of the throttles, so the
+  // strand's sum stays; its residual now refers to that target until the side is refreshed.
+  durchlass->abgleichDrosseln3(durchlass->getStrangdruckverlust() + 1, Drosselwahl::Ventil);
+  EXPECT_NEAR(durchlass->getDruckdifferenz(), 1, 1e-9);
+  zone.berechneStrangdruckverluste(kNachAbgleich);
+  zone.aktualisiereDruckdifferenzen(Seite::Zuluft);
+  EXPECT_NEAR(durchlass->getDruckdifferenz(), 6, 1e-9);
 }
 
 TEST_F(Drossel, WithoutAValveOnlyTheToleranceIsLeft) {
