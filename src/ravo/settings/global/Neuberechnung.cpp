@@ -199,7 +199,7 @@ void CRAVOGlobalSettingsElex::pruefeKonzept() {
 bool CRAVOGlobalSettingsElex::hatVerteilerDrosselnImErweitertenBereich() {
   const auto hatEingestellte = [](const SetTeil& teil) {
     return std::ranges::any_of(
-        teil.drosseln, [](const auto& drossel) { return drossel->aktiv && drossel->erweiterterBereich; });
+        teil.drosseln, [](const auto& drossel) { return drossel->istAktiv() && drossel->istFestgelegt(); });
   };
   for (const CLVerteiler& verteiler : anlagen().descendants<CLVerteiler>()) {
     if (hatEingestellte(verteiler.eigenTeil()) || hatEingestellte(verteiler.kanalTeil())) return true;
