@@ -161,7 +161,7 @@ void CRAVOGlobalSettingsElex::Calc(CalcMode mode) {
     meldeKatalogfehler(*this);
     entferneVerwaisteElemente();
     uebernehmeKonzeptZone();
-    verlegeDurchlaesseInIhreZone();
+    auslegung().verlegeDurchlaesseInIhreZone();
     pruefeKonzept();
     pruefeBezeichnungen(*getOwner());
   } else if (mode == CalcMode::Check) {
@@ -174,7 +174,7 @@ void CRAVOGlobalSettingsElex::uebernehmeKonzeptZone() {
   if (zoneAus_ || neu == zonenebene_) return;
   // Stored first: the design finds its zones through the level, and would find none for the terminals.
   const Zonenebene alt = std::exchange(zonenebene_, neu);
-  netzAuslegen(alt, neu, Auslegungsanlass::EbeneGeaendert);
+  auslegung().netzAuslegen(alt, neu, Auslegungsanlass::EbeneGeaendert);
 }
 
 void CRAVOGlobalSettingsElex::pruefeKonzept() {

@@ -75,7 +75,9 @@ double externerDruck(const Zone& zone, const CLZentralgeraet& geraet, Seite seit
 
 }  // namespace
 
-void Zone::berechneDruckverlusteUndAbgleich(bool csv) { ravo::berechneDruckverlusteUndAbgleich(*this, csv); }
+void Zone::berechneDruckverlusteUndAbgleich(bool csv) {
+  auslegung().berechneDruckverlusteUndAbgleich(*this, csv);
+}
 
 void Zone::ermittleArtikelDesNetzes() {
   const CLZentralgeraet* geraet = getZentralgeraet();

@@ -14,6 +14,7 @@
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/catalog/Zeile.h"
 #include "ravo/design/Artikelzuordnung.h"
+#include "ravo/design/Auslegung.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/network/Netzsuche.h"
@@ -43,7 +44,7 @@ void ergaenzeDurchlass(CProElement& raum) {
   CRAVORaumdatenElex* daten = getRaumdaten(&raum);
   if (!daten) return;
   loescheDrosselnDerDurchlaesse(sammleDurchlaesseDesRaums(&raum));
-  daten->erzeugeDurchlaesse(/*weitererDurchlass=*/true);
+  erzeugeDurchlaesse(*daten, /*weitererDurchlass=*/true);
   aktualisiereDurchlaesse(&raum, sammleDurchlaesseDesRaums(&raum));
   rkGetAktProjekt()->UpdateViews();
 }

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "ravo/settings/Auslegungsschritte.h"
+#include "ravo/design/Auslegung.h"
 
 namespace ravo {
 namespace {
