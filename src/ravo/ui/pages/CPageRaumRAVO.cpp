@@ -155,8 +155,8 @@ void CPageRaumRAVO::uebernehmeZellEingabe(const GridNotification& eingabe) {
   if (!durchlass) return;
   switch (eingabe.column) {
     case kSpalteTyp: setzeDurchlasstyp(*durchlass, findeDurchlasstyp(*durchlass, eingabe.text)); break;
-    case kSpalteAbstand: setzeDurchlassKanallaenge(*durchlass, eingabe.number); break;
-    case kSpalteVolumenstrom: setzeDurchlassVolumenstrom(*durchlass, eingabe.number); break;
+    case kSpalteAbstand: gibDurchlassKanallaengeEin(*durchlass, eingabe.number); break;
+    case kSpalteVolumenstrom: gibDurchlassVolumenstromEin(*durchlass, eingabe.number); break;
     default: break;
   }
   rkSetModified();

@@ -3,11 +3,11 @@
 #include "platform/host/Building.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/HostShell.h"
+#include "ravo/design/bearbeitung/Gebaeudeteile.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/Netzsuche.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/Zonen.h"
-#include "ravo/ui/menus/Gebaeudebefehle.h"
 #include "ravo/ui/pages/CPageGeschossRAVO.h"
 #include "ravo/ui/pages/raumliste/Zeilen.h"
 
