@@ -5,8 +5,10 @@
 #include "ravo/design/Artikelzuordnung.h"
 #include "ravo/design/Auslegung.h"
 #include "ravo/network/CLDurchlass.h"
+#include "ravo/network/CLZentralgeraet.h"
 #include "ravo/network/Netzsuche.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {
@@ -26,6 +28,22 @@ void loescheDurchlass(CLDurchlass& durchlass) {
   const std::vector<CLDurchlass*> uebrige = sammleDurchlaesseDesRaums(raum);
   loescheDrosselnDerDurchlaesse(uebrige);
   aktualisiereDurchlaesse(raum, uebrige);
+}
+
+void loescheDurchlaesse(const std::vector<ElementId>& durchlaesse, const CProElement& raum) {
+  for (const ElementId id : durchlaesse) {
+    if (auto* durchlass = rkGetElementById<CLDurchlass>(id)) loescheDurchlass(*durchlass);
+  }
+  if (auto* zone = getZentralgeraetSettings(&raum, Uebernahme::Ausfuehren)) {
+    zone->loescheDrosseln({.verteiler = true, .durchlaesse = true});
+    if (CLZentralgeraet* geraet = zone->getZentralgeraet()) geraet->aktualisiereVerteiler();
+  }
+  rkSetModified();
+}
+
+void entferneDurchlass(CLDurchlass& durchlass) {
+  loescheDrosselnDerDurchlaesse(sammleDurchlaesseDesRaums(durchlass.getRaum()));
+  durchlass.getParent()->RemoveChild(durchlass);
 }
 
 }  // namespace ravo

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/host/ProType.h"
+
 // How many terminals a room has. Each edit marks the views as out of date.
 
 namespace ravo {
@@ -12,5 +16,10 @@ void ergaenzeDurchlass(CProElement& raum);
 /// Deletes it without asking, together with a terminal chained to it, and fits the valves that remain in
 /// its room to their new shares of the flow.
 void loescheDurchlass(CLDurchlass& durchlass);
+/// Deletes those of the terminals that are still there, a chained one may have gone with the one before it,
+/// and the throttles of the room's zone, whose network is balanced anew.
+void loescheDurchlaesse(const std::vector<ElementId>& durchlaesse, const CProElement& raum);
+/// Deletes it and the throttles of its room's terminals; those that remain keep their valves.
+void entferneDurchlass(CLDurchlass& durchlass);
 
 }  // namespace ravo

@@ -5,7 +5,7 @@
 #include "ravo/design/bearbeitung/Durchlasstyp.h"
 #include "ravo/design/bearbeitung/Durchlassvolumenstrom.h"
 #include "ravo/design/bearbeitung/Kanallaenge.h"
-#include "ravo/design/bearbeitung/Raumname.h"
+#include "ravo/design/bearbeitung/Namen.h"
 
 // What the user does to terminals, be it in the room list, on the room page or in the plan. The edits of the
 // model are the design's; here are what the windows add to them.

@@ -11,6 +11,7 @@
 #include "ravo/catalog/Zahlen.h"
 #include "ravo/design/Berichte.h"
 #include "ravo/design/Raumartwechsel.h"
+#include "ravo/design/bearbeitung/Raumart.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/network/Netzsuche.h"
@@ -176,15 +177,13 @@ void CPageRaumRAVO::neueDurchlaesse() {
 }
 
 void CPageRaumRAVO::loescheAusgewaehlteDurchlaesse(const GridNotification& auswahl) {
+  const CProElement* raum = getRaum();
+  if (!raum) return;
+  std::vector<ElementId> gewaehlt;
   for (int zeile = auswahl.row; zeile < auswahl.row + auswahl.count; ++zeile) {
-    // A chained terminal may have gone with the one before it.
-    if (CLDurchlass* durchlass = getDurchlass(zeile)) loescheDurchlass(*durchlass);
+    if (const CLDurchlass* durchlass = getDurchlass(zeile)) gewaehlt.push_back(durchlass->getId());
   }
-  if (auto* zone = getZentralgeraetSettings(getRaum(), Uebernahme::Ausfuehren)) {
-    zone->loescheDrosseln({.verteiler = true, .durchlaesse = true});
-    if (CLZentralgeraet* geraet = zone->getZentralgeraet()) geraet->aktualisiereVerteiler();
-  }
-  rkSetModified();
+  loescheDurchlaesse(gewaehlt, *raum);
 }
 
 void CPageRaumRAVO::zeigeAuswahlText(int zeile) {
@@ -221,17 +220,7 @@ void CPageRaumRAVO::uebernehmeRaumartAuswahl() {
   const CProElement* raum = getRaum();
   CRAVORaumdatenElex* daten = getRaumdaten(raum);
   if (!daten) return;
-  const auto art = static_cast<Raumart>(raumart_.GetCurSel());
-  daten->setEigeneRaumart(art);
-  if (art == Raumart::Ueberstroem || art == Raumart::NichtBelueftet) {
-    loescheDurchlaesseDesRaums(*raum);
-  } else {
-    for (const ElementId id : durchlaesse_) {
-      if (auto* durchlass = rkGetElementById<CLDurchlass>(id))
-        uebernehmeAuswahlDurchlass(*durchlass, *raum, art);
-    }
-  }
-  rkSetModified();
+  setzeRaumart(*raum, *daten, static_cast<Raumart>(raumart_.GetCurSel()), durchlaesse_);
 }
 
 void CPageRaumRAVO::uebernehmeVolumenstrom() {

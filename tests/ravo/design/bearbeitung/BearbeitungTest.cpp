@@ -7,16 +7,20 @@
 #include "ravo/catalog/Klassen.h"
 #include "ravo/design/Artikelzuordnung.h"
 #include "ravo/design/Projektauslegung.h"
+#include "ravo/design/bearbeitung/Auslegungsruecknahme.h"
 #include "ravo/design/bearbeitung/Durchlassanzahl.h"
 #include "ravo/design/bearbeitung/Durchlasstyp.h"
 #include "ravo/design/bearbeitung/Durchlassvolumenstrom.h"
 #include "ravo/design/bearbeitung/Gebaeudeteile.h"
 #include "ravo/design/bearbeitung/Kanallaenge.h"
 #include "ravo/design/bearbeitung/Kanalstrang.h"
+#include "ravo/design/bearbeitung/Namen.h"
+#include "ravo/design/bearbeitung/Raumart.h"
 #include "ravo/design/bearbeitung/Raummasse.h"
-#include "ravo/design/bearbeitung/Raumname.h"
 #include "ravo/design/bearbeitung/Raumvolumenstrom.h"
+#include "ravo/design/bearbeitung/Volumenstrombasis.h"
 #include "ravo/network/CLDurchlass.h"
+#include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "support/Auslegung.h"
 #include "support/Testkatalog.h"
@@ -238,6 +242,72 @@ TEST_F(Bearbeitung, AValveChosenForOneTerminalGoesToTheOthersOfItsSet) {
   setzeDurchlasstyp(vorbild, ba300);
   uebertrageDurchlasstyp(wohnen, vorbild, ba300);
   EXPECT_EQ(wohnen.findeArtikelDerGruppe(Klasse::Durchlass, true), ba300);
+}
+
+TEST_F(Bearbeitung, TheSelectedTerminalsGoWithTheThrottlesOfTheirZone) {
+  legeBeispielAus();
+  const std::vector<CLDurchlass*> wohnen = durchlaesse("Wohnen");
+  const CLDurchlass& arbeiten = *durchlaesse("Arbeiten").at(0);
+  ASSERT_FALSE(arbeiten.eigenTeil().drosseln.empty());
+  loescheDurchlaesse({wohnen.at(0)->getId(), 0, wohnen.at(1)->getId()}, elementNamed("Wohnen"));
+  EXPECT_TRUE(durchlaesse("Wohnen").empty());
+  EXPECT_TRUE(arbeiten.eigenTeil().drosseln.empty());
+}
+
+TEST_F(Bearbeitung, ATerminalRemovedFromItsRowLeavesTheOthersTheirValves) {
+  legeBeispielAus();
+  CLDurchlass& erster = *durchlaesse("Wohnen").at(0);
+  const CLDurchlass& zweiter = *durchlaesse("Wohnen").at(1);
+  const ArtikelHandle ventil =
+      zweiter.eigenTeil().auswahl.empty() ? 0 : zweiter.eigenTeil().auswahl.begin()->first;
+  entferneDurchlass(erster);
+  EXPECT_THAT(durchlaesse("Wohnen"), ElementsAre(&zweiter));
+  EXPECT_TRUE(zweiter.eigenTeil().drosseln.empty());
+  EXPECT_EQ(zweiter.eigenTeil().auswahl.empty() ? 0 : zweiter.eigenTeil().auswahl.begin()->first, ventil);
+}
+
+TEST_F(Bearbeitung, ATransferRoomLosesItsTerminals) {
+  legeBeispielAus();
+  const CProElement& raum = elementNamed("Arbeiten");
+  const std::vector<CLDurchlass*> vorher = durchlaesse("Arbeiten");
+  ASSERT_FALSE(vorher.empty());
+  std::vector<ElementId> ids;
+  for (const CLDurchlass* durchlass : vorher) ids.push_back(durchlass->getId());
+  setzeRaumart(raum, *getRaumdaten(&raum), Raumart::Ueberstroem, ids);
+  EXPECT_TRUE(durchlaesse("Arbeiten").empty());
+}
+
+TEST_F(Bearbeitung, ARenamedFloorRenamesTheNetworkElementsThatLieThere) {
+  legeBeispielAus();
+  CProElement& geschoss = *root().getNextElement(ProType::Floor);
+  CLVerteiler& dort = *plant().descendants<CLVerteiler>().begin();
+  CLVerteiler& anderswo = *std::next(plant().descendants<CLVerteiler>().begin());
+  for (CLVerteiler* verteiler : {&dort, &anderswo}) verteiler->setName("Verteiler " + geschoss.getName());
+  dort.setOrtId(geschoss.getId());
+  anderswo.setOrtId(elementNamed("Wohnen").getId());
+
+  benenneGebaeudeteilUm(geschoss, "Parterre");
+  EXPECT_EQ(geschoss.getName(), "Parterre");
+  EXPECT_EQ(dort.getName(), "Verteiler Parterre");
+  EXPECT_EQ(anderswo.getName(), "Verteiler EG") << "it lies elsewhere";
+}
+
+TEST_F(Bearbeitung, LeavingTheConceptCanKeepItsFlowsAsTheRoomsOwn) {
+  legeBeispielAus();
+  ASSERT_TRUE(globalSettings().getDinUebernahme());
+  const CRAVORaumdatenElex& wohnen = *getRaumdaten(&elementNamed("Wohnen"));
+  getRaumdaten(&elementNamed("Wohnen"))->setEigenerVolumenstrom(0);
+  setzeVolumenstrombasis(root(), globalSettings(), /*din=*/false, /*konzeptBehalten=*/true);
+  EXPECT_FALSE(globalSettings().getDinUebernahme());
+  EXPECT_EQ(wohnen.getEigenerVolumenstrom(), 60);
+}
+
+TEST_F(Bearbeitung, TakingTheDesignBackDeletesTheUnitAndForgetsTheCatalog) {
+  legeBeispielAus();
+  ASSERT_EQ(sammleZentralgeraete(root(), Zonenebene::Projekt).size(), 1U);
+  nimmAuslegungZurueck(root(), globalSettings());
+  EXPECT_EQ(plant().firstChild<CLZentralgeraet>(), nullptr);
+  EXPECT_TRUE(globalSettings().getDatensatzName().empty());
 }
 
 }  // namespace
