@@ -27,4 +27,13 @@ void setzeDurchlassVolumenstrom(CLDurchlass& durchlass, double volumenstrom) {
   rkSetModified();
 }
 
+void aendereDurchlassVolumenstrom(CLDurchlass& durchlass, double volumenstrom) {
+  durchlass.setVolumenstrom(volumenstrom > 0.0 ? volumenstrom : CLDurchlass::kAutomatisch);
+  durchlass.loescheDrosseln();
+  durchlass.leereListen();
+  durchlass.loescheVerteilerDrosseln();
+  aktualisiereDurchlaesse(durchlass.getRaum(), sammleDurchlaesseDesRaums(durchlass.getRaum()));
+  rkSetModified();
+}
+
 }  // namespace ravo

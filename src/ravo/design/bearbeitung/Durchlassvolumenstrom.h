@@ -11,5 +11,8 @@ class CProElement;
 void waehleDurchlaesseNeu(CProElement& raum);
 /// 0 stands for an automatic share of the room's flow. The room's terminals are chosen anew.
 void setzeDurchlassVolumenstrom(CLDurchlass& durchlass, double volumenstrom);
+/// The same as the terminal's page sets it: the terminal drops its throttles and evaluated lists, and the
+/// terminals of its room are brought up to date without choosing their valves anew.
+void aendereDurchlassVolumenstrom(CLDurchlass& durchlass, double volumenstrom);
 
 }  // namespace ravo

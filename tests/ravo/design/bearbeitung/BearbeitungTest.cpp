@@ -9,6 +9,7 @@
 #include "ravo/design/Projektauslegung.h"
 #include "ravo/design/bearbeitung/Auslegungsruecknahme.h"
 #include "ravo/design/bearbeitung/Durchlassanzahl.h"
+#include "ravo/design/bearbeitung/Durchlasssets.h"
 #include "ravo/design/bearbeitung/Durchlasstyp.h"
 #include "ravo/design/bearbeitung/Durchlassvolumenstrom.h"
 #include "ravo/design/bearbeitung/Gebaeudeteile.h"
@@ -18,6 +19,7 @@
 #include "ravo/design/bearbeitung/Raumart.h"
 #include "ravo/design/bearbeitung/Raummasse.h"
 #include "ravo/design/bearbeitung/Raumvolumenstrom.h"
+#include "ravo/design/bearbeitung/Setteil.h"
 #include "ravo/design/bearbeitung/Volumenstrombasis.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
@@ -308,6 +310,53 @@ TEST_F(Bearbeitung, TakingTheDesignBackDeletesTheUnitAndForgetsTheCatalog) {
   nimmAuslegungZurueck(root(), globalSettings());
   EXPECT_EQ(plant().firstChild<CLZentralgeraet>(), nullptr);
   EXPECT_TRUE(globalSettings().getDatensatzName().empty());
+}
+
+TEST_F(Bearbeitung, AnotherSetForgetsTheChoicesOfTheOldOne) {
+  legeBeispielAus();
+  CLDurchlass& durchlass = *durchlaesse("Wohnen").at(0);
+  const ArtikelHandle bisher = durchlass.getDurchlassset();
+  ASSERT_FALSE(durchlass.eigenTeil().auswahl.empty());
+  ASSERT_FALSE(durchlass.eigenTeil().drosseln.empty());
+
+  wechsleDurchlassset(durchlass, handleVon("ZULUFT_ABZWEIG"));
+  EXPECT_EQ(durchlass.getDurchlassset(), handleVon("ZULUFT_ABZWEIG"));
+  EXPECT_NE(durchlass.getDurchlassset(), bisher);
+  EXPECT_TRUE(durchlass.eigenTeil().drosseln.empty());
+  EXPECT_NE(durchlass.findeArtikelDerGruppe(Klasse::Durchlass, true), 0) << "designed anew";
+
+  const ArtikelHandle gewaehlt = durchlass.findeArtikelDerGruppe(Klasse::Durchlass, true);
+  durchlass.kanalTeil().auswahl[gewaehlt] = 1;
+  wechsleRaumverteilungsset(durchlass, durchlass.getSet());
+  EXPECT_FALSE(durchlass.kanalTeil().auswahl.contains(gewaehlt));
+}
+
+TEST_F(Bearbeitung, AnEntryInAnArticleListDropsTheThrottlesAndKeepsItsQuantity) {
+  legeBeispielAus();
+  SetTeil& teil = durchlaesse("Wohnen").at(0)->eigenTeil();
+  ASSERT_FALSE(teil.drosseln.empty());
+  const ArtikelHandle artikel = teil.drosseln.front()->artikel;
+  uebernehmeArtikeleingabe(teil, artikel, 3);
+  EXPECT_TRUE(teil.drosseln.empty());
+  EXPECT_EQ(teil.mengen.at(artikel), 3);
+  uebernehmeArtikeleingabe(teil, artikel, std::nullopt);
+  EXPECT_EQ(teil.mengen.at(artikel), 3) << "a refused quantity stores nothing";
+
+  verwirfAuswahl(teil);
+  EXPECT_TRUE(teil.auswahl.empty());
+}
+
+TEST_F(Bearbeitung, AFlowFromTheTerminalsPageKeepsTheValvesOfItsRoom) {
+  legeBeispielAus();
+  CLDurchlass& erster = *durchlaesse("Wohnen").at(0);
+  CLDurchlass& zweiter = *durchlaesse("Wohnen").at(1);
+  const ArtikelHandle ventil = zweiter.findeArtikelDerGruppe(Klasse::Durchlass, true);
+  aendereDurchlassVolumenstrom(erster, 50);
+  EXPECT_THAT(volumenstroeme("Wohnen"), ElementsAre(50, 10));
+  EXPECT_TRUE(erster.eigenTeil().drosseln.empty());
+  EXPECT_EQ(zweiter.findeArtikelDerGruppe(Klasse::Durchlass, true), ventil);
+  aendereDurchlassVolumenstrom(erster, 0);
+  EXPECT_FALSE(erster.istVolumenstromFest());
 }
 
 }  // namespace
