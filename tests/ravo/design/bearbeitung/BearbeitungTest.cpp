@@ -20,6 +20,7 @@
 #include "ravo/design/bearbeitung/Raummasse.h"
 #include "ravo/design/bearbeitung/Raumvolumenstrom.h"
 #include "ravo/design/bearbeitung/Setteil.h"
+#include "ravo/design/bearbeitung/Verteilersets.h"
 #include "ravo/design/bearbeitung/Volumenstrombasis.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
@@ -326,9 +327,10 @@ TEST_F(Bearbeitung, AnotherSetForgetsTheChoicesOfTheOldOne) {
   EXPECT_NE(durchlass.findeArtikelDerGruppe(Klasse::Durchlass, true), 0) << "designed anew";
 
   const ArtikelHandle gewaehlt = durchlass.findeArtikelDerGruppe(Klasse::Durchlass, true);
-  durchlass.kanalTeil().auswahl[gewaehlt] = 1;
+  constexpr int kKeineKlasse = 999;
+  durchlass.kanalTeil().auswahl.emplace(kKeineKlasse, gewaehlt);
   wechsleRaumverteilungsset(durchlass, durchlass.getSet());
-  EXPECT_FALSE(durchlass.kanalTeil().auswahl.contains(gewaehlt));
+  EXPECT_FALSE(durchlass.kanalTeil().auswahl.contains(kKeineKlasse));
 }
 
 TEST_F(Bearbeitung, AnEntryInAnArticleListDropsTheThrottlesAndKeepsItsQuantity) {
@@ -357,6 +359,26 @@ TEST_F(Bearbeitung, AFlowFromTheTerminalsPageKeepsTheValvesOfItsRoom) {
   EXPECT_EQ(zweiter.findeArtikelDerGruppe(Klasse::Durchlass, true), ventil);
   aendereDurchlassVolumenstrom(erster, 0);
   EXPECT_FALSE(erster.istVolumenstromFest());
+}
+
+TEST_F(Bearbeitung, AModuleChosenByHandStaysChosenUntilTheDistributorsSetChanges) {
+  legeBeispielAus();
+  CLVerteiler& verteiler = *plant().descendants<CLVerteiler>().begin();
+  const ArtikelHandle modul = verteiler.ermittleArtikel().eigen.findeArtikelIdDerGruppe(Klasse::Verteiler);
+  ASSERT_NE(modul, 0);
+  ASSERT_FALSE(verteiler.istManuellGeaendert());
+
+  uebernehmeVerteilereingabe(verteiler, verteiler.eigenTeil(), {.artikel = modul, .menge = 1});
+  EXPECT_FALSE(verteiler.istManuellGeaendert()) << "a quantity typed chooses nothing";
+  EXPECT_EQ(verteiler.eigenTeil().mengen.at(modul), 1);
+  uebernehmeVerteilereingabe(verteiler, verteiler.eigenTeil(), {.artikel = modul, .gewaehlt = true});
+  EXPECT_TRUE(verteiler.istManuellGeaendert());
+  EXPECT_TRUE(verteiler.eigenTeil().drosseln.empty());
+
+  verteiler.eigenTeil().auswahl.emplace(1, modul);
+  wechsleVerteilerset(verteiler, verteiler.eigenTeil().set);
+  EXPECT_FALSE(verteiler.istManuellGeaendert());
+  EXPECT_TRUE(verteiler.eigenTeil().auswahl.empty());
 }
 
 }  // namespace
