@@ -228,6 +228,7 @@ int main(int argc, char** argv) {
   constexpr std::string_view kSchreibeGebaeude = "--write-buildings=";
   benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
+  ravo::installiereAuslegung();
   ravo::ravoApp().initModul();
   if (argc == 2 && std::string_view(argv[1]).starts_with(kSchreibeGebaeude)) {
     ravo::schreibeGebaeude(std::string(std::string_view(argv[1]).substr(kSchreibeGebaeude.size())));

@@ -23,5 +23,12 @@ function(ravo_layer target kind)
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   if(kind STREQUAL "SHARED")
     install(TARGETS ${target} LIBRARY DESTINATION ${RAVO_LIBRARY_DIR})
+  elseif(NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+    # The whole layer linked with nothing but what lies below it, every symbol resolved: the linker refuses
+    # a call upwards, which the one module that holds all layers would take. (The sanitizers' runtime is
+    # left unresolved in a shared object, so their builds go without.)
+    add_library(${target}_allein SHARED "${PROJECT_SOURCE_DIR}/cmake/Leer.cpp")
+    target_link_libraries(${target}_allein PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
+    target_link_options(${target}_allein PRIVATE "LINKER:-z,defs")
   endif()
 endfunction()

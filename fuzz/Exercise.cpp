@@ -7,6 +7,7 @@
 #include "platform/host/CProjekt.h"
 #include "platform/host/PartsList.h"
 #include "platform/host/ProjectFile.h"
+#include "ravo/design/Auslegung.h"
 #include "ravo/design/Berichte.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/network/Netzsuche.h"
@@ -27,7 +28,10 @@ class SilentPrompts : public Prompts {
 void startModule() {
   static SilentPrompts silent;
   static const ScopedPrompts installed(silent);
-  if (rkGetModules().empty()) ravoApp().initModul();
+  if (rkGetModules().empty()) {
+    installiereAuslegung();
+    ravoApp().initModul();
+  }
   rkNewProject();
 }
 

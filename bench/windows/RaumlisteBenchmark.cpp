@@ -7,6 +7,7 @@
 #include "../Gebaeude.h"
 #include "platform/common/Files.h"
 #include "platform/host/CProjekt.h"
+#include "ravo/design/Auslegung.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/module/entry/Fenster.h"
 #include "ravo/output/print/Druckliste.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   const QApplication application(argc, argv);
   static ravo::Fenster fenster;
   ravo::setOberflaeche(&fenster);
+  ravo::installiereAuslegung();
   ravo::ravoApp().initModul();
   benchmark::RunSpecifiedBenchmarks();
   ravo::setOberflaeche(nullptr);

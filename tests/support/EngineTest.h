@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ravo/design/Auslegung.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/module/Oberflaeche.h"
 #include "ravo/network/Netzsuche.h"
@@ -17,6 +18,7 @@ class EngineTest : public ProjectTest {
   /// Without `fenster` the module has no windows. The object must outlive the test's body.
   explicit EngineTest(Oberflaeche* fenster = nullptr) {
     setOberflaeche(fenster);
+    installiereAuslegung();
     ravoApp().initModul();
   }
 

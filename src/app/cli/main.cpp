@@ -13,6 +13,7 @@
 #include "platform/host/CProjekt.h"
 #include "platform/host/ProjectFile.h"
 #include "ravo/catalog/KatalogWahl.h"
+#include "ravo/design/Auslegung.h"
 #include "ravo/design/Projektauslegung.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/network/Netzsuche.h"
@@ -114,6 +115,7 @@ ExitStatus run(int argc, char** argv) {
 
   ConsolePrompts prompts;
   const ScopedPrompts installed(prompts);
+  installiereAuslegung();
   ravoApp().initModul();
   ExitStatus status = ExitStatus::Fine;
   if (*design || *recalculate) {

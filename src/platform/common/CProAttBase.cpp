@@ -43,17 +43,6 @@ bool CProAttBase::getSubString(bool& value) {
   return true;
 }
 
-bool CProAttBase::getNonNegative(double& value) {
-  double number = 0.0;
-  if (!getSubString(number)) return false;
-  if (number < 0.0) {
-    reject(tr("die Zahl darf nicht negativ sein"));
-    return false;
-  }
-  value = number;
-  return true;
-}
-
 bool CProAttBase::getInRange(double& value, double lowest, double highest) {
   double number = 0.0;
   if (!getSubString(number)) return false;

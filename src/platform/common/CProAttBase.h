@@ -24,8 +24,6 @@ class CProAttBase {
   bool getSubString(bool& value);
   bool getSubString(double& value);
   bool getSubString(std::string& value);
-  /// For lengths, flows and quantities: a negative number rejects the record.
-  bool getNonNegative(double& value);
   /// A number outside `lowest` to `highest` rejects the record.
   bool getInRange(double& value, double lowest, double highest);
 

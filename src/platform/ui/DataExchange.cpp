@@ -1,7 +1,6 @@
 #include "platform/ui/DataExchange.h"
 
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QVariant>
 #include <cmath>
 
@@ -105,20 +104,6 @@ void DDX_Check(CDataExchange& dx, int id, bool& checked) {
     setzeCheck(dx.window(), id, checked);
   } else if (dx.window().GetDlgItem(id)) {
     checked = istGecheckt(dx.window(), id);
-  }
-}
-
-void DDX_Radio(CDataExchange& dx, int firstId, int& index) {
-  const QWidget* first = dx.window().GetDlgItem(firstId);
-  if (!first) return;
-  const auto group = first->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-  if (dx.saving()) index = -1;
-  for (int i = 0; i < group.size(); ++i) {
-    if (dx.loading()) {
-      setzeCheck(dx.window(), group[i]->property(kControlIdProperty).toInt(), i == index);
-    } else if (group[i]->isChecked()) {
-      index = i;
-    }
   }
 }
 

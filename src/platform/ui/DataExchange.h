@@ -37,8 +37,6 @@ class CDataExchange {
 /// A text of several lines comes back with "\r\n" between them.
 void DDX_Text(CDataExchange& dx, int id, std::string& text);
 void DDX_Check(CDataExchange& dx, int id, bool& checked);
-/// A group is the radio buttons that share a parent, in the form's order. -1 stands for none.
-void DDX_Radio(CDataExchange& dx, int firstId, int& index);
 
 // Number fields. An untouched field gives back exactly the value that was loaded. So does one that holds no
 // finite number, after the user was told, the old text put back and the exchange failed.

@@ -45,7 +45,7 @@ void sammleAbhaengigeElemente(const CLDrosselelement& drossel, Spalte& spalte) {
 void sammleDrosselInfo(const Drosselliste& drosseln, Spalte& spalte) {
   if (drosseln.empty()) return;
   for (const auto& drossel : drosseln) {
-    if (!drossel->aktiv) continue;
+    if (!drossel->istAktiv()) continue;
     spalte.insert(
         spalte.end(),
         {formatText(tr("Artikelnummer:\t  %s $ %s"), MatGetArtikelKey(getEchterArtikel(drossel->artikel)),
@@ -154,7 +154,7 @@ void zeigeDruckverlustBerichtGeschoss(const CProElement& element) {
 
 int zaehleMarkierte(const Drosselliste& drosseln) {
   return static_cast<int>(
-      std::ranges::count_if(drosseln, [](const auto& drossel) { return drossel->aktiv; }));
+      std::ranges::count_if(drosseln, [](const auto& drossel) { return drossel->istAktiv(); }));
 }
 
 std::string getLueftungsgeraetText(const CProElement* element) {

@@ -179,7 +179,7 @@ class Strangschreiber {
   void schreibeCsvDrosseln(const Drosselliste& drosseln, const Drosseln& strangdrosseln) {
     for (const auto& drossel : drosseln) {
       const bool amStrang = std::ranges::find(strangdrosseln, drossel.get()) != strangdrosseln.end();
-      if (!drossel->aktiv || !amStrang) continue;
+      if (!drossel->istAktiv() || !amStrang) continue;
       const std::string text = getArtikelText(drossel->artikel);
       schreibeArtikelwert(artikelfeld(text + ", Volumenstrom"), drossel->volumenstrom, kKubikmeterProStunde);
       schreibeArtikelwert(artikelfeld(text + ", offen"), drossel->getDruckverlust(kDrosselnOffen));

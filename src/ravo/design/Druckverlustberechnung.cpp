@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ravo/design/Abgleich.h"
+#include "ravo/design/Auslegung.h"
 #include "ravo/network/CLAULFOLBauteil.h"
 #include "ravo/network/CLAusgang.h"
 #include "ravo/network/CLDurchlass.h"
@@ -10,7 +11,6 @@
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/network/Straenge.h"
-#include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 
 namespace ravo {

@@ -8,10 +8,10 @@
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Presets.h"
 #include "ravo/catalog/Tabellen.h"
+#include "ravo/design/Auslegung.h"
 #include "ravo/design/Geraetewahl.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/network/CLZentralgeraet.h"
-#include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
@@ -137,8 +137,8 @@ void legeAlleRaeumeAus(const CProElement& element) {
     if (zone && !zone->pruefeAuslegungProNutzungseinheit()) {
       abgelehnt = true;
     } else if (CRAVORaumdatenElex* daten = getRaumdaten(raum)) {
-      daten->ordneDurchlaesseZu();
-      daten->erzeugeDurchlaesse(/*weitererDurchlass=*/false);
+      ordneDurchlaesseZu(*daten);
+      erzeugeDurchlaesse(*daten, /*weitererDurchlass=*/false);
     }
   }
   if (abgelehnt) {

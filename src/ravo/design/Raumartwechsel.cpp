@@ -5,12 +5,12 @@
 
 #include "platform/host/CProjekt.h"
 #include "platform/host/Concept.h"
+#include "ravo/design/Auslegung.h"
 #include "ravo/design/Netzaufbau.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/network/Setanpassung.h"
-#include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"

@@ -1,4 +1,4 @@
-#include "ravo/settings/Auslegungsschritte.h"
+#include "ravo/design/Auslegung.h"
 
 #include <algorithm>
 #include <set>

@@ -46,8 +46,8 @@ CLDrosselelement::CLDrosselelement(const CRAVOArtikel& eintrag, CProElement& bes
       volumenstrom(volumenstrom),
       ordnungsschluessel(eintrag.ordnung),
       seite(seite),
-      aktiv(eintrag.menge > 0.0),
-      gelistet(aktiv) {
+      gelistet(eintrag.menge > 0.0),
+      aktiv_(gelistet) {
   ermittleDrosselArtikel();
 }
 
@@ -62,14 +62,30 @@ std::unique_ptr<CLDrosselelement> CLDrosselelement::clone() const {
 void CLDrosselelement::setzeZurueck() {
   Rechenstufe::meldeDrossel(*this);
   stellung = 0;
-  markiert = true;
-  erweiterterBereich = false;
-  if (!istVentil && !gelistet) aktiv = false;
+  markiert_ = true;
+  festgelegt_ = false;
+  if (!istVentil && !gelistet) aktiv_ = false;
 }
 
 bool CLDrosselelement::aktiviere() {
   Rechenstufe::meldeDrossel(*this);
-  return !std::exchange(aktiv, true);
+  return !std::exchange(aktiv_, true);
+}
+
+void CLDrosselelement::nimmAusDemEinsatz() {
+  Rechenstufe::meldeDrossel(*this);
+  aktiv_ = false;
+}
+
+void CLDrosselelement::machZumVentil() { istVentil = aktiv_ = gelistet = true; }
+
+void CLDrosselelement::nimmAusDemSet() { aktiv_ = gelistet = false; }
+
+void CLDrosselelement::uebernimmAbgleich(const CLDrosselelement& alte) {
+  stellung = alte.stellung;
+  markiert_ = alte.markiert_;
+  festgelegt_ = alte.festgelegt_;
+  if (alte.aktiv_ && !alte.gelistet) aktiv_ = true;
 }
 
 void CLDrosselelement::fuegeElementHinzu(const CProElement& bedient) { elemente.push_back(bedient.getId()); }
@@ -148,7 +164,7 @@ double CLDrosselelement::berechneDruckverlustBei(int zeile) const {
 }
 
 double CLDrosselelement::getDruckverlust(Drosselzustand zustand) const {
-  if (!aktiv || (zustand.nurGelistete && !gelistet)) return 0.0;
+  if (!aktiv_ || (zustand.nurGelistete && !gelistet)) return 0.0;
   return getDruckverlustBei(zustand.offen ? 0 : stellung);
 }
 
@@ -202,12 +218,12 @@ bool CLDrosselelement::stelleEin(double dp, bool warInaktiv) {
 
 bool CLDrosselelement::stelleNach(double dp, bool warInaktiv) {
   Rechenstufe::meldeDrossel(*this);
-  if (!erweiterterBereich) return stelleEin(dp, warInaktiv);
+  if (!festgelegt_) return stelleEin(dp, warInaktiv);
   return sucheStellung(dp, {.zeile = stellung, .grundverlust = getDruckverlustBei(stellung)});
 }
 
 bool CLDrosselelement::sucheStellung(double dp, const Suchbeginn& beginn) {
-  if (!aktiv) return false;
+  if (!aktiv_) return false;
   if (dp == 0.0) return true;
   if (!stellungstabelle(seite)) return false;
 
@@ -246,8 +262,8 @@ bool CLDrosselelement::sucheStellung(double dp, const Suchbeginn& beginn) {
     while (zeile >= 0 && !pruefeMaxDruckverlust(zeile)) --zeile;
     if (zeile >= 0) stellung = zeile;
   }
-  erweiterterBereich = !zuSchwach || !istVentil;
-  if (!gelistet && stellung == 0 && getDruckverlust() > ziel) aktiv = false;
+  festgelegt_ = !zuSchwach || !istVentil;
+  if (!gelistet && stellung == 0 && getDruckverlust() > ziel) aktiv_ = false;
   return getroffen;
 }
 
@@ -261,21 +277,18 @@ void erneuereDrosseln(Drosselliste& drosseln, Drosselliste neue) {
   // The quantity of these articles is the balancing's own doing, and does not make them listed.
   std::set<ArtikelHandle> eingesetzt;
   for (const auto& alte : drosseln) {
-    if (alte->aktiv && !alte->gelistet) eingesetzt.insert(alte->artikel);
+    if (alte->istAktiv() && !alte->gelistet) eingesetzt.insert(alte->artikel);
   }
 
   for (const auto& neu : neue) {
-    if (eingesetzt.contains(neu->artikel)) neu->aktiv = neu->gelistet = false;
+    if (eingesetzt.contains(neu->artikel)) neu->nimmAusDemSet();
     const auto gleiche = std::ranges::find_if(drosseln, [&](const auto& alte) {
       return alte && alte->artikel == neu->artikel && alte->geklont == neu->geklont &&
              alte->elemente == neu->elemente;
     });
     if (gleiche == drosseln.end()) continue;
     const auto alte = std::move(*gleiche);
-    neu->stellung = alte->stellung;
-    neu->markiert = alte->markiert;
-    neu->erweiterterBereich = alte->erweiterterBereich;
-    if (alte->aktiv && !alte->gelistet) neu->aktiv = true;
+    neu->uebernimmAbgleich(*alte);
   }
   drosseln = std::move(neue);
 }

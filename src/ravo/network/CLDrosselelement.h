@@ -44,8 +44,24 @@ class CLDrosselelement {
   void setzeZurueck();
   /// Puts the throttle in use and tells whether it was out of use before.
   bool aktiviere();
+  void nimmAusDemEinsatz();
+  bool istAktiv() const { return aktiv_; }
   /// A twin is also in use when its source is.
-  bool istImEinsatz() const { return aktiv || (quelle && quelle->aktiv); }
+  bool istImEinsatz() const { return aktiv_ || (quelle && quelle->aktiv_); }
+  /// The terminal's own valve: always in use and part of the set.
+  void machZumVentil();
+  /// Neither in use nor listed: the balancing had put in a throttle of this article before.
+  void nimmAusDemSet();
+  /// Keeps what the balancing had settled for the throttle that this one replaces.
+  void uebernimmAbgleich(const CLDrosselelement& alte);
+
+  /// A candidate of the balancing.
+  bool istMarkiert() const { return markiert_; }
+  void markiere() { markiert_ = true; }
+  void entferneMarke() { markiert_ = false; }
+  /// Whether the balancing has settled the throttle's setting.
+  bool istFestgelegt() const { return festgelegt_; }
+  void legeFest(bool festgelegt = true) { festgelegt_ = festgelegt; }
 
   void fuegeElementHinzu(const CProElement& bedient);
   bool bedient(const CProElement* kandidat) const;
@@ -87,17 +103,18 @@ class CLDrosselelement {
   double stroemungsrauschen = 0.0;  ///< dB(A); the catalogs give no figures for it.
   int ordnungsschluessel = 0;       ///< A terminal sets its throttles in this order.
   Seite seite = Seite::Abluft;
-  bool aktiv = false;
   bool istVentil = false;
-  bool gelistet = false;            ///< Part of the set whether or not the balancing needs it.
-  bool markiert = true;             ///< A candidate of the balancing.
-  bool erweiterterBereich = false;  ///< The balancing has settled its setting.
+  bool gelistet = false;  ///< Part of the set whether or not the balancing needs it.
   bool zweiAnschluesse = false;
   bool geklont = false;
   const CLDrosselelement* quelle = nullptr;  ///< Of a twin; it stands in the same list.
 
  private:
   struct Suchbeginn;
+
+  bool aktiv_ = false;
+  bool markiert_ = true;
+  bool festgelegt_ = false;
 
   double getDruckverlustBei(int zeile) const;
   double berechneDruckverlustBei(int zeile) const;

@@ -8,6 +8,7 @@
 #include "platform/host/Building.h"
 #include "platform/host/CProjekt.h"
 #include "ravo/network/CLVerteiler.h"
+#include "ravo/network/CLZentralgeraet.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/settings/Datensatzfelder.h"
 #include "ravo/settings/Ortsverweis.h"
@@ -35,7 +36,7 @@ Aufteilungsstand aufteilungsstand() {
 /// Among how many terminals of the zone's unit a room's flow is shared, and whether one of them has a fixed
 /// flow.
 struct Raumaufteilung {
-  const CLZentralgeraet* geraet = nullptr;
+  ElementId geraet = 0;
   int durchlaesse = 0;
   bool mitFestem = false;
 };
@@ -45,19 +46,21 @@ struct Raumaufteilung {
 /// kept for every room asked, until the state it rests on moves on.
 Raumaufteilung aufteilung(const Raum* raum) {
   static Aufteilungsstand gemerktBei;
-  static std::unordered_map<const Raum*, Raumaufteilung> gemerkt;
+  static std::unordered_map<ElementId, Raumaufteilung> gemerkt;
   if (const Aufteilungsstand jetzt = aufteilungsstand(); jetzt != gemerktBei) {
     gemerkt.clear();
     gemerktBei = jetzt;
   }
-  const CLZentralgeraet* geraet = getZentralgeraetDerZone(raum);
-  const auto eintrag = gemerkt.find(raum);
+  const CLZentralgeraet* zentralgeraet = getZentralgeraetDerZone(raum);
+  const ElementId geraet = zentralgeraet ? zentralgeraet->getId() : 0;
+  const ElementId raumId = raum ? raum->getId() : 0;
+  const auto eintrag = gemerkt.find(raumId);
   if (eintrag != gemerkt.end() && eintrag->second.geraet == geraet) return eintrag->second;
 
   const std::vector<CLDurchlass*> alle = sammleDurchlaesseDesRaumsUngeordnet(raum);
   const Raumaufteilung neu{geraet, static_cast<int>(alle.size()),
                            std::ranges::any_of(alle, &CLDurchlass::istVolumenstromFest)};
-  gemerkt.insert_or_assign(raum, neu);
+  gemerkt.insert_or_assign(raumId, neu);
   return neu;
 }
 

@@ -71,7 +71,7 @@ Bauteilliste sammleDrosselArtikel(const Drosselliste& drosseln) {
   Bauteilliste bauteile;
   for (const auto& drossel : drosseln) {
     if (!drossel->istImEinsatz()) continue;
-    const CLDrosselelement& wirksam = drossel->aktiv ? *drossel : *drossel->quelle;
+    const CLDrosselelement& wirksam = drossel->istAktiv() ? *drossel : *drossel->quelle;
     bauteile.push_back(
         erzeugeBautMitDruckverl(wirksam.getArtikel(), wirksam.getDruckverlust(), wirksam.volumenstrom));
   }

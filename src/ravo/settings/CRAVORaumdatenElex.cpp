@@ -7,7 +7,6 @@
 #include "ravo/module/CRavoApp.h"
 #include "ravo/module/Kennungen.h"
 #include "ravo/network/CLDurchlass.h"
-#include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/Datensatzfelder.h"
 #include "ravo/settings/Nennlueftung.h"
@@ -150,14 +149,6 @@ std::optional<CRAVORaumdatenElex::Zuluftfaktorbereich> CRAVORaumdatenElex::getLu
 void CRAVORaumdatenElex::setzeLuftRaumWertCC() {
   if (CProElex* konzept = konzeptDesZuluftraums()) konzept->setWert(ConceptRequest::ResetSupplyFactor, 0.0);
 }
-
-// Both are steps of the design.
-
-void CRAVORaumdatenElex::erzeugeDurchlaesse(bool weitererDurchlass) {
-  ravo::erzeugeDurchlaesse(*this, weitererDurchlass);
-}
-
-void CRAVORaumdatenElex::ordneDurchlaesseZu() { ravo::ordneDurchlaesseZu(*this); }
 
 CRAVORaumdatenElex* getRaumdaten(const CProElement* raum) {
   return raum ? raum->getElex<CRAVORaumdatenElex>() : nullptr;

@@ -59,12 +59,6 @@ class CRAVORaumdatenElex : public CProElex {
 
   // Applying the room to the network of its zone.
 
-  /// Gives a room without terminals as many as its flow needs, or with `weitererDurchlass` an equipped room
-  /// one more.
-  void erzeugeDurchlaesse(bool weitererDurchlass);
-  /// Moves or deletes the room's terminals after its kind has changed.
-  void ordneDurchlaesseZu();
-
  private:
   CProElex* konzeptDesZuluftraums() const;
 

@@ -27,7 +27,7 @@ std::string passName(std::string_view who, CalcMode mode) {
 struct Notes : CProElex {
   static constexpr std::string_view kKey = "NOTES";
   Notes() : CProElex(kKey) {}
-  bool readAttribute(std::string_view, CProAttBase& record) override { return record.getNonNegative(value); }
+  bool readAttribute(std::string_view, CProAttBase& record) override { return record.getSubString(value); }
   void writeAttribute(CProAttBase& record) const override { record.setSubString(value); }
   void Calc(CalcMode mode) override {
     calls.push_back(passName("calc", mode));

@@ -49,9 +49,6 @@ enum Control {
   kSets,
   kEditable,
   kCheck = 30,
-  kFirstRadio = 42,
-  kSecondRadio = 40,
-  kThirdRadio = 41,
   kComment = 50,
   kPicture = 60,
   kButton = 70
@@ -69,7 +66,6 @@ class SampleDialog : public CDialogExt {
   int count = 2;
   std::optional<double> area;
   bool checked = false;
-  int radio = 1;
   Log log;
 
  private:
@@ -80,7 +76,6 @@ class SampleDialog : public CDialogExt {
     DDX_Text(dx, kCount, count);
     DDX_Einheit(dx, kArea, area, "m²", 1000.0);
     DDX_Check(dx, kCheck, checked);
-    DDX_Radio(dx, kFirstRadio, radio);
   }
 
   void OnOK() override {
@@ -136,13 +131,11 @@ TEST_F(Windows, DialogExchangesEveryKindOfControl) {
     EXPECT_EQ(window.text(kLength), "0,33");
     EXPECT_EQ(window.text(kArea), "");
     EXPECT_EQ(window.text(kComment), "eins\nzwei");
-    EXPECT_TRUE(window.isChecked(kSecondRadio));
     window.enter(kName, "Küche");
     window.enter(kCount, "7");
     window.enter(kArea, "12,5 m²");
     window.type(kComment, "a\nb");
     window.click(kCheck);
-    window.click(kThirdRadio);
     window.screenshot("sample-dialog");
     window.click(kOkButton);
   });
@@ -153,7 +146,6 @@ TEST_F(Windows, DialogExchangesEveryKindOfControl) {
   EXPECT_EQ(dialog.area, 12.5);
   EXPECT_EQ(dialog.comment, "a\r\nb");
   EXPECT_TRUE(dialog.checked);
-  EXPECT_EQ(dialog.radio, 2);
 }
 
 TEST_F(Windows, BadNumberIsRefusedAndKeepsTheDialogOpen) {

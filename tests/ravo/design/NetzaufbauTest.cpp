@@ -8,10 +8,10 @@
 #include "platform/host/PartsList.h"
 #include "ravo/catalog/Spalten.h"
 #include "ravo/design/Artikelzuordnung.h"
+#include "ravo/design/Auslegung.h"
 #include "ravo/design/Netzdienste.h"
 #include "ravo/design/Raumartwechsel.h"
 #include "ravo/network/Elementdienste.h"
-#include "ravo/settings/Auslegungsschritte.h"
 #include "support/Auslegung.h"
 #include "support/ScopedHostShell.h"
 
@@ -101,10 +101,10 @@ TEST_F(Raumauslegung, AnEquippedRoomGetsOneMoreTerminalOnlyOnRequest) {
   legeAus();
   durchlaesse(raum).at(0)->setVolumenstrom(40);
 
-  getRaumdaten(&raum)->erzeugeDurchlaesse(false);
+  erzeugeDurchlaesse(*getRaumdaten(&raum), false);
   EXPECT_THAT(volumenstroeme(raum), ElementsAre(40, 50));
 
-  getRaumdaten(&raum)->erzeugeDurchlaesse(true);
+  erzeugeDurchlaesse(*getRaumdaten(&raum), true);
   ASSERT_THAT(volumenstroeme(raum), ElementsAre(40, 25, 25));
   EXPECT_TRUE(durchlaesse(raum).at(2)->getName().ends_with("-3)"));
   EXPECT_EQ(durchlaesse(raum).at(2)->getAnzahl(), 1)
@@ -202,7 +202,7 @@ TEST_F(Raumauslegung, TheAdjustmentFactorWidensTheTPieceOnlyForARoomsFirstTermin
   ASSERT_THAT(belegung(zuluft()), ElementsAre("Haus:12"));
 
   // 120 + 5 m³/h for one more terminal in a room: beyond the T-piece itself.
-  getRaumdaten(&erster)->erzeugeDurchlaesse(true);
+  erzeugeDurchlaesse(*getRaumdaten(&erster), true);
   EXPECT_THAT(belegung(zuluft()), ElementsAre("Haus:12"));
   EXPECT_THAT(user.failures, ElementsAre(HasSubstr("keine freien Ausgänge")));
 
@@ -269,7 +269,7 @@ TEST_F(Raumauslegung, EverySubDistributorOfAFloorIsFilledBeforeOneIsAdded) {
 
   // A further room on the ground floor takes the free outlet of the first.
   const Raum& weiterer = addRoom("Kammer", RoomUse::Living, 10);
-  getRaumdaten(&weiterer)->erzeugeDurchlaesse(false);
+  erzeugeDurchlaesse(*getRaumdaten(&weiterer), false);
   EXPECT_THAT(belegung(zuluft()), ElementsAre("Haus:0", "KG:1", "OG:1", "EG:4", "EG:12"));
   EXPECT_THAT(user.failures, IsEmpty());
 }
@@ -308,7 +308,7 @@ class Raumartwechsel : public AuslegungTest {
 TEST_F(Raumartwechsel, TerminalsMoveToTheOtherSideWithItsValvesEvenWhenChained) {
   verketteDurchlaesse(raum);
   setzeRaumart(raum, ConceptRoomKind::Extract);
-  getRaumdaten(&raum)->ordneDurchlaesseZu();
+  ordneDurchlaesseZu(*getRaumdaten(&raum));
 
   EXPECT_THAT(sets(zuluft()), IsEmpty());
   EXPECT_THAT(sets(abluft()), AllOf(SizeIs(3), Each("ABLUFT_DECKE")));
@@ -319,7 +319,7 @@ TEST_F(Raumartwechsel, TerminalsMoveToTheOtherSideWithItsValvesEvenWhenChained) 
 TEST_F(Raumartwechsel, ARoomWithoutVentilationLosesItsTerminalsEvenWhenChained) {
   verketteDurchlaesse(raum);
   setzeRaumart(raum, ConceptRoomKind::Transfer);
-  getRaumdaten(&raum)->ordneDurchlaesseZu();
+  ordneDurchlaesseZu(*getRaumdaten(&raum));
 
   EXPECT_THAT(sets(geraet()), ElementsAre("ABLUFT_DECKE"));
 }
@@ -331,7 +331,7 @@ TEST_F(Raumartwechsel, ATerminalWithoutAPlaceOnTheOtherSideIsReportedAndGone) {
   const ElementId id = durchlaesse(raum).at(0)->getId();
 
   setzeRaumart(raum, ConceptRoomKind::Extract);
-  getRaumdaten(&raum)->ordneDurchlaesseZu();
+  ordneDurchlaesseZu(*getRaumdaten(&raum));
 
   EXPECT_EQ(rkGetElementById(id), nullptr);
   EXPECT_EQ(anzahlDurchlaesse(), 12);
@@ -386,7 +386,7 @@ TEST_F(Raumartwechsel, ARoomThatTheConceptMakesSupplyAndExtractIsServedAsASupply
   EXPECT_EQ(anzahlDurchlaesse(zuluft()), 2);
   EXPECT_EQ(anzahlDurchlaesse(abluft()), 1);
 
-  getRaumdaten(&raum)->ordneDurchlaesseZu();
+  ordneDurchlaesseZu(*getRaumdaten(&raum));
   EXPECT_EQ(anzahlDurchlaesse(zuluft()), 2);
   erwarteVolumenstroemeDerRaeume();
 }

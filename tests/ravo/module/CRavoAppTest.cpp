@@ -111,18 +111,31 @@ class Seitenwahl : private Seitenprobe, public EngineTest {
   }
 };
 
-TEST_F(Seitenwahl, PlanOfTheCatalogsVersionShowsOnTheZoneLevelAndStaysBelowIt) {
+TEST_F(Seitenwahl, PlanOfTheCatalogsVersionShowsOnTheZoneLevelOnly) {
   CProElement& geschoss = addFloor();
-  CProElement& raum = addRoom("Bad", RoomUse::Bath);
   setZoneLevel(Zonenebene::Geschoss);
   EXPECT_THAT(seitenVon(geschoss), ElementsAre("Liste", "Plan1"));
 
   useCatalog("Musterluft");
   rkRecalculate();
   EXPECT_THAT(seitenVon(geschoss), ElementsAre("Liste", "Plan2"));
-  EXPECT_THAT(seitenVon(raum), ElementsAre("Liste", "Plan2"));
   EXPECT_THAT(seitenVon(root()), ElementsAre("Liste"));
-  EXPECT_THAT(seitenVon(raum), ElementsAre("Liste"));
+}
+
+// Which pages a room shows depends on the element selected before it: below the building levels the choice
+// keeps what the last of them decided.
+TEST_F(Seitenwahl, BelowTheZoneLevelThePagesStayAsTheLevelSelectedBeforeLeftThem) {
+  CProElement& geschoss = addFloor();
+  CProElement& raum = addRoom("Bad", RoomUse::Bath);
+  setZoneLevel(Zonenebene::Geschoss);
+  const std::pair<CProElement*, std::vector<std::string_view>> faelle[] = {
+      {&geschoss, {"Liste", "Plan1"}},  // A zone.
+      {&root(), {"Liste"}},             // Above the zones.
+  };
+  for (const auto& [davor, erwartet] : faelle) {
+    seitenVon(*davor);
+    EXPECT_EQ(seitenVon(raum), erwartet) << davor->getName();
+  }
 }
 
 using Stueckliste = EngineTest;

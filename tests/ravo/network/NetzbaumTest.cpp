@@ -243,7 +243,7 @@ TEST_F(Netzbaum, ThrottlesInUseAreShownAsComponents) {
     drossel.seite = Seite::Zuluft;
   }
   drosseln.push_back(drosseln[1]->clone());
-  drosseln[1]->aktiv = true;
+  drosseln[1]->aktiviere();
   drosseln[1]->stellung = 2;
   setzeZelle("Druckverluste/mehrfach/Zuluft", "ML-VD75", 1, Json("V/10"), 2);
 

@@ -363,9 +363,9 @@ TEST_F(GlobalSettings, OnlyADistributorThrottleThatIsInUseAndSettledIsWorthPrint
   useCatalog("Musterluft");
   Drosselliste& drosseln = baueKleinesNetz().getObersterVerteiler()->kanalTeil().drosseln;
   CLDrosselelement& drossel = *drosseln.emplace_back(std::make_unique<CLDrosselelement>());
-  drossel.aktiv = true;
+  drossel.aktiviere();
   EXPECT_FALSE(globalSettings().hatVerteilerDrosselnImErweitertenBereich());
-  drossel.erweiterterBereich = true;
+  drossel.legeFest();
   EXPECT_TRUE(globalSettings().hatVerteilerDrosselnImErweitertenBereich());
 }
 

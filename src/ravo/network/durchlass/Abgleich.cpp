@@ -6,6 +6,7 @@
 #include "ravo/catalog/Zahlen.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
+#include "ravo/network/Netzelement.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
@@ -32,52 +33,51 @@ double zusatzverlust(const CLDrosselelement& drossel, bool warInaktiv) {
 bool behaeltVentilDieDifferenz(CLDrosselelement& ventil, double differenz, bool warInaktiv,
                                Verfahren verfahren) {
   const double hoechsterVerlust = ventil.ermittleMaxZulaessigenDruckverlust();
-  if (!ventil.erweiterterBereich || ventil.stellung >= ventil.anzahlStellungen) {
+  if (!ventil.istFestgelegt() || ventil.stellung >= ventil.anzahlStellungen) {
     const double toleranz = verfahren == Verfahren::EinstellenMitToleranz
                                 ? ventil.getDruckToleranz(Toleranzrichtung::Unten)
                                 : 0.0;
-    ventil.erweiterterBereich =
-        differenz <= hoechsterVerlust - ventil.getDruckverlust(kDrosselnOffen) + toleranz;
-    if (ventil.erweiterterBereich) ventil.stelleAufHoechsteStellung();
+    ventil.legeFest(differenz <= hoechsterVerlust - ventil.getDruckverlust(kDrosselnOffen) + toleranz);
+    if (ventil.istFestgelegt()) ventil.stelleAufHoechsteStellung();
   } else {
-    ventil.erweiterterBereich =
-        differenz - zusatzverlust(ventil, warInaktiv) <= hoechsterVerlust - ventil.getDruckverlust();
+    ventil.legeFest(differenz - zusatzverlust(ventil, warInaktiv) <=
+                    hoechsterVerlust - ventil.getDruckverlust());
   }
-  if (!ventil.erweiterterBereich) ventil.stelleAufNiedrigsteStellung();
-  return ventil.erweiterterBereich;
+  if (!ventil.istFestgelegt()) ventil.stelleAufNiedrigsteStellung();
+  return ventil.istFestgelegt();
 }
 
 /// True when no further throttle is needed.
 bool stelleKandidatEin(CLDrosselelement& drossel, double differenz, bool warInaktiv, Verfahren verfahren) {
   if (verfahren == Verfahren::Nachstellen) {
     // A settled valve stays settled, or the last pass would open it and aim at the small rest alone.
-    const bool stehtFest = drossel.erweiterterBereich;
+    const bool stehtFest = drossel.istFestgelegt();
     const bool nachgestellt = drossel.stelleNach(differenz, warInaktiv);
-    if (stehtFest) drossel.erweiterterBereich = true;
+    if (stehtFest) drossel.legeFest();
     return nachgestellt;
   }
   const bool getroffen = drossel.stelleEin(differenz, warInaktiv);
   if (drossel.istVentil && !getroffen) {
     return behaeltVentilDieDifferenz(drossel, differenz, warInaktiv, verfahren);
   }
-  if (!drossel.erweiterterBereich) drossel.stelleAufHoechsteStellung();
+  if (!drossel.istFestgelegt()) drossel.stelleAufHoechsteStellung();
   return getroffen;
 }
 
 void gleicheRestAmVentilAb(const Drosselliste& drosseln, double differenz) {
   if (differenz <= 0.0) return;
   const auto ventil = std::ranges::find_if(
-      drosseln, [](const auto& drossel) { return drossel->istVentil && !drossel->erweiterterBereich; });
+      drosseln, [](const auto& drossel) { return drossel->istVentil && !drossel->istFestgelegt(); });
   if (ventil == drosseln.end()) return;
   (*ventil)->stelleEin(differenz, false);
-  if (!(*ventil)->erweiterterBereich) (*ventil)->stelleAufHoechsteStellung();
+  if (!(*ventil)->istFestgelegt()) (*ventil)->stelleAufHoechsteStellung();
 }
 
 void gleicheAb(const Drosselliste& drosseln, double differenz, Drosselwahl wahl, Verfahren verfahren) {
   if (wahl == Drosselwahl::Restabgleich) return gleicheRestAmVentilAb(drosseln, differenz);
   for (const auto& drossel : drosseln) {
     const bool gewaehlt = wahl == Drosselwahl::Alle || drossel->istVentil == (wahl == Drosselwahl::Ventil);
-    if (!gewaehlt || !drossel->markiert) continue;
+    if (!gewaehlt || !drossel->istMarkiert()) continue;
     if (differenz == 0.0) return;
     const bool warInaktiv = drossel->aktiviere();
     if (stelleKandidatEin(*drossel, differenz, warInaktiv, verfahren)) return;
@@ -106,7 +106,7 @@ void CLDurchlass::erzeugeDrosseln(const Artikellisten& listen) {
   Drosselliste eigene = erzeuge(listen.eigen, 1, getVolumenstrom());
   for (const auto& drossel : eigene) {
     if (istArtikelInKlasse(drossel->artikel, Klasse::Durchlass)) {
-      drossel->istVentil = drossel->aktiv = drossel->gelistet = true;
+      drossel->machZumVentil();
     }
   }
   erneuereDrosseln(eigenTeil().drosseln, std::move(eigene));
@@ -131,7 +131,7 @@ void CLDurchlass::aktualisiereDrosselMengen() {
 
 void CLDurchlass::setzeDrosselMarkenZurueck() {
   if (strang_.differenz > 0.0) return;
-  for (CLDrosselelement* drossel : getStrangdrosseln()) drossel->markiert = false;
+  for (CLDrosselelement* drossel : getStrangdrosseln()) drossel->entferneMarke();
 }
 
 CLDrosselelement* CLDurchlass::getVentil() const {
@@ -142,7 +142,7 @@ CLDrosselelement* CLDurchlass::getVentil() const {
 
 bool CLDurchlass::istDurchlassDrosselAktiv() const {
   const CLDrosselelement* ventil = getVentil();
-  return ventil && ventil->erweiterterBereich;
+  return ventil && ventil->istFestgelegt();
 }
 
 double CLDurchlass::getAbgleichToleranz() const {
@@ -166,7 +166,7 @@ void CLDurchlass::stelleDrosselnEin() {
   auto* zone = getZentralgeraetSettings(this, Uebernahme::Ausfuehren);
   if (!hatRaum() || !zone || istDurchlassDrosselAktiv()) return;
   for (const auto& drossel : kanalTeil().drosseln) {
-    if (!drossel->markiert) continue;
+    if (!drossel->istMarkiert()) continue;
     if (strang_.differenz == 0.0) return;
     drossel->stelleEin(strang_.differenz, drossel->aktiviere());
     zone->berechneStrangdruckverluste(kNachAbgleich);
@@ -195,7 +195,10 @@ void CLDurchlass::abgleichDrosseln3(double ziel, Drosselwahl wahl) {
   if (ziel <= kToleranz) return;
   gleicheAb(eigenTeil().drosseln, strang_.verteilerDifferenz, wahl, Verfahren::Einstellen);
   aktualisiereStrangdruckverlust();
+  // A residual against the distributor's target, not the side's: the next refresh of the side's
+  // differences must see this strand, even where its sum has not changed.
   strang_.differenz = ziel - strang_.mitDrosseln;
+  Rechenstufe::meldeStrang(*this);
 }
 
 void CLDurchlass::abgleichDrosseln4(double differenz, Drosselwahl wahl) {

@@ -53,7 +53,7 @@ CLDurchlass* bezugsdurchlass(const CLDrosselelement& drossel, Differenz differen
 /// Lets each of the distributor's own throttles absorb the difference of the strands behind it.
 void stelleSetdrosselnEin(const Drosselliste& drosseln, Differenz differenz, auto rechneNach) {
   for (const auto& drossel : drosseln) {
-    if (!drossel->markiert || drossel->geklont) continue;
+    if (!drossel->istMarkiert() || drossel->geklont) continue;
     const CLDurchlass* bezug = bezugsdurchlass(*drossel, differenz);
     const double rest = bezug ? (bezug->*differenz)() : 0.0;
     if (rest <= 0.0 || bezug->istDurchlassDrosselAktiv()) continue;
@@ -61,9 +61,9 @@ void stelleSetdrosselnEin(const Drosselliste& drosseln, Differenz differenz, aut
     const bool warInaktiv = drossel->aktiviere();
     drossel->stelleEin(rest, warInaktiv);
     const double bisher = warInaktiv ? 0.0 : drossel->getDruckverlust(kDrosselnOffen);
-    if (!drossel->erweiterterBereich && bisher <= drossel->ermittleMaxZulaessigenDruckverlust(false)) {
+    if (!drossel->istFestgelegt() && bisher <= drossel->ermittleMaxZulaessigenDruckverlust(false)) {
       drossel->stelleAufHoechsteStellung();
-      drossel->erweiterterBereich = true;
+      drossel->legeFest();
     }
     rechneNach();
   }
@@ -102,7 +102,7 @@ void CLVerteiler::verteileDurchlassDruckverlust(bool nurZuleitung) {
   const auto rechneNach = [&] { rechneSeiteNach(*zone, getSeite()); };
 
   for (const auto& drossel : kanalTeil().drosseln) {
-    if (!drossel->markiert || bezug->getDruckdifferenz() <= 0.0 || bezug->istDurchlassDrosselAktiv())
+    if (!drossel->istMarkiert() || bezug->getDruckdifferenz() <= 0.0 || bezug->istDurchlassDrosselAktiv())
       continue;
     const bool warInaktiv = drossel->aktiviere();
     drossel->stelleEin(bezug->getDruckdifferenz(), warInaktiv);
@@ -182,7 +182,7 @@ void CLVerteiler::berechneAlleDurchlaesseNeu() const {
   const CLAusgang* ausgang = ancestor<CLAusgang>();
   if (!ausgang) return;
   for (const CLVerteiler& verteiler : ausgang->children<CLVerteiler>()) {
-    for (const auto& drossel : verteiler.kanalTeil().drosseln) drossel->markiert = true;
+    for (const auto& drossel : verteiler.kanalTeil().drosseln) drossel->markiere();
   }
 }
 

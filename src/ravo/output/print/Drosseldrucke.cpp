@@ -37,7 +37,7 @@ CDataTree& neueZeile(CDataTree& zeilen, std::string text, const CLDrosselelement
 
 void fuelleDurchlass(const CLDurchlass& durchlass, int position, CDataTree& zeilen) {
   for (const auto& drossel : durchlass.eigenTeil().drosseln) {
-    if (!drossel->aktiv) continue;
+    if (!drossel->istAktiv()) continue;
     const std::string artikel = getDrosseltext(*drossel);
     if (zeilen.children().empty()) {
       neueZeile(zeilen, einzeilig(formatText(tr("%-4s%s"), getPositionText(position), artikel)), *drossel)
@@ -48,7 +48,7 @@ void fuelleDurchlass(const CLDurchlass& durchlass, int position, CDataTree& zeil
     }
   }
   for (const auto& drossel : durchlass.kanalTeil().drosseln) {
-    if (!drossel->aktiv) continue;
+    if (!drossel->istAktiv()) continue;
     neueZeile(zeilen, "      " + tr("Am Verteiler einzusetzen:") + ' ' + getDrosseltext(*drossel), *drossel);
   }
 }
@@ -102,7 +102,7 @@ void fuelleDrosselwegzeile(const CLDrosselelement& drossel, CDataTree& zeilen, s
 void fuelleAusgangsdrossel(const CLDrosselelement& eintrag, CDataTree& zeilen, std::string_view position) {
   // The twin in a double run is set like its source.
   const CLDrosselelement* drossel = eintrag.geklont ? eintrag.quelle : &eintrag;
-  if (drossel && drossel->aktiv) {
+  if (drossel && drossel->istAktiv()) {
     fuelleDrosselwegzeile(*drossel, zeilen, position);
     neueZeile(zeilen, einzeilig(formatText(tr("%-6s%s"), "", getDrosseltext(*drossel))), *drossel);
   } else {

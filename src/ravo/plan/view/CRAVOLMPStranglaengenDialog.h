@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ui/CDialogExt.h"
-#include "ravo/plan/view/Kanalstrang.h"
+#include "ravo/design/bearbeitung/Kanalstrang.h"
 
 namespace ravo {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/ui/CSvgView.h"
-#include "ravo/plan/view/Kanalstrang.h"
+#include "ravo/design/bearbeitung/Kanalstrang.h"
 
 namespace ravo {
 

@@ -161,7 +161,7 @@ void CRAVOGlobalSettingsElex::Calc(CalcMode mode) {
     meldeKatalogfehler(*this);
     entferneVerwaisteElemente();
     uebernehmeKonzeptZone();
-    verlegeDurchlaesseInIhreZone();
+    auslegung().verlegeDurchlaesseInIhreZone();
     pruefeKonzept();
     pruefeBezeichnungen(*getOwner());
   } else if (mode == CalcMode::Check) {
@@ -174,7 +174,7 @@ void CRAVOGlobalSettingsElex::uebernehmeKonzeptZone() {
   if (zoneAus_ || neu == zonenebene_) return;
   // Stored first: the design finds its zones through the level, and would find none for the terminals.
   const Zonenebene alt = std::exchange(zonenebene_, neu);
-  netzAuslegen(alt, neu, Auslegungsanlass::EbeneGeaendert);
+  auslegung().netzAuslegen(alt, neu, Auslegungsanlass::EbeneGeaendert);
 }
 
 void CRAVOGlobalSettingsElex::pruefeKonzept() {
@@ -199,7 +199,7 @@ void CRAVOGlobalSettingsElex::pruefeKonzept() {
 bool CRAVOGlobalSettingsElex::hatVerteilerDrosselnImErweitertenBereich() {
   const auto hatEingestellte = [](const SetTeil& teil) {
     return std::ranges::any_of(
-        teil.drosseln, [](const auto& drossel) { return drossel->aktiv && drossel->erweiterterBereich; });
+        teil.drosseln, [](const auto& drossel) { return drossel->istAktiv() && drossel->istFestgelegt(); });
   };
   for (const CLVerteiler& verteiler : anlagen().descendants<CLVerteiler>()) {
     if (hatEingestellte(verteiler.eigenTeil()) || hatEingestellte(verteiler.kanalTeil())) return true;

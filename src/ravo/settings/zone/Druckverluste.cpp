@@ -31,9 +31,11 @@ using Zone = CRAVOZentralgeraetSettingsElex;
 /// balancing stage lasts. The balancing sums the strands again after each of its steps; with this book only
 /// the strands whose throttles the step has changed are summed again, and only the differences of the strands
 /// whose sums have changed are worked out again. Built on the first sum of a stage, dropped with its values.
+/// Throttles have no ids, so the book holds pointers; it is read only while the stamp it was built under
+/// holds, and the stamp moves on whenever a tree or a throttle list changes, so none of them can be gone.
 struct Strangbuch {
   std::uint64_t stempel = 0;
-  const CLZentralgeraet* geraet = nullptr;
+  ElementId geraet = 0;
   std::unordered_map<const CLDrosselelement*, std::vector<CLDurchlass*>> straengeDerDrossel;
   /// Every strand holds its sum for this state, but those behind the throttles changed since `gelesen`.
   std::optional<Drosselzustand> zustand;
@@ -51,8 +53,8 @@ Strangbuch* strangbuch(const CLZentralgeraet& geraet) {
   static Strangbuch buch;
   const std::uint64_t stempel = Rechenstufe::stempel(Stufenumfang::Verluste);
   if (stempel == 0) return nullptr;
-  if (buch.stempel != stempel || buch.geraet != &geraet) {
-    buch = {.stempel = stempel, .geraet = &geraet};
+  if (buch.stempel != stempel || buch.geraet != geraet.getId()) {
+    buch = {.stempel = stempel, .geraet = geraet.getId()};
     fuerJedenStrang(&geraet, [&](CLDurchlass& durchlass) {
       for (const CLDrosselelement* drossel : durchlass.getStrangdrosseln()) {
         buch.straengeDerDrossel[drossel].push_back(&durchlass);
@@ -73,7 +75,9 @@ double externerDruck(const Zone& zone, const CLZentralgeraet& geraet, Seite seit
 
 }  // namespace
 
-void Zone::berechneDruckverlusteUndAbgleich(bool csv) { ravo::berechneDruckverlusteUndAbgleich(*this, csv); }
+void Zone::berechneDruckverlusteUndAbgleich(bool csv) {
+  auslegung().berechneDruckverlusteUndAbgleich(*this, csv);
+}
 
 void Zone::ermittleArtikelDesNetzes() {
   const CLZentralgeraet* geraet = getZentralgeraet();

@@ -127,7 +127,7 @@ void CRAVOZentralgeraetSettingsElex::pruefeZone() {
     meldeZonenfehler(geraet, dimensionsfehler(stellen));
   }
   if (geraet) pruefeNennlueftung(*geraet, summeRaumdaten());
-  pruefeAbgleich(*this);
+  auslegung().pruefeAbgleich(*this);
 
   for (const Seite seite : kBeideSeiten) {
     Druckergebnis& druck = ergebnis(seite);

@@ -23,7 +23,7 @@ namespace {
 using Zone = CRAVOZentralgeraetSettingsElex;
 
 /// Intensive over nominal ventilation, after DIN 1946-6.
-constexpr double kIntensivlueftung = 1.3;
+constexpr double kFaktorIntensivlueftung = 1.3;
 
 Geraeteteil teilDerSeite(Seite seite) {
   return seite == Seite::Zuluft ? Geraeteteil::Aussenluft : Geraeteteil::Fortluft;
@@ -49,7 +49,7 @@ double Zone::getAuslegungsVolumenstrom() {
   // One unit for several of the concept's usage units: the concept has no figure for the whole.
   const enProType nutzungseinheit = rkGetAktProjekt()->getAllgProdaten().getLueftungszonenEinstellung();
   if (global->getZoneAus() && getZonenebene(nutzungseinheit) != Zonenebene::Projekt) {
-    return summeRaumdaten() * kIntensivlueftung;
+    return summeRaumdaten() * kFaktorIntensivlueftung;
   }
   const auto* konzept = getOwner()->getElex<ConceptUnit>();
   double volumenstrom = 0.0;

@@ -2,9 +2,9 @@
 
 #include "platform/host/CProjekt.h"
 #include "ravo/catalog/Zahlen.h"
+#include "ravo/design/Auslegung.h"
 #include "ravo/design/Netzdienste.h"
 #include "ravo/network/CLZentralgeraet.h"
-#include "ravo/settings/Auslegungsschritte.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"

@@ -12,6 +12,8 @@
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/catalog/Zahlen.h"
+#include "ravo/design/bearbeitung/Durchlasssets.h"
+#include "ravo/design/bearbeitung/Durchlassvolumenstrom.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/Netzsuche.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
@@ -184,14 +186,7 @@ void CRAVODurchlassPage::uebernehmeVolumenstrom() {
   CDataExchange dx(*this, Exchange::Save);
   DDX_BFText(dx, kVolumenstrom, eingabe, Limits::kFlowM3h);
 
-  if (std::abs(eingabe - gezeigt) > kVolumenstromToleranz) {
-    durchlass->setVolumenstrom(eingabe > 0.0 ? eingabe : CLDurchlass::kAutomatisch);
-    durchlass->loescheDrosseln();
-    durchlass->leereListen();
-    durchlass->loescheVerteilerDrosseln();
-    aktualisiereDurchlaesse(durchlass->getRaum(), sammleDurchlaesseDesRaums(durchlass->getRaum()));
-    rkSetModified();
-  }
+  if (std::abs(eingabe - gezeigt) > kVolumenstromToleranz) aendereDurchlassVolumenstrom(*durchlass, eingabe);
   fuelle();
 }
 
@@ -199,28 +194,19 @@ void CRAVODurchlassPage::aendereDurchlassset() {
   CLDurchlass* durchlass = getDurchlass();
   const auto set = durchlasssets_.GetCurData<ArtikelHandle>();
   if (!durchlass || set == durchlass->getDurchlassset()) return;
-  durchlass->setDurchlassset(set);
-  durchlass->leseArtikelEigenschaften();
-  verwirfAuswahl(Teil::Eigen);
-  durchlass->neuAuslegen(false);
-  schliesseSetwechselAb(*durchlass);
+  wechsleDurchlassset(*durchlass, set);
+  schliesseSetwechselAb();
 }
 
 void CRAVODurchlassPage::aendereRaumverteilungsset() {
   CLDurchlass* durchlass = getDurchlass();
   const auto set = raumverteilungssets_.GetCurData<ArtikelHandle>();
   if (!durchlass || set == durchlass->getSet()) return;
-  durchlass->setSet(set);
-  durchlass->leseArtikelEigenschaften();
-  durchlass->kanalTeil().auswahl.clear();
-  durchlass->loescheDrosseln();
-  durchlass->neuAuslegen(true);
-  schliesseSetwechselAb(*durchlass);
+  wechsleRaumverteilungsset(*durchlass, set);
+  schliesseSetwechselAb();
 }
 
-void CRAVODurchlassPage::schliesseSetwechselAb(CLDurchlass& durchlass) {
-  durchlass.loeseUntergeordnetenDurchlass();
-  rkSetModified();
+void CRAVODurchlassPage::schliesseSetwechselAb() {
   fuelle();
   zeigeStartbild();
 }

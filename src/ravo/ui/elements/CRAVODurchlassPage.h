@@ -33,7 +33,7 @@ class CRAVODurchlassPage : public Leitungsseite {
   void uebernehmeVolumenstrom();
   void aendereDurchlassset();
   void aendereRaumverteilungsset();
-  void schliesseSetwechselAb(CLDurchlass& durchlass);
+  void schliesseSetwechselAb();
   void zeigeUebergeordnetesElement();
 
   CDblComboBox durchlasssets_{*this, kDurchlassset};

@@ -8,6 +8,7 @@
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/catalog/Zahlen.h"
+#include "ravo/design/bearbeitung/Verteilersets.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
@@ -185,17 +186,11 @@ Artikelregeln CRAVOVerteilerPage::getRegeln(Teil teil) {
 
 void CRAVOVerteilerPage::nachEingabe(Teil teil, const Artikeleingabe& eingabe) {
   CLVerteiler& verteiler = *getVerteiler();
-  if (const std::optional<double> laenge = eingabe.kanallaenge())
-    verteiler.setZuleitungslaenge(eingabe.artikel, *laenge);
-  // Without the mark, the next evaluation would choose the module by the flow again.
-  if (eingabe.spalte != Artikelspalte::Menge && istArtikelInKlasse(eingabe.artikel, Klasse::Verteiler)) {
-    verteiler.setManuellGeaendert(true);
-    verteiler.setAnzahlZuleitungen(getVerteilersetIntSpalte7(eingabe.artikel, verteiler.getVerteilersetId()));
-  }
-  loescheDrosseln(teil, eingabe);
-  if (auto* oben = elementCast<CLVerteiler>(verteiler.getParent())) {
-    loescheDrosselListe(oben->eigenTeil().drosseln, oben->eigenTeil().mengen);
-  }
+  uebernehmeVerteilereingabe(verteiler, setTeil(teil),
+                             {.artikel = eingabe.artikel,
+                              .menge = eingabe.menge,
+                              .kanallaenge = eingabe.kanallaenge(),
+                              .gewaehlt = eingabe.spalte != Artikelspalte::Menge});
   ermittleArtikellisten(verteiler);
 }
 
@@ -224,12 +219,7 @@ void CRAVOVerteilerPage::aendereVerteilerset() {
   CLVerteiler* verteiler = getVerteiler();
   const auto set = verteilersets_.GetCurData<ArtikelHandle>();
   if (!verteiler || set == verteiler->eigenTeil().set) return;
-  verteiler->setVerteilersetId(set);
-  verteiler->leseVerteilersetDaten();
-  verteiler->setManuellGeaendert(false);
-  verteiler->setManuelleAnschlussanzahl(0);
-  verwirfAuswahl(Teil::Eigen);
-  verteiler->loescheDrosselnDerKinder();
+  wechsleVerteilerset(*verteiler, set);
   schliesseSetwechselAb();
 }
 
@@ -237,15 +227,11 @@ void CRAVOVerteilerPage::aendereZuleitungsset() {
   CLVerteiler* verteiler = getVerteiler();
   const auto set = zuleitungssets_.GetCurData<ArtikelHandle>();
   if (!verteiler || set == verteiler->getZuleitungsKanalsetId()) return;
-  verteiler->setKanalsetId(set);
-  verteiler->leseVerteilersetDaten();
-  verwirfAuswahl(Teil::Eigen);
-  verwirfAuswahl(Teil::Kanal);
+  wechsleZuleitungsset(*verteiler, set);
   schliesseSetwechselAb();
 }
 
 void CRAVOVerteilerPage::schliesseSetwechselAb() {
-  rkSetModified();
   fuelle();
   zeigeStartbild();
 }

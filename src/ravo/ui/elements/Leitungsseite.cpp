@@ -1,6 +1,7 @@
 #include "ravo/ui/elements/Leitungsseite.h"
 
 #include "platform/host/CProjekt.h"
+#include "ravo/design/bearbeitung/Setteil.h"
 #include "ravo/network/Leitungselement.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
@@ -73,16 +74,10 @@ void Leitungsseite::leereListen() {
 }
 
 void Leitungsseite::loescheDrosseln(Teil teil, const Artikeleingabe& eingabe) const {
-  SetTeil& daten = setTeil(teil);
-  loescheDrosselListe(daten.drosseln, daten.mengen);
-  if (eingabe.menge) daten.mengen[eingabe.artikel] = *eingabe.menge;
+  uebernehmeArtikeleingabe(setTeil(teil), eingabe.artikel, eingabe.menge);
 }
 
-void Leitungsseite::verwirfAuswahl(Teil teil) const {
-  SetTeil& daten = setTeil(teil);
-  daten.auswahl.clear();
-  loescheDrosselListe(daten.drosseln, daten.mengen);
-}
+void Leitungsseite::verwirfAuswahl(Teil teil) const { ravo::verwirfAuswahl(setTeil(teil)); }
 
 void Leitungsseite::berechneZone() const {
   if (auto* zone = getZentralgeraetSettings(getElement(), Uebernahme::Ausfuehren))

@@ -1,7 +1,7 @@
 #include "ravo/ui/menus/Einfuegen.h"
 
 #include "platform/host/CProElement.h"
-#include "ravo/ui/menus/Gebaeudebefehle.h"
+#include "ravo/design/bearbeitung/Gebaeudeteile.h"
 
 namespace ravo {
 namespace {

@@ -10,10 +10,10 @@
 #include "platform/host/HostShell.h"
 #include "platform/ui/CDynContextMenu.h"
 #include "ravo/design/Raumartwechsel.h"
+#include "ravo/design/bearbeitung/Gebaeudeteile.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/ui/menus/Durchlassbefehle.h"
 #include "ravo/ui/menus/Einfuegen.h"
-#include "ravo/ui/menus/Gebaeudebefehle.h"
 #include "ravo/ui/menus/Raumauswahl.h"
 
 namespace ravo {

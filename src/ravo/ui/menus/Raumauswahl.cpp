@@ -9,9 +9,9 @@
 #include "platform/host/CProjekt.h"
 #include "platform/host/HostShell.h"
 #include "platform/ui/CDynContextMenu.h"
+#include "ravo/design/bearbeitung/Gebaeudeteile.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/ui/dialogs/CNewRaumWithPropDlgRAVO.h"
-#include "ravo/ui/menus/Gebaeudebefehle.h"
 
 namespace ravo {
 namespace {

@@ -11,6 +11,7 @@
 #include "ravo/catalog/Zahlen.h"
 #include "ravo/design/Berichte.h"
 #include "ravo/design/Raumartwechsel.h"
+#include "ravo/design/bearbeitung/Raumart.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/network/Netzsuche.h"
@@ -159,8 +160,8 @@ void CPageRaumRAVO::uebernehmeZellEingabe(const GridNotification& eingabe) {
   if (!durchlass) return;
   switch (eingabe.column) {
     case kSpalteTyp: setzeDurchlasstyp(*durchlass, findeDurchlasstyp(*durchlass, eingabe.text)); break;
-    case kSpalteAbstand: setzeDurchlassKanallaenge(*durchlass, eingabe.number); break;
-    case kSpalteVolumenstrom: setzeDurchlassVolumenstrom(*durchlass, eingabe.number); break;
+    case kSpalteAbstand: gibDurchlassKanallaengeEin(*durchlass, eingabe.number); break;
+    case kSpalteVolumenstrom: gibDurchlassVolumenstromEin(*durchlass, eingabe.number); break;
     default: break;
   }
   rkSetModified();
@@ -180,15 +181,13 @@ void CPageRaumRAVO::neueDurchlaesse() {
 }
 
 void CPageRaumRAVO::loescheAusgewaehlteDurchlaesse(const GridNotification& auswahl) {
+  const CProElement* raum = getRaum();
+  if (!raum) return;
+  std::vector<ElementId> gewaehlt;
   for (int zeile = auswahl.row; zeile < auswahl.row + auswahl.count; ++zeile) {
-    // A chained terminal may have gone with the one before it.
-    if (CLDurchlass* durchlass = getDurchlass(zeile)) loescheDurchlass(*durchlass);
+    if (const CLDurchlass* durchlass = getDurchlass(zeile)) gewaehlt.push_back(durchlass->getId());
   }
-  if (auto* zone = getZentralgeraetSettings(getRaum(), Uebernahme::Ausfuehren)) {
-    zone->loescheDrosseln({.verteiler = true, .durchlaesse = true});
-    if (CLZentralgeraet* geraet = zone->getZentralgeraet()) geraet->aktualisiereVerteiler();
-  }
-  rkSetModified();
+  loescheDurchlaesse(gewaehlt, *raum);
 }
 
 void CPageRaumRAVO::zeigeAuswahlText(int zeile) {
@@ -225,17 +224,7 @@ void CPageRaumRAVO::uebernehmeRaumartAuswahl() {
   const CProElement* raum = getRaum();
   CRAVORaumdatenElex* daten = getRaumdaten(raum);
   if (!daten) return;
-  const auto art = static_cast<Raumart>(raumart_.GetCurSel());
-  daten->setEigeneRaumart(art);
-  if (art == Raumart::Ueberstroem || art == Raumart::NichtBelueftet) {
-    loescheDurchlaesseDesRaums(*raum);
-  } else {
-    for (const ElementId id : durchlaesse_) {
-      if (auto* durchlass = rkGetElementById<CLDurchlass>(id))
-        uebernehmeAuswahlDurchlass(*durchlass, *raum, art);
-    }
-  }
-  rkSetModified();
+  setzeRaumart(*raum, *daten, static_cast<Raumart>(raumart_.GetCurSel()), durchlaesse_);
 }
 
 void CPageRaumRAVO::uebernehmeVolumenstrom() {

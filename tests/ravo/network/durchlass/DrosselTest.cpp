@@ -1,4 +1,6 @@
+#include "ravo/network/Netzelement.h"
 #include "ravo/network/durchlass/Pruefstand.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 
 namespace ravo {
 namespace {
@@ -31,7 +33,8 @@ class Drossel : public Pruefstand {
   CLDrosselelement& vordrossel() { return drossel(durchlass->eigenTeil(), "VOR"); }
   /// "2 C": the settings of pre-throttle and valve; "-" for a pre-throttle that is not put in.
   std::string stellungen() {
-    return (vordrossel().aktiv ? vordrossel().getStellungText() : "-") + " " + ventil().getStellungText();
+    return (vordrossel().istAktiv() ? vordrossel().getStellungText() : "-") + " " +
+           ventil().getStellungText();
   }
 
   CLDurchlass* durchlass = nullptr;
@@ -63,7 +66,7 @@ TEST_F(Drossel, TheSearchTakesTheSettingNearestToItsTarget) {
     beginne(0);
     EXPECT_EQ(ventil().stelleEin(fall.dp, false), fall.getroffen);
     EXPECT_EQ(ventil().stellung, fall.stellung);
-    EXPECT_EQ(ventil().erweiterterBereich, fall.festgelegt);
+    EXPECT_EQ(ventil().istFestgelegt(), fall.festgelegt);
   }
 }
 
@@ -87,7 +90,7 @@ TEST_F(Drossel, TheNoiseLimitCapsWhatAThrottleCanAbsorb) {
 
   setzeSchallgrenze("VOR", 12);
   EXPECT_FALSE(vordrossel().stelleEin(40, true)) << "not in use yet";
-  vordrossel().erweiterterBereich = true;
+  vordrossel().legeFest();
   EXPECT_FALSE(vordrossel().stelleNach(40, true));
   EXPECT_EQ(vordrossel().getDruckverlust(kDrosselnOffen), 0);
   vordrossel().stelleEin(40, vordrossel().aktiviere());
@@ -143,6 +146,23 @@ TEST_F(Drossel, ADistributorCanSetATargetOfItsOwnAndReadjust) {
   EXPECT_EQ(durchlass->getDruckdifferenz(), 44);
 }
 
+TEST_F(Drossel, ADistributorsTargetDoesNotOutliveTheRefreshOfTheSide) {
+  beginne(6);
+  const Rechenstufe stufe(Stufenumfang::Verluste);
+  auto& zone = zoneSettings();
+  zone.berechneStrangdruckverluste(kNachAbgleich);
+  zone.aktualisiereDruckdifferenzen(Seite::Zuluft);
+  ASSERT_NEAR(durchlass->getDruckdifferenz(), 6, 1e-9);
+
+  // The distributor's own target lies 1 Pa above the strand and asks nothing of the throttles, so the
+  // strand's sum stays; its residual now refers to that target until the side is refreshed.
+  durchlass->abgleichDrosseln3(durchlass->getStrangdruckverlust() + 1, Drosselwahl::Ventil);
+  EXPECT_NEAR(durchlass->getDruckdifferenz(), 1, 1e-9);
+  zone.berechneStrangdruckverluste(kNachAbgleich);
+  zone.aktualisiereDruckdifferenzen(Seite::Zuluft);
+  EXPECT_NEAR(durchlass->getDruckdifferenz(), 6, 1e-9);
+}
+
 TEST_F(Drossel, WithoutAValveOnlyTheToleranceIsLeft) {
   durchlass->setDurchlassset(handleVon("BODEN"));
   beginne(1);
@@ -190,7 +210,7 @@ TEST_F(Drossel, EachCalculationStartsAfreshWithThePresentFlows) {
   rkRecalculate();
   EXPECT_EQ(stellungen(), "- A");
   EXPECT_EQ(ventil().volumenstrom, 30);
-  EXPECT_FALSE(ventil().erweiterterBereich);
+  EXPECT_FALSE(ventil().istFestgelegt());
   EXPECT_EQ(bestellung(*durchlass)["VOR"], 0);
 }
 
@@ -208,15 +228,15 @@ TEST_F(Drossel, AFeedThrottleAnswersToTheLastOfTerminalsThatSpareEquallyMuch) {
     ASSERT_EQ(kinder.size(), 2U);
     ASSERT_EQ(verteiler->kanalTeil().drosseln.size(), 1U);
     CLDrosselelement& zuleitung = *verteiler->kanalTeil().drosseln[0];
-    zuleitung.markiert = true;
+    zuleitung.markiere();
     zoneSettings().ergebnis(Seite::Zuluft).maxStrangdruckverlust = kinder[0]->getStrangdruckverlust() + 6;
     for (CLDurchlass* kind : kinder) kind->aktualisiereDruckdifferenz();
     ASSERT_EQ(kinder[0]->getDruckdifferenz(), kinder[1]->getDruckdifferenz());
-    Pruefstand::ventil(*kinder[0]).erweiterterBereich = !letzterFest;
-    Pruefstand::ventil(*kinder[1]).erweiterterBereich = letzterFest;
+    Pruefstand::ventil(*kinder[0]).legeFest(!letzterFest);
+    Pruefstand::ventil(*kinder[1]).legeFest(letzterFest);
 
     verteiler->verteileDurchlassDruckverlust(/*nurZuleitung=*/true);
-    EXPECT_EQ(zuleitung.aktiv, !letzterFest);
+    EXPECT_EQ(zuleitung.istAktiv(), !letzterFest);
   }
 }
 

@@ -223,7 +223,7 @@ TEST_F(Verteiler, OutletThrottlesAbsorbTheDifferenceAndAreOrderedWhenUsed) {
     rechne();
     ASSERT_EQ(drosseln.size(), 2U);
     EXPECT_EQ(drosseln[0]->getStellungText(), "4") << "8 Pa at 20 m³/h";
-    EXPECT_FALSE(drosseln[1]->aktiv);
+    EXPECT_FALSE(drosseln[1]->istAktiv());
     EXPECT_NEAR(kurz.getStrangdruckverlust(), lang.getStrangdruckverlust(), 1e-9);
     EXPECT_EQ(stueckliste(a).at("DROSSEL"), 1);
   }
@@ -265,7 +265,7 @@ TEST_F(Verteiler, TheWorstStrandKeepsOpenAThrottleThatItSharesWithAnother) {
   EXPECT_NEAR(zoneSettings().getMaxStrangdruckverlust(Seite::Zuluft), 13.2 + 6, 1e-9);
   EXPECT_NEAR(hinten.getStrangdruckverlust(), 13.2 + 6, 1e-9);
   ASSERT_EQ(vorn.kanalTeil().drosseln.size(), 1U);
-  EXPECT_FALSE(vorn.kanalTeil().drosseln[0]->aktiv);
+  EXPECT_FALSE(vorn.kanalTeil().drosseln[0]->istAktiv());
   EXPECT_NEAR(vorn.getDruckdifferenz(), 6, 1e-9) << "left to a throttle of its own";
 }
 

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "ravo/settings/Auslegungsschritte.h"
+#include "ravo/design/Auslegung.h"
 
 namespace ravo {
 namespace {
@@ -158,7 +158,7 @@ TEST_F(Unterverteiler, AnEmptyOneLeavesTheThrottleAtItsOutletOpen) {
     return kandidat->elemente == std::vector<ElementId>{leer.getId()};
   });
   ASSERT_NE(drossel, a.eigenTeil().drosseln.end());
-  EXPECT_FALSE((*drossel)->aktiv);
+  EXPECT_FALSE((*drossel)->istAktiv());
 }
 
 TEST_F(Unterverteiler, RecordKeepsSetsChoicesAndLengths) {
@@ -247,7 +247,7 @@ TEST_F(Verteilerkette, TheDecentralStepLeavesTheFeedThrottleToTheLaterOne) {
   // 8.1 + 12 + 9.6 Pa against the 23.7 Pa at the end of the chain.
   const CLDrosselelement& drossel = *c->kanalTeil().drosseln.at(0);
   c->verteileDruckverlustRekursiv({.dezentral = true});
-  EXPECT_FALSE(drossel.aktiv);
+  EXPECT_FALSE(drossel.istAktiv());
   c->verteileDruckverlustRekursiv({});
   EXPECT_NEAR(drossel.getDruckverlust(), 6, 1e-9);
 }

@@ -63,7 +63,8 @@ class Druck : public AuslegungTest {
     drossel.elemente = std::move(bedient);
     drossel.stellung = 2;
     drossel.seite = Seite::Zuluft;
-    drossel.aktiv = drossel.erweiterterBereich = true;
+    drossel.aktiviere();
+    drossel.legeFest();
     return drossel;
   }
 
@@ -156,7 +157,7 @@ TEST_F(Druck, TerminalRowsSayWhereEachThrottleGoes) {
   entwirf("einfamilienhaus");
   const std::vector<CLDurchlass*> wohnen = durchlaesse(elementNamed("Wohnen"));
   ASSERT_FALSE(wohnen.empty());
-  neueDrossel(wohnen[0]->eigenTeil()).aktiv = false;
+  neueDrossel(wohnen[0]->eigenTeil()).nimmAusDemEinsatz();
   neueDrossel(wohnen[0]->eigenTeil());
   neueDrossel(wohnen[0]->kanalTeil());
   for (const auto& drossel : wohnen[0]->eigenTeil().drosseln) {
@@ -188,9 +189,9 @@ TEST_F(Druck, DistributorRowsFollowTheOutletsThenTheFeed) {
 
   const CLDrosselelement& quelle = neueDrossel(verteiler.eigenTeil(), {a});
   CLDrosselelement& zwilling = *verteiler.eigenTeil().drosseln.emplace_back(quelle.clone());
-  zwilling.aktiv = false;
+  zwilling.nimmAusDemEinsatz();
   zwilling.stellung = 0;
-  neueDrossel(verteiler.eigenTeil(), {b}).aktiv = false;
+  neueDrossel(verteiler.eigenTeil(), {b}).nimmAusDemEinsatz();
   neueDrossel(verteiler.kanalTeil(), {a, b}).stellung = 4;
 
   EXPECT_THAT(zeilen(drucke(druckeDrosseleinstellungenVerteiler)),

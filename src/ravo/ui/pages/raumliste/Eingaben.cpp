@@ -10,6 +10,9 @@
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/catalog/Zeile.h"
+#include "ravo/design/bearbeitung/Kanallaenge.h"
+#include "ravo/design/bearbeitung/Raummasse.h"
+#include "ravo/design/bearbeitung/Raumvolumenstrom.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/ui/menus/Durchlassbefehle.h"
@@ -21,24 +24,18 @@ namespace {
 
 namespace Spalte = RaumlistenSpalte;
 
-MatNode getSetinhalt(const CLDurchlass& durchlass) {
-  return getArtikelTabelleSetsDurchlaesse(projektKatalog(), durchlass.getDurchlassset());
+void gibMassEin(Raum& raum, int spalte, double wert) {
+  const bool flaeche = spalte == Spalte::Flaeche;
+  if (!isEntryInRange(wert, 0.0, flaeche ? Limits::kAreaM2 : Limits::kLengthM)) return;
+  setzeRaummass(raum,
+                flaeche                    ? Raummass::Flaeche
+                : spalte == Spalte::Breite ? Raummass::Breite
+                                           : Raummass::Laenge,
+                wert);
 }
 
-/// An area that is entered takes the place of width and length, and the other way round.
-void setzeMass(Raum::Masse& masse, int spalte, double wert) {
-  if (!isEntryInRange(wert, 0.0, spalte == Spalte::Flaeche ? Limits::kAreaM2 : Limits::kLengthM)) return;
-  if (spalte == Spalte::Flaeche) {
-    masse.flaeche = wert;
-    masse.breite = masse.laenge = std::nullopt;
-  } else {
-    (spalte == Spalte::Breite ? masse.breite : masse.laenge) = wert;
-    masse.flaeche = 0.0;
-  }
-}
-
-void setzeZuluftfaktor(Raum& raum, CRAVORaumdatenElex& daten, double faktor) {
-  if (daten.setzeLuftRaumWertC8(faktor)) return waehleDurchlaesseNeu(raum);
+void uebernehmeZuluftfaktor(Raum& raum, CRAVORaumdatenElex& daten, double faktor) {
+  if (setzeZuluftfaktor(raum, daten, faktor)) return;
   std::string erlaubt;
   if (const auto bereich = daten.getLuftRaumWertCA()) {
     erlaubt = formatText(tr("(Erlaubter Bereich: %.1f %c %.1f)"), bereich->nennwert, "±", bereich->toleranz);
@@ -56,16 +53,14 @@ void uebernehmeRaumeingabe(Raum& raum, CRAVORaumdatenElex& daten, const GridNoti
       break;
     case Spalte::Breite:
     case Spalte::Laenge:
-    case Spalte::Flaeche: setzeMass(raum.masse(), eingabe.column, eingabe.number); break;
-    case Spalte::Zuluftfaktor: setzeZuluftfaktor(raum, daten, eingabe.number); break;
+    case Spalte::Flaeche: gibMassEin(raum, eingabe.column, eingabe.number); break;
+    case Spalte::Zuluftfaktor: uebernehmeZuluftfaktor(raum, daten, eingabe.number); break;
     case Spalte::Raumvolumenstrom:
-      if (isEntryInRange(eingabe.number, 0.0, Limits::kFlowM3h)) {
-        daten.setEigenerVolumenstrom(eingabe.number);
-        waehleDurchlaesseNeu(raum);
-      }
+      if (isEntryInRange(eingabe.number, 0.0, Limits::kFlowM3h))
+        setzeRaumvolumenstrom(raum, daten, eingabe.number);
       break;
     case Spalte::Kanallaenge:
-      if (isEntryInRange(eingabe.number, 0.0, Limits::kLengthM)) daten.setKanallaenge(eingabe.number);
+      if (isEntryInRange(eingabe.number, 0.0, Limits::kLengthM)) setzeRaumKanallaenge(daten, eingabe.number);
       break;
     default: break;
   }
@@ -84,38 +79,22 @@ std::string getGeltungsbereich(const CProElement& seitenelement) {
   }
 }
 
-/// The variant of the valve that takes as many ducts as the terminal has; 0 when its set has none.
-ArtikelHandle findeTypMitGleicherAnzahl(const CLDurchlass& durchlass, ArtikelHandle ventil) {
-  const ArtikelHandle echter = getEchterArtikel(ventil);
-  const auto passt = [&](const Zeile& zeile) {
-    return istArtikelInKlasse(zeile.handle(), Klasse::Durchlass) &&
-           getEchterArtikel(zeile.handle()) == echter &&
-           zeile.anschluesse().value_or(0) == durchlass.getAnzahl();
-  };
-  return findeZeile(getSetinhalt(durchlass), passt).handle();
-}
-
-/// A kitchen keeps its valve, which may be a special one for grease.
-bool folgtDemTyp(const CLDurchlass& anderer, const CLDurchlass& vorbild) {
-  const Raum* raum = anderer.getRaum();
-  return raum && raum->getNutzung() != RoomUse::Kitchen && anderer.istZuluft() == vorbild.istZuluft() &&
-         anderer.getDurchlassset() == vorbild.getDurchlassset();
-}
-
 }  // namespace
 
 void CPageGeschossRAVO::OnEditEnde(const GridNotification& eingabe) {
   CProElement* element = getElementZuZeile(eingabe.row);
   CLDurchlass* durchlass = getDurchlassZuZeile(eingabe.row);
   Raum* raum = getRaumZuZeile(eingabe.row);
-  if (!element || (durchlass && !getSetinhalt(*durchlass))) return;
+  if (!element ||
+      (durchlass && !getArtikelTabelleSetsDurchlaesse(projektKatalog(), durchlass->getDurchlassset())))
+    return;
 
   if (durchlass && eingabe.column == Spalte::Ventilvolumenstrom) {
-    setzeDurchlassVolumenstrom(*durchlass, eingabe.number);
+    gibDurchlassVolumenstromEin(*durchlass, eingabe.number);
   } else if (durchlass && eingabe.column == Spalte::Bezeichnung) {
     uebernehmeDurchlasstyp(*durchlass, eingabe.text);
   } else if (durchlass && eingabe.column == Spalte::Kanallaenge) {
-    setzeDurchlassKanallaenge(*durchlass, eingabe.number);
+    gibDurchlassKanallaengeEin(*durchlass, eingabe.number);
   } else if (CRAVORaumdatenElex* daten = getRaumdaten(raum)) {
     uebernehmeRaumeingabe(*raum, *daten, eingabe);
   } else if (eingabe.column == Spalte::Ort && !eingabe.text.empty()) {
@@ -133,10 +112,8 @@ void CPageGeschossRAVO::uebernehmeDurchlasstyp(CLDurchlass& durchlass, std::stri
                  getGeltungsbereich(*getElement()), durchlass.istZuluft() ? "Zuluft" : "Abluft");
   if (askYesNo(frage)) {
     for (const ElementId id : zeilen_) {
-      auto* anderer = rkGetElementById<CLDurchlass>(id);
-      if (!anderer || anderer == &durchlass || !folgtDemTyp(*anderer, durchlass)) continue;
-      const bool gleicheAnzahl = anderer->getAnzahl() == durchlass.getAnzahl();
-      setzeDurchlasstyp(*anderer, gleicheAnzahl ? ventil : findeTypMitGleicherAnzahl(*anderer, ventil));
+      if (auto* anderer = rkGetElementById<CLDurchlass>(id))
+        uebertrageDurchlasstyp(*anderer, durchlass, ventil);
     }
   }
   setzeDurchlasstyp(durchlass, ventil);

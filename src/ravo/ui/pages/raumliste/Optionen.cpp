@@ -6,6 +6,7 @@
 #include "platform/ui/CDynContextMenu.h"
 #include "platform/ui/Controls.h"
 #include "ravo/design/Projektauslegung.h"
+#include "ravo/design/bearbeitung/Auslegungsruecknahme.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/network/Netzsuche.h"
 #include "ravo/output/export/Setexport.h"
@@ -20,33 +21,13 @@
 namespace ravo {
 namespace {
 
-/// The unit of the element's zone, or those of the zones below the element.
-std::vector<CLZentralgeraet*> sammleZentralgeraete(const CProElement& element, Zonenebene ebene) {
-  if (CLZentralgeraet* geraet = getZentralgeraetDerZone(&element)) return {geraet};
-  std::vector<CLZentralgeraet*> geraete;
-  for (const CProElement& zone : element.descendants(getZonenElementTyp(ebene))) {
-    if (CLZentralgeraet* geraet = getZentralgeraetDerZone(&zone)) geraete.push_back(geraet);
-  }
-  return geraete;
-}
-
 void macheAuslegungRueckgaengig(const CProElement& element, CRAVOGlobalSettingsElex& global) {
   if (!askYesNo(
           tr("Sämtliche Änderungen am aktuellen Lüftungssystem gehen verloren. Auslegung rückgängig machen?"),
           QuestionIcon::None)) {
     return;
   }
-  for (CLZentralgeraet* geraet : sammleZentralgeraete(element, global.getLueftungszonenEbene())) {
-    if (auto* zone = getZentralgeraetSettings(geraet, Uebernahme::Auslassen)) zone->initialisiere();
-    geraet->getParent()->RemoveChild(*geraet);
-  }
-  if (global.getLueftungszonenEbene() == Zonenebene::Projekt) {
-    global.setKatalog(0);
-    global.setDatensatzName({});
-    global.setLueftungszonenEbene(Zonenebene::Projekt);
-    global.aktualisiereZonen();
-  }
-  rkSetModified();
+  nimmAuslegungZurueck(element, global);
 }
 
 void zeigeGebaeudedaten() {

@@ -5,6 +5,7 @@
 #include "platform/host/CProjekt.h"
 #include "platform/ui/Controls.h"
 #include "ravo/design/Berichte.h"
+#include "ravo/design/bearbeitung/Volumenstrombasis.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
@@ -25,33 +26,6 @@ enum Basis { kBasisManuell = 0, kBasisDin = 1 };
 
 /// Holds for every room list.
 Sortierung raumlistenSortierung;
-
-/// Carries the new name of a building part into the names of its distributors and of its central unit.
-void benenneNetzelementeUm(const CProElement& teil, std::string_view alt, std::string_view neu) {
-  CLZentralgeraet* geraet = getZentralgeraetDerZone(&teil);
-  if (!geraet || neu.empty()) return;
-  const auto benenneUm = [&](Netzelement& element) {
-    if (element.getOrtId() == teil.getId()) element.setName(replaceAll(element.getName(), alt, neu));
-  };
-  for (CLVerteiler& verteiler : geraet->descendants<CLVerteiler>()) benenneUm(verteiler);
-  benenneUm(*geraet);
-}
-
-void uebernehmeKonzeptVolumenstroeme(const CProElement& element) {
-  for (const CProElement& raum : element.descendants(ProType::Room)) {
-    if (CRAVORaumdatenElex* daten = getRaumdaten(&raum))
-      daten->setEigenerVolumenstrom(daten->getVolumenstrom());
-  }
-}
-
-void passeVentileAn(const CProElement& element) {
-  for (const CProElement& raum : element.descendants(ProType::Room)) {
-    for (CLDurchlass* durchlass : sammleDurchlaesseDesRaums(&raum)) {
-      durchlass->loescheDrosseln();
-      durchlass->passeArtikelAn(raum);
-    }
-  }
-}
 
 }  // namespace
 
@@ -141,24 +115,21 @@ void CPageGeschossRAVO::OnVolumenstromBasis() {
   if (!global || !element) return;
 
   const bool din = basis_.GetCurData() == kBasisDin;
+  bool konzeptBehalten = false;
   if (din) {
     CRAVOGlobalSettingsElex::pruefeDinSystem();
-  } else if (global->getDinUebernahme() &&
-             askYesNo(tr("Möchten Sie die Volumenströme aus dem Modul DIN 1946-6 übernehmen?"))) {
-    uebernehmeKonzeptVolumenstroeme(*element);
+  } else {
+    konzeptBehalten = global->getDinUebernahme() &&
+                      askYesNo(tr("Möchten Sie die Volumenströme aus dem Modul DIN 1946-6 übernehmen?"));
   }
-  global->setDinUebernahme(din);
-  passeVentileAn(*element);
-  rkSetModified();
+  setzeVolumenstrombasis(*element, *global, din, konzeptBehalten);
 }
 
 void CPageGeschossRAVO::OnNameGeaendert() {
   CProElement* element = getElement();
   const std::string name = getControlText(*this, kName);
   if (!element || !IsEdited(kName) || name == element->getName()) return;
-  benenneNetzelementeUm(*element, element->getName(), name);
-  element->setName(name);
-  rkSetModified();
+  benenneGebaeudeteilUm(*element, name);
 }
 
 bool CPageGeschossRAVO::istZonenebene() const {

@@ -3,11 +3,12 @@
 #include "platform/host/Building.h"
 #include "platform/host/CProjekt.h"
 #include "platform/host/HostShell.h"
+#include "ravo/design/bearbeitung/Durchlassanzahl.h"
+#include "ravo/design/bearbeitung/Gebaeudeteile.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/Netzsuche.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/Zonen.h"
-#include "ravo/ui/menus/Gebaeudebefehle.h"
 #include "ravo/ui/pages/CPageGeschossRAVO.h"
 #include "ravo/ui/pages/raumliste/Zeilen.h"
 
@@ -103,8 +104,7 @@ void CPageGeschossRAVO::OnKontextmenue(const GridNotification& klick) {
 
 void CPageGeschossRAVO::OnZeileLoeschen(const GridNotification& auswahl) {
   if (CLDurchlass* durchlass = getDurchlassZuZeile(auswahl.row)) {
-    loescheDrosselnDerDurchlaesse(sammleDurchlaesseDesRaums(durchlass->getRaum()));
-    durchlass->getParent()->RemoveChild(*durchlass);
+    entferneDurchlass(*durchlass);
   } else if (CProElement* teil = getElementZuZeile(auswahl.row)) {
     loescheGebaeudeteil(
         *teil,

@@ -5,7 +5,7 @@
 #include "platform/host/ProType.h"
 #include "ravo/settings/Begriffe.h"
 
-// The commands that create and delete floors, dwellings and rooms. `ort` is any building element; it tells
+// The edits that create and delete floors, dwellings and rooms. `ort` is any building element; it tells
 // the section or floor in which the new element is made.
 
 namespace ravo {

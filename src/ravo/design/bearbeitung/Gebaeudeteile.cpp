@@ -1,4 +1,4 @@
-#include "ravo/ui/menus/Gebaeudebefehle.h"
+#include "ravo/design/bearbeitung/Gebaeudeteile.h"
 
 #include "platform/common/Format.h"
 #include "platform/common/Prompts.h"

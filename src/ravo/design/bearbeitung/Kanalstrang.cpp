@@ -1,4 +1,4 @@
-#include "ravo/plan/view/Kanalstrang.h"
+#include "ravo/design/bearbeitung/Kanalstrang.h"
 
 #include <cmath>
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/host/ProType.h"
+#include "ravo/settings/Begriffe.h"
+
+namespace ravo {
+
+class CRAVORaumdatenElex;
+
+/// The kind that the user chose for the room. A transfer or unventilated room loses its terminals; the
+/// others give each of `durchlaesse` the article that fits the new kind.
+void setzeRaumart(const CProElement& raum, CRAVORaumdatenElex& daten, Raumart art,
+                  const std::vector<ElementId>& durchlaesse);
+
+}  // namespace ravo

@@ -1,0 +1,20 @@
+#include "ravo/design/bearbeitung/Raummasse.h"
+
+#include "platform/host/Building.h"
+#include "platform/host/Limits.h"
+
+namespace ravo {
+
+void setzeRaummass(Raum& raum, Raummass mass, double wert) {
+  if (wert < 0.0 || wert > (mass == Raummass::Flaeche ? Limits::kAreaM2 : Limits::kLengthM)) return;
+  Raum::Masse& masse = raum.masse();
+  if (mass == Raummass::Flaeche) {
+    masse.flaeche = wert;
+    masse.breite = masse.laenge = std::nullopt;
+  } else {
+    (mass == Raummass::Breite ? masse.breite : masse.laenge) = wert;
+    masse.flaeche = 0.0;
+  }
+}
+
+}  // namespace ravo

@@ -1,0 +1,22 @@
+#include "ravo/design/bearbeitung/Raumvolumenstrom.h"
+
+#include "platform/host/Building.h"
+#include "platform/host/Limits.h"
+#include "ravo/design/bearbeitung/Durchlassvolumenstrom.h"
+#include "ravo/settings/CRAVORaumdatenElex.h"
+
+namespace ravo {
+
+void setzeRaumvolumenstrom(Raum& raum, CRAVORaumdatenElex& daten, double volumenstrom) {
+  if (volumenstrom < 0.0 || volumenstrom > Limits::kFlowM3h) return;
+  daten.setEigenerVolumenstrom(volumenstrom);
+  waehleDurchlaesseNeu(raum);
+}
+
+bool setzeZuluftfaktor(Raum& raum, CRAVORaumdatenElex& daten, double faktor) {
+  if (!daten.setzeLuftRaumWertC8(faktor)) return false;
+  waehleDurchlaesseNeu(raum);
+  return true;
+}
+
+}  // namespace ravo

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ravo {
+
+class CRAVORaumdatenElex;
+class Raum;
+
+/// The room's own flow in m³/h; the room's terminals are chosen anew. A value below 0 or beyond what can be
+/// typed changes nothing.
+void setzeRaumvolumenstrom(Raum& raum, CRAVORaumdatenElex& daten, double volumenstrom);
+/// False, and nothing changed, when the factor lies outside the limits of the room's kind.
+bool setzeZuluftfaktor(Raum& raum, CRAVORaumdatenElex& daten, double faktor);
+
+}  // namespace ravo

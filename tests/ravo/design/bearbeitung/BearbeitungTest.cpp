@@ -1,0 +1,385 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/host/Limits.h"
+#include "ravo/catalog/Klassen.h"
+#include "ravo/design/Artikelzuordnung.h"
+#include "ravo/design/Projektauslegung.h"
+#include "ravo/design/bearbeitung/Auslegungsruecknahme.h"
+#include "ravo/design/bearbeitung/Durchlassanzahl.h"
+#include "ravo/design/bearbeitung/Durchlasssets.h"
+#include "ravo/design/bearbeitung/Durchlasstyp.h"
+#include "ravo/design/bearbeitung/Durchlassvolumenstrom.h"
+#include "ravo/design/bearbeitung/Gebaeudeteile.h"
+#include "ravo/design/bearbeitung/Kanallaenge.h"
+#include "ravo/design/bearbeitung/Kanalstrang.h"
+#include "ravo/design/bearbeitung/Namen.h"
+#include "ravo/design/bearbeitung/Raumart.h"
+#include "ravo/design/bearbeitung/Raummasse.h"
+#include "ravo/design/bearbeitung/Raumvolumenstrom.h"
+#include "ravo/design/bearbeitung/Setteil.h"
+#include "ravo/design/bearbeitung/Verteilersets.h"
+#include "ravo/design/bearbeitung/Volumenstrombasis.h"
+#include "ravo/network/CLDurchlass.h"
+#include "ravo/network/CLVerteiler.h"
+#include "ravo/network/CLZentralgeraet.h"
+#include "support/Auslegung.h"
+#include "support/Testkatalog.h"
+
+namespace ravo {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+/// The edits that the room list, the room page, the menus and the plan make, on the designed example house:
+/// its living room has two terminals that share 60 m³/h.
+class Bearbeitung : public AuslegungTest {
+ protected:
+  static void legeBeispielAus() {
+    loadExample("einfamilienhaus.json");
+    const Status status = legeProjektAus({.katalog = "Musterluft", .preset = {}, .geraet = {}});
+    ASSERT_TRUE(status) << status.reason();
+  }
+
+  static std::vector<CLDurchlass*> durchlaesse(std::string_view raum) {
+    return AuslegungTest::durchlaesse(elementNamed(raum));
+  }
+  static std::vector<double> volumenstroeme(std::string_view raum) {
+    return AuslegungTest::volumenstroeme(elementNamed(raum));
+  }
+};
+
+TEST_F(Bearbeitung, OneMoreTerminalTakesItsShareAndADeletedOneLeavesItToTheRest) {
+  legeBeispielAus();
+  ASSERT_THAT(volumenstroeme("Wohnen"), ElementsAre(30, 30));
+  ergaenzeDurchlass(elementNamed("Wohnen"));
+  EXPECT_THAT(volumenstroeme("Wohnen"), ElementsAre(20, 20, 20));
+  loescheDurchlass(*durchlaesse("Wohnen").at(0));
+  EXPECT_THAT(volumenstroeme("Wohnen"), ElementsAre(30, 30));
+}
+
+TEST_F(Bearbeitung, AFlowOfItsOwnLeavesTheRestToTheOthersUntilZeroGivesItBack) {
+  legeBeispielAus();
+  CLDurchlass& erster = *durchlaesse("Wohnen").at(0);
+  ASSERT_FALSE(erster.eigenTeil().drosseln.empty());
+
+  setzeDurchlassVolumenstrom(erster, 55);
+  EXPECT_THAT(volumenstroeme("Wohnen"), ElementsAre(55, 5));
+  EXPECT_TRUE(erster.istVolumenstromFest());
+  EXPECT_TRUE(erster.eigenTeil().drosseln.empty()) << "the valve is chosen anew";
+  setzeDurchlassVolumenstrom(erster, Limits::kFlowM3h + 1);
+  EXPECT_THAT(volumenstroeme("Wohnen"), ElementsAre(55, 5)) << "more than can be typed";
+
+  setzeDurchlassVolumenstrom(erster, 0);
+  EXPECT_THAT(volumenstroeme("Wohnen"), ElementsAre(30, 30));
+  EXPECT_FALSE(erster.istVolumenstromFest());
+}
+
+TEST_F(Bearbeitung, ALengthOfItsOwnCountsAsEnteredAndAnImpossibleOneIsRefused) {
+  legeBeispielAus();
+  CLDurchlass& durchlass = *durchlaesse("Wohnen").at(1);
+  durchlass.setHatPortLaengen(false);
+  const double vorher = durchlass.getKanallaenge();
+  for (const double laenge : {-1.0, Limits::kLengthM + 1}) {
+    setzeDurchlassKanallaenge(durchlass, laenge);
+    EXPECT_EQ(durchlass.getKanallaenge(), vorher) << laenge;
+  }
+  EXPECT_FALSE(durchlass.hatPortLaengen());
+  setzeDurchlassKanallaenge(durchlass, 17.5);
+  EXPECT_EQ(durchlass.getKanallaenge(), 17.5);
+  EXPECT_TRUE(durchlass.hatPortLaengen());
+}
+
+TEST_F(Bearbeitung, AnotherValveOfTheSetKeepsTheLengthAndAnUnknownTextChangesNothing) {
+  useCatalog("Musterluft");
+  setzeZeilen("WoLuft/Sets_Durchlaesse/ZULUFT_DECKE",
+              R"({"RAVO_BA300_1": [1, null, 1, 1, 1, 0, 30, 1, 2, "0x111024"]})");
+  legeBeispielAus();
+  CLDurchlass& durchlass = *durchlaesse("Arbeiten").at(0);
+  const auto valve = [&] { return durchlass.findeArtikelDerGruppe(Klasse::Durchlass, true); };
+  const ArtikelHandle ba300 = handleVon("RAVO_BA300_1");
+  ASSERT_NE(valve(), ba300);
+  const double laenge = durchlass.getKanallaenge();
+
+  const DurchlassArtikelAuswahl auswahl =
+      fuelleDurchlassArtikelAuswahl(durchlass.getDurchlassset(), durchlass.getAnzahl(), durchlass.getSeite());
+  std::string text;
+  for (const auto& [angebot, artikel] : auswahl.artikelZuText) {
+    if (artikel == ba300) text = angebot;
+  }
+  ASSERT_EQ(findeDurchlasstyp(durchlass, text), ba300);
+  setzeDurchlasstyp(durchlass, ba300);
+  EXPECT_EQ(valve(), ba300);
+  EXPECT_EQ(durchlass.getZusatzText(), text);
+  EXPECT_DOUBLE_EQ(durchlass.getKanallaenge(), laenge);
+
+  // A text that the set does not offer, as from a list that is out of date, leaves the valve alone.
+  setzeDurchlasstyp(durchlass, findeDurchlasstyp(durchlass, "Zuluftventil DN 100"));
+  EXPECT_EQ(valve(), ba300);
+}
+
+TEST_F(Bearbeitung, ARenamedRoomRenamesItsTerminals) {
+  legeBeispielAus();
+  CProElement& raum = elementNamed("Wohnen");
+  ASSERT_THAT(durchlaesse("Wohnen").at(0)->getName(), HasSubstr("Wohnen"));
+  benenneRaumUm(raum, "Salon");
+  EXPECT_EQ(raum.getName(), "Salon");
+  for (const CLDurchlass* durchlass : sammleDurchlaesseDesRaums(&raum)) {
+    EXPECT_THAT(durchlass->getName(), AllOf(HasSubstr("Salon"), Not(HasSubstr("Wohnen"))));
+  }
+}
+
+TEST_F(Bearbeitung, ARunTakesALengthAndAQuantityButNothingImpossible) {
+  legeBeispielAus();
+  CLDurchlass& durchlass = *durchlaesse("Wohnen").at(0);
+  durchlass.setHatPortLaengen(false);
+  const std::unique_ptr<Kanalstrang> strang = erzeugeKanalstrang({durchlass.getId(), durchlass.getSeite()});
+  const double vorher = strang->getLaenge(1);
+  for (const double falsch : {-1.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+    strang->setzeLaenge(1, falsch);
+  }
+  EXPECT_EQ(strang->getLaenge(1), vorher);
+  EXPECT_FALSE(durchlass.hatPortLaengen());
+  strang->setzeLaenge(1, 4.5);
+  EXPECT_EQ(durchlass.getPortLaenge(1), 4.5);
+  EXPECT_TRUE(durchlass.hatPortLaengen());
+
+  const CRAVOArtikelliste teile = strang->ermittleArtikel();
+  ASSERT_FALSE(teile.empty());
+  const CRAVOArtikel& teil = *teile.begin();
+  strang->setzeMenge(teil.handle, -2);
+  strang->setzeMenge(teil.handle, 2);
+  EXPECT_EQ(strang->getMenge(teil), 2);
+
+  // A central unit's leg keeps its length in the zone's settings.
+  const CLZentralgeraet& geraet = *plant().firstChild<CLZentralgeraet>();
+  erzeugeKanalstrang({geraet.getId(), Seite::Abluft})->setzeLaenge(1, 3);
+  EXPECT_EQ(erzeugeKanalstrang({geraet.getId(), Seite::Abluft})->getLaenge(1), 3);
+  EXPECT_NE(erzeugeKanalstrang({geraet.getId(), Seite::Zuluft})->getLaenge(1), 3);
+}
+
+TEST_F(Bearbeitung, ANewRoomLandsInAnExistingOrANewDwellingAndADeletedPartTakesItsTerminals) {
+  legeBeispielAus();
+  CProElement& geschoss = *root().getNextElement(ProType::Floor);
+  const Raum& flur = erzeugeRaum(Raumart::Ueberstroem, geschoss, 0);
+  EXPECT_EQ(flur.getParent(), geschoss.getNextElement(ProType::Dwelling));
+  EXPECT_EQ(flur.getName(), "allgemeiner Überströmraum");
+
+  CProElement& leer = erzeugeGeschoss(geschoss);
+  const Raum& zuluft = erzeugeRaum(Raumart::Zuluft, leer, 0);
+  EXPECT_EQ(zuluft.getParentOfType(ProType::Floor), &leer) << "in a dwelling made for it";
+
+  const ElementId id = durchlaesse("Wohnen").at(0)->getId();
+  user.answers = {false};
+  loescheGebaeudeteil(elementNamed("Wohnen"), "%s %s?");
+  ASSERT_NE(rkGetElementById(id), nullptr) << "the user said no";
+  loescheGebaeudeteil(elementNamed("Wohnen"), "%s %s?");
+  EXPECT_EQ(rkGetElementById(id), nullptr);
+}
+
+TEST_F(Bearbeitung, AnAreaTakesThePlaceOfWidthAndLengthAndTheOtherWayRound) {
+  Raum& raum = addRoom("Bad", RoomUse::Bath);
+  setzeRaummass(raum, Raummass::Flaeche, 5);
+  setzeRaummass(raum, Raummass::Breite, 2);
+  setzeRaummass(raum, Raummass::Laenge, 3);
+  EXPECT_EQ(raum.masse().breite, 2);
+  EXPECT_EQ(raum.masse().laenge, 3);
+  EXPECT_EQ(raum.masse().flaeche, 0);
+
+  setzeRaummass(raum, Raummass::Flaeche, 7.5);
+  EXPECT_EQ(raum.masse().flaeche, 7.5);
+  EXPECT_EQ(raum.masse().breite, std::nullopt);
+  EXPECT_EQ(raum.masse().laenge, std::nullopt);
+
+  const std::pair<Raummass, double> unmoeglich[] = {{Raummass::Flaeche, -1},
+                                                    {Raummass::Flaeche, Limits::kAreaM2 + 1},
+                                                    {Raummass::Breite, -1},
+                                                    {Raummass::Laenge, Limits::kLengthM + 1}};
+  for (const auto& [mass, wert] : unmoeglich) setzeRaummass(raum, mass, wert);
+  EXPECT_EQ(raum.masse().flaeche, 7.5);
+  EXPECT_EQ(raum.masse().breite, std::nullopt);
+}
+
+TEST_F(Bearbeitung, ARoomsOwnFlowAndItsLengthAreStoredAndItsTerminalsChosenAnew) {
+  legeBeispielAus();
+  Raum& raum = static_cast<Raum&>(elementNamed("Wohnen"));
+  CRAVORaumdatenElex& daten = *getRaumdaten(&raum);
+  const CLDurchlass& durchlass = *durchlaesse("Wohnen").at(0);
+  ASSERT_FALSE(durchlass.eigenTeil().drosseln.empty());
+
+  setzeRaumvolumenstrom(raum, daten, 80);
+  EXPECT_EQ(daten.getEigenerVolumenstrom(), 80);
+  EXPECT_TRUE(durchlass.eigenTeil().drosseln.empty());
+  for (const double falsch : {-1.0, Limits::kFlowM3h + 1}) setzeRaumvolumenstrom(raum, daten, falsch);
+  EXPECT_EQ(daten.getEigenerVolumenstrom(), 80);
+
+  for (const double laenge : {4.0, -1.0, Limits::kLengthM + 1}) setzeRaumKanallaenge(daten, laenge);
+  EXPECT_EQ(daten.getKanallaenge(), 4);
+}
+
+TEST_F(Bearbeitung, ASupplyFactorOutsideItsLimitsIsRefused) {
+  legeBeispielAus();
+  Raum& raum = static_cast<Raum&>(elementNamed("Wohnen"));
+  CRAVORaumdatenElex& daten = *getRaumdaten(&raum);
+  const double vorher = daten.getLuftRaumWertC8();
+  EXPECT_FALSE(setzeZuluftfaktor(raum, daten, 1000));
+  EXPECT_EQ(daten.getLuftRaumWertC8(), vorher);
+}
+
+TEST_F(Bearbeitung, AValveChosenForOneTerminalGoesToTheOthersOfItsSet) {
+  useCatalog("Musterluft");
+  setzeZeilen("WoLuft/Sets_Durchlaesse/ZULUFT_DECKE",
+              R"({"RAVO_BA300_1": [1, null, 1, 1, 1, 0, 30, 1, 2, "0x111024"]})");
+  legeBeispielAus();
+  const ArtikelHandle ba300 = handleVon("RAVO_BA300_1");
+  CLDurchlass& vorbild = *durchlaesse("Arbeiten").at(0);
+  CLDurchlass& wohnen = *durchlaesse("Wohnen").at(0);
+  ASSERT_EQ(wohnen.getDurchlassset(), vorbild.getDurchlassset());
+  ASSERT_NE(wohnen.findeArtikelDerGruppe(Klasse::Durchlass, true), ba300);
+
+  setzeDurchlasstyp(vorbild, ba300);
+  uebertrageDurchlasstyp(wohnen, vorbild, ba300);
+  EXPECT_EQ(wohnen.findeArtikelDerGruppe(Klasse::Durchlass, true), ba300);
+}
+
+TEST_F(Bearbeitung, TheSelectedTerminalsGoWithTheThrottlesOfTheirZone) {
+  legeBeispielAus();
+  const std::vector<CLDurchlass*> wohnen = durchlaesse("Wohnen");
+  const CLDurchlass& arbeiten = *durchlaesse("Arbeiten").at(0);
+  ASSERT_FALSE(arbeiten.eigenTeil().drosseln.empty());
+  loescheDurchlaesse({wohnen.at(0)->getId(), 0, wohnen.at(1)->getId()}, elementNamed("Wohnen"));
+  EXPECT_TRUE(durchlaesse("Wohnen").empty());
+  EXPECT_TRUE(arbeiten.eigenTeil().drosseln.empty());
+}
+
+TEST_F(Bearbeitung, ATerminalRemovedFromItsRowLeavesTheOthersTheirValves) {
+  legeBeispielAus();
+  CLDurchlass& erster = *durchlaesse("Wohnen").at(0);
+  const CLDurchlass& zweiter = *durchlaesse("Wohnen").at(1);
+  const ArtikelHandle ventil =
+      zweiter.eigenTeil().auswahl.empty() ? 0 : zweiter.eigenTeil().auswahl.begin()->first;
+  entferneDurchlass(erster);
+  EXPECT_THAT(durchlaesse("Wohnen"), ElementsAre(&zweiter));
+  EXPECT_TRUE(zweiter.eigenTeil().drosseln.empty());
+  EXPECT_EQ(zweiter.eigenTeil().auswahl.empty() ? 0 : zweiter.eigenTeil().auswahl.begin()->first, ventil);
+}
+
+TEST_F(Bearbeitung, ATransferRoomLosesItsTerminals) {
+  legeBeispielAus();
+  const CProElement& raum = elementNamed("Arbeiten");
+  const std::vector<CLDurchlass*> vorher = durchlaesse("Arbeiten");
+  ASSERT_FALSE(vorher.empty());
+  std::vector<ElementId> ids;
+  for (const CLDurchlass* durchlass : vorher) ids.push_back(durchlass->getId());
+  setzeRaumart(raum, *getRaumdaten(&raum), Raumart::Ueberstroem, ids);
+  EXPECT_TRUE(durchlaesse("Arbeiten").empty());
+}
+
+TEST_F(Bearbeitung, ARenamedFloorRenamesTheNetworkElementsThatLieThere) {
+  legeBeispielAus();
+  CProElement& geschoss = *root().getNextElement(ProType::Floor);
+  CLVerteiler& dort = *plant().descendants<CLVerteiler>().begin();
+  CLVerteiler& anderswo = *std::next(plant().descendants<CLVerteiler>().begin());
+  for (CLVerteiler* verteiler : {&dort, &anderswo}) verteiler->setName("Verteiler " + geschoss.getName());
+  dort.setOrtId(geschoss.getId());
+  anderswo.setOrtId(elementNamed("Wohnen").getId());
+
+  benenneGebaeudeteilUm(geschoss, "Parterre");
+  EXPECT_EQ(geschoss.getName(), "Parterre");
+  EXPECT_EQ(dort.getName(), "Verteiler Parterre");
+  EXPECT_EQ(anderswo.getName(), "Verteiler EG") << "it lies elsewhere";
+}
+
+TEST_F(Bearbeitung, LeavingTheConceptCanKeepItsFlowsAsTheRoomsOwn) {
+  legeBeispielAus();
+  ASSERT_TRUE(globalSettings().getDinUebernahme());
+  const CRAVORaumdatenElex& wohnen = *getRaumdaten(&elementNamed("Wohnen"));
+  getRaumdaten(&elementNamed("Wohnen"))->setEigenerVolumenstrom(0);
+  setzeVolumenstrombasis(root(), globalSettings(), /*din=*/false, /*konzeptBehalten=*/true);
+  EXPECT_FALSE(globalSettings().getDinUebernahme());
+  EXPECT_EQ(wohnen.getEigenerVolumenstrom(), 60);
+}
+
+TEST_F(Bearbeitung, TakingTheDesignBackDeletesTheUnitAndForgetsTheCatalog) {
+  legeBeispielAus();
+  ASSERT_EQ(sammleZentralgeraete(root(), Zonenebene::Projekt).size(), 1U);
+  nimmAuslegungZurueck(root(), globalSettings());
+  EXPECT_EQ(plant().firstChild<CLZentralgeraet>(), nullptr);
+  EXPECT_TRUE(globalSettings().getDatensatzName().empty());
+}
+
+TEST_F(Bearbeitung, AnotherSetForgetsTheChoicesOfTheOldOne) {
+  legeBeispielAus();
+  CLDurchlass& durchlass = *durchlaesse("Wohnen").at(0);
+  const ArtikelHandle bisher = durchlass.getDurchlassset();
+  ASSERT_FALSE(durchlass.eigenTeil().auswahl.empty());
+  ASSERT_FALSE(durchlass.eigenTeil().drosseln.empty());
+
+  wechsleDurchlassset(durchlass, handleVon("ZULUFT_ABZWEIG"));
+  EXPECT_EQ(durchlass.getDurchlassset(), handleVon("ZULUFT_ABZWEIG"));
+  EXPECT_NE(durchlass.getDurchlassset(), bisher);
+  EXPECT_TRUE(durchlass.eigenTeil().drosseln.empty());
+  EXPECT_NE(durchlass.findeArtikelDerGruppe(Klasse::Durchlass, true), 0) << "designed anew";
+
+  const ArtikelHandle gewaehlt = durchlass.findeArtikelDerGruppe(Klasse::Durchlass, true);
+  constexpr int kKeineKlasse = 999;
+  durchlass.kanalTeil().auswahl.emplace(kKeineKlasse, gewaehlt);
+  wechsleRaumverteilungsset(durchlass, durchlass.getSet());
+  EXPECT_FALSE(durchlass.kanalTeil().auswahl.contains(kKeineKlasse));
+}
+
+TEST_F(Bearbeitung, AnEntryInAnArticleListDropsTheThrottlesAndKeepsItsQuantity) {
+  legeBeispielAus();
+  SetTeil& teil = durchlaesse("Wohnen").at(0)->eigenTeil();
+  ASSERT_FALSE(teil.drosseln.empty());
+  const ArtikelHandle artikel = teil.drosseln.front()->artikel;
+  uebernehmeArtikeleingabe(teil, artikel, 3);
+  EXPECT_TRUE(teil.drosseln.empty());
+  EXPECT_EQ(teil.mengen.at(artikel), 3);
+  uebernehmeArtikeleingabe(teil, artikel, std::nullopt);
+  EXPECT_EQ(teil.mengen.at(artikel), 3) << "a refused quantity stores nothing";
+
+  verwirfAuswahl(teil);
+  EXPECT_TRUE(teil.auswahl.empty());
+}
+
+TEST_F(Bearbeitung, AFlowFromTheTerminalsPageKeepsTheValvesOfItsRoom) {
+  legeBeispielAus();
+  CLDurchlass& erster = *durchlaesse("Wohnen").at(0);
+  CLDurchlass& zweiter = *durchlaesse("Wohnen").at(1);
+  const ArtikelHandle ventil = zweiter.findeArtikelDerGruppe(Klasse::Durchlass, true);
+  aendereDurchlassVolumenstrom(erster, 50);
+  EXPECT_THAT(volumenstroeme("Wohnen"), ElementsAre(50, 10));
+  EXPECT_TRUE(erster.eigenTeil().drosseln.empty());
+  EXPECT_EQ(zweiter.findeArtikelDerGruppe(Klasse::Durchlass, true), ventil);
+  aendereDurchlassVolumenstrom(erster, 0);
+  EXPECT_FALSE(erster.istVolumenstromFest());
+}
+
+TEST_F(Bearbeitung, AModuleChosenByHandStaysChosenUntilTheDistributorsSetChanges) {
+  legeBeispielAus();
+  CLVerteiler& verteiler = *plant().descendants<CLVerteiler>().begin();
+  const ArtikelHandle modul = verteiler.ermittleArtikel().eigen.findeArtikelIdDerGruppe(Klasse::Verteiler);
+  ASSERT_NE(modul, 0);
+  ASSERT_FALSE(verteiler.istManuellGeaendert());
+
+  uebernehmeVerteilereingabe(verteiler, verteiler.eigenTeil(), {.artikel = modul, .menge = 1});
+  EXPECT_FALSE(verteiler.istManuellGeaendert()) << "a quantity typed chooses nothing";
+  EXPECT_EQ(verteiler.eigenTeil().mengen.at(modul), 1);
+  uebernehmeVerteilereingabe(verteiler, verteiler.eigenTeil(), {.artikel = modul, .gewaehlt = true});
+  EXPECT_TRUE(verteiler.istManuellGeaendert());
+  EXPECT_TRUE(verteiler.eigenTeil().drosseln.empty());
+
+  verteiler.eigenTeil().auswahl.emplace(1, modul);
+  wechsleVerteilerset(verteiler, verteiler.eigenTeil().set);
+  EXPECT_FALSE(verteiler.istManuellGeaendert());
+  EXPECT_TRUE(verteiler.eigenTeil().auswahl.empty());
+}
+
+}  // namespace
+}  // namespace ravo
