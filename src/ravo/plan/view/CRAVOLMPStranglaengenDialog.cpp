@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/common/Files.h"
 #include "platform/common/Prompts.h"
@@ -111,19 +113,21 @@ std::optional<double> CRAVOLMPStranglaengenDialog::leseEingabe(const Zahlenfeld&
   return eingabe.empty() ? 0.0 : parseEnteredNumber(text);
 }
 
-void CRAVOLMPStranglaengenDialog::uebernehmeLaengen(bool meldetEinwand) {
+bool CRAVOLMPStranglaengenDialog::uebernehmeLaengen() {
   const std::unique_ptr<Kanalstrang> aktuell = strang();
+  bool alleGenommen = true;
   for (Laenge& laenge : laengen_) {
     const std::optional<double> eingabe = leseEingabe(laenge);
     const std::optional<double> minimum = aktuell->getMindestlaenge(laenge.port);
     if (!minimum) continue;
     if (!eingabe || *eingabe < 0.0 || *eingabe > Limits::kLengthM) {
-      if (meldetEinwand) showNotice(rangeRefusal(0.0, Limits::kLengthM));
+      alleGenommen = false;
       continue;
     }
     laenge.wert = std::max(*eingabe, *minimum);
     if (laenge.istGeaendert()) aktuell->setzeLaenge(laenge.port, laenge.wert);
   }
+  return alleGenommen;
 }
 
 void CRAVOLMPStranglaengenDialog::schreibeBoegen() {
@@ -141,7 +145,7 @@ bool CRAVOLMPStranglaengenDialog::istMengeZulaessig(double menge) const {
 }
 
 void CRAVOLMPStranglaengenDialog::OnKillfocusLaenge() {
-  uebernehmeLaengen(/*meldetEinwand=*/true);
+  if (!uebernehmeLaengen()) showNotice(rangeRefusal(0.0, Limits::kLengthM));
   UpdateData(Exchange::Load);
 }
 
@@ -173,15 +177,23 @@ void CRAVOLMPStranglaengenDialog::OnOK() {
 
 void CRAVOLMPStranglaengenDialog::OnClickOutside(CPoint at) {
   klickAusserhalb_ = at;
-  // The window is gone with the click: what it cannot take stays as it was.
-  uebernehmeLaengen(/*meldetEinwand=*/false);
+  // The window is gone with the click: what it cannot take stays as it was, and the user is told so.
+  std::vector<std::string> einwaende;
+  if (!uebernehmeLaengen()) einwaende.push_back(rangeRefusal(0.0, Limits::kLengthM));
   for (Bogen& bogen : boegen_) {
     const std::optional<double> menge = leseEingabe(bogen);
-    const bool stueckzahl = menge && *menge >= 0.0 && *menge <= Limits::kQuantity && istGanzzahlig(*menge);
-    bogen.wert = stueckzahl ? *menge : bogen.gespeichert;
+    bogen.wert = bogen.gespeichert;
+    if (!menge || *menge < 0.0 || *menge > Limits::kQuantity) {
+      einwaende.push_back(rangeRefusal(0.0, Limits::kQuantity));
+    } else if (!istGanzzahlig(*menge)) {
+      einwaende.push_back(stueckzahlEinwand());
+    } else {
+      bogen.wert = *menge;
+    }
   }
   schreibeBoegen();
   EndDialog(DialogResult::Cancel);
+  for (const std::string& einwand : einwaende) showNotice(einwand);
 }
 
 void CRAVOLMPStranglaengenDialog::OnBogentyp(const Bogen& bogen) {

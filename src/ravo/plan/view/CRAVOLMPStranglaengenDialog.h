@@ -56,8 +56,8 @@ class CRAVOLMPStranglaengenDialog : public CDialogExt {
   void leseBoegen(Kanalstrang& strang, const CRAVOArtikelliste& liste);
   /// What the user has typed, else the stored value; nothing for a text that is no number.
   std::optional<double> leseEingabe(const Zahlenfeld& feld) const;
-  /// Writes the lengths that the fields hold; `meldetEinwand` tells the user of one that is refused.
-  void uebernehmeLaengen(bool meldetEinwand);
+  /// Writes the lengths that the fields hold; false when one of them could not be taken.
+  bool uebernehmeLaengen();
   void schreibeBoegen();
   bool istMengeZulaessig(double menge) const;
   std::unique_ptr<Kanalstrang> strang() const { return erzeugeKanalstrang(kennung_); }

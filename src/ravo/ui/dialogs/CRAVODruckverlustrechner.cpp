@@ -1,12 +1,11 @@
 #include "ravo/ui/dialogs/CRAVODruckverlustrechner.h"
 
-#include <cmath>
-
 #include "platform/common/Format.h"
 #include "platform/common/Text.h"
 #include "platform/common/Translation.h"
 #include "platform/host/Limits.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DataExchange.h"
 #include "ravo/catalog/Druckverluste.h"
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Zeile.h"
@@ -77,8 +76,13 @@ void CRAVODruckverlustrechner::OnStellung() {
 }
 
 void CRAVODruckverlustrechner::uebernehmeZahl(int feld, double& wert, double grenze) {
-  wert = toDouble(replaceAll(getControlText(*this, feld), ",", "."));
-  if (std::abs(wert) > grenze) wert = 0.0;
+  // A flow or a quantity below 0 gives no loss, only a wrong figure: the user is told what the field takes.
+  const double eingabe = toDouble(replaceAll(getControlText(*this, feld), ",", "."));
+  if (isEntryInRange(eingabe, 0.0, grenze)) {
+    wert = eingabe;
+  } else {
+    setzeControlText(*this, feld, numberText(wert));
+  }
   berechne();
 }
 

@@ -139,6 +139,31 @@ TEST_F(Stranglaengen, OnlyEnterSkipsTheMinimumAndNoPathTakesABadLength) {
   EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Zuluft), 2.125);
 }
 
+// The window is gone with the click, but what it could not take is still said.
+TEST_F(Stranglaengen, AClickBesideSaysWhatItCouldNotTake) {
+  legeAus();
+  CLDurchlass& durchlass = durchlassIn("Wohnen");
+  const double laenge = durchlass.getKanallaenge();
+  const struct {
+    int feld;
+    const char* eingabe;
+    const char* einwand;
+  } faelle[] = {{kLaenge1, "-5", "von 0 bis 1000"},
+                {kLaenge1, "drei", "von 0 bis 1000"},
+                {kBogenA, "1.5", "nur ganzzahlige"},
+                {kBogenA, "-2", "von 0 bis 100000"}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.eingabe);
+    user.messages.clear();
+    bearbeite(durchlass, [&](Driver dialog) {
+      dialog.type(fall.feld, fall.eingabe);
+      klickeDaneben();
+    });
+    EXPECT_THAT(user.messages, ElementsAre(HasSubstr(fall.einwand)));
+    EXPECT_EQ(durchlass.getKanallaenge(), laenge);
+  }
+}
+
 TEST_F(Stranglaengen, OneManufacturersDoubleDuctsTakeBendsInPairs) {
   legeAus();
   CLDurchlass& doppelt = durchlassIn("Küche");

@@ -113,7 +113,8 @@ TEST_F(Hilfsdialoge, TheCalculatorFollowsArticleFlowSideSettingAndQuantity) {
   setzeZeilen("Druckverluste/mehrfach/Abluft", R"({"VENTIL": [["weit", "2*V"], ["eng", "4*V"]]})");
   setzeZeilen("Schalldaten/mehrfach/Zuluft/maxDruckverlust", R"({"VENTIL": [[100, "90-V"]]})");
 
-  zeige(CRAVODruckverlustrechner(), [](Driver dialog) {
+  const std::string kBereich = "Bitte geben Sie eine Zahl von 0 bis 100000 ein.";
+  zeige(CRAVODruckverlustrechner(), [&](Driver dialog) {
     dialog.enter(kArtikel, "rohr");
     dialog.enter(kVolumenstrom, "12,5");
     dialog.type(kMenge, "3");
@@ -138,9 +139,15 @@ TEST_F(Hilfsdialoge, TheCalculatorFollowsArticleFlowSideSettingAndQuantity) {
     dialog.enter(kArtikel, "KLAPPE");
     EXPECT_EQ(dialog.text(kStellung), "offen");
     EXPECT_EQ(dialog.text(kVerlust), "87.50");
-    dialog.enter(kMenge, "1e308");
-    EXPECT_EQ(dialog.text(kVerlust), "0.00");
-    dialog.enter(kMenge, "1");
+    // A figure that no flow or quantity can have is refused with what the field takes; the last one stays.
+    for (const auto& [feld, eingabe] :
+         {std::pair{kMenge, "1e308"}, {kMenge, "-2"}, {kVolumenstrom, "-12,5"}}) {
+      dialog.enter(feld, eingabe);
+      EXPECT_EQ(dialog.text(kVerlust), "87.50") << eingabe;
+    }
+    EXPECT_EQ(dialog.text(kMenge), "1");
+    EXPECT_EQ(dialog.text(kVolumenstrom), "12,5");
+    EXPECT_THAT(user.messages, ElementsAre(kBereich, kBereich, kBereich));
 
     dialog.enter(kVolumenstrom, "viel");
     EXPECT_EQ(dialog.text(kVerlust), "0.00");
