@@ -310,6 +310,28 @@ TEST_F(Leitungsseiten, TerminalFlowIsEnteredOnlyForOwnRoomData) {
   }
 }
 
+/// The field shows the flow rounded half up, also once the user has left it: showing 46 there would make
+/// the next visit read 46 back as an entry and fix the flow at 46.
+TEST_F(Leitungsseiten, LeavingTheTerminalFlowKeepsTheFlowAndHowItIsShown) {
+  legeAus();
+  globalSettings().setDinUebernahme(false);
+  getRaumdaten(&elementNamed("Arbeiten"))->setEigenerVolumenstrom(46.5);
+  CLDurchlass& durchlass = durchlassIn("Arbeiten");
+  ASSERT_EQ(durchlass.getVolumenstrom(), 46.5);
+  Driver seite = zeige(durchlass);
+  EXPECT_EQ(seite.text(kVolumenstrom), "47");
+
+  seite.enter(kVolumenstrom, "47");
+  EXPECT_EQ(seite.text(kVolumenstrom), "47");
+  for (int besuch = 0; besuch < 2; ++besuch) {
+    seite.setFocus(kVolumenstrom);
+    seite.press("Tab");
+  }
+  EXPECT_EQ(seite.text(kVolumenstrom), "47");
+  EXPECT_EQ(durchlass.getVolumenstrom(), 46.5);
+  EXPECT_FALSE(durchlass.istVolumenstromFest());
+}
+
 TEST_F(Leitungsseiten, TerminalTakesOtherSetsAndAnotherValve) {
   legeAus();
   // Another valve for the set, up to 30 m³/h, that throttles too.
