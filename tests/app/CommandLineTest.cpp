@@ -625,6 +625,37 @@ INSTANTIATE_TEST_SUITE_P(FatAndExfat, OnAStick,
                            return info.param == MountedStick::Kind::Fat ? "Fat" : "Exfat";
                          });
 
+TEST(CommandLine, WritesWhereTheFileSystemLacksTheCallsOfSaferWrites) {
+  // As on a stick or a share, also where none can be mounted: the calls are taken away from the program.
+  const std::string onDisk = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", onDisk}).status, 0);
+  for (const bool withProc : {true, false}) {
+    SCOPED_TRACE(withProc ? "with /proc" : "without /proc");
+    const std::string folder = scratchFolder();
+    const auto run = [&](std::vector<std::string> arguments) {
+      std::vector<std::string> command{"env", std::string("LD_PRELOAD=") + RAVO_MISSING_CALLS};
+      if (!withProc) command.emplace_back("MISSING_PROC=1");
+      command.push_back(programFolder() + "ravo-cli");
+      command.insert(command.end(), arguments.begin(), arguments.end());
+      return runProgram(command);
+    };
+    // The second run replaces every file of the first.
+    for (int time = 0; time < 2; ++time) {
+      const ProcessResult design = run({"design", examplePath(kHouse), "-o", folder + "out"});
+      ASSERT_EQ(design.status, 0) << design.errors;
+    }
+    expectSameFiles(onDisk, folder + "out/");
+    const ProcessResult print = run({"print", folder + "out/project.json", "-o", folder + "prints"});
+    EXPECT_EQ(print.status, 0) << print.errors;
+    EXPECT_EQ(listFiles(folder + "prints").size(), 6U);
+    const ProcessResult exported = run({"export-sets", folder + "sets.xlsx"});
+    EXPECT_EQ(exported.status, 0) << exported.errors;
+    EXPECT_THAT(readSpreadsheet(folder + "sets.xlsx"), Not(::testing::IsEmpty()));
+    EXPECT_EQ(run({"export-sets", folder + "sets.xlsx"}).status, 2);
+    EXPECT_THAT(allNames(folder), Not(::testing::Contains(::testing::HasSubstr(".ravo-"))));
+  }
+}
+
 TEST(CommandLine, SaysEachThingOnceOnOneLineInTheWordsOfTheReport) {
   const std::string folder = scratchFolder();
   const ProcessResult design = runCli({"design", examplePath(kHouse), "-o", folder});
