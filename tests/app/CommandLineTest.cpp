@@ -464,6 +464,8 @@ TEST(CommandLine, AFullDiskLeavesThePreviousResultsWholeAndSaysWhy) {
   ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", house}).status, 0);
   EXPECT_EQ(allFiles(kept).size(), allFiles(house).size());
   expectSameFiles(house, kept);
+  // The zone folders that the failed run made for the larger project go again.
+  EXPECT_THAT(listFolders(kept), ElementsAre(kept + "zone-001"));
 }
 
 TEST(CommandLine, AFolderShowsOnlyTheResultsOfTheLastRun) {
