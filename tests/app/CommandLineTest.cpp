@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <system_error>
+#include <tuple>
 
 #include "platform/common/Files.h"
 #include "platform/common/Format.h"
@@ -627,19 +629,26 @@ INSTANTIATE_TEST_SUITE_P(FatAndExfat, OnAStick,
                            return info.param == MountedStick::Kind::Fat ? "Fat" : "Exfat";
                          });
 
+/// Runs ravo-cli as on a stick or a share, also where none can be mounted: the calls that these lack are
+/// taken away from it. `settings` are those of tests/missing-calls.
+ProcessResult runCliLackingCalls(const std::vector<std::string>& settings,
+                                 const std::vector<std::string>& arguments) {
+  std::vector<std::string> command{"env", std::string("LD_PRELOAD=") + RAVO_MISSING_CALLS};
+  command.insert(command.end(), settings.begin(), settings.end());
+  command.push_back(programFolder() + "ravo-cli");
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return runProgram(command);
+}
+
 TEST(CommandLine, WritesWhereTheFileSystemLacksTheCallsOfSaferWrites) {
-  // As on a stick or a share, also where none can be mounted: the calls are taken away from the program.
   const std::string onDisk = scratchFolder();
   ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", onDisk}).status, 0);
   for (const bool withProc : {true, false}) {
     SCOPED_TRACE(withProc ? "with /proc" : "without /proc");
     const std::string folder = scratchFolder();
-    const auto run = [&](std::vector<std::string> arguments) {
-      std::vector<std::string> command{"env", std::string("LD_PRELOAD=") + RAVO_MISSING_CALLS};
-      if (!withProc) command.emplace_back("MISSING_PROC=1");
-      command.push_back(programFolder() + "ravo-cli");
-      command.insert(command.end(), arguments.begin(), arguments.end());
-      return runProgram(command);
+    const auto run = [&](const std::vector<std::string>& arguments) {
+      return runCliLackingCalls(
+          withProc ? std::vector<std::string>() : std::vector<std::string>{"MISSING_PROC=1"}, arguments);
     };
     // The second run replaces every file of the first.
     for (int time = 0; time < 2; ++time) {
@@ -655,6 +664,31 @@ TEST(CommandLine, WritesWhereTheFileSystemLacksTheCallsOfSaferWrites) {
     EXPECT_THAT(readSpreadsheet(folder + "sets.xlsx"), Not(::testing::IsEmpty()));
     EXPECT_EQ(run({"export-sets", folder + "sets.xlsx"}).status, 2);
     EXPECT_THAT(allNames(folder), Not(::testing::Contains(::testing::HasSubstr(".ravo-"))));
+  }
+}
+
+TEST(CommandLine, ARunWhoseRenamesFailLeavesNoResultOfEitherRun) {
+  // The first project's results, then the second's, whose renames fail half-way.
+  const std::string results = scratchFolder();
+  const std::string prints = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", results}).status, 0);
+  ASSERT_EQ(runCli({"print", results + "project.json", "-o", prints}).status, 0);
+  const std::string other = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath("mehrfamilienhaus.json"), "-o", other}).status, 0);
+
+  for (const auto& [command, input, folder, failing] :
+       {std::tuple{"design", examplePath("mehrfamilienhaus.json"), results, "zone-002/report.txt"},
+        std::tuple{"print", other + "project.json", prints, "Drosseleinstellungen Durchlässe.pdf"}}) {
+    SCOPED_TRACE(command);
+    ASSERT_TRUE(writeFile(folder + "notes.txt", "mine"));
+    const ProcessResult failed =
+        runCliLackingCalls({std::string("FAILING_RENAME=") + failing}, {command, input, "-o", folder});
+    EXPECT_EQ(failed.status, 2);
+    // print speaks the system's language, design English.
+    EXPECT_THAT(failed.errors,
+                AllOf(HasSubstr(folder), AnyOf(HasSubstr("Input/output error"),
+                                               HasSubstr(std::generic_category().message(EIO)))));
+    EXPECT_THAT(allNames(folder), ElementsAre("notes.txt"));
   }
 }
 

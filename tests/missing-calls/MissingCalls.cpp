@@ -1,6 +1,7 @@
 // Loaded into a program with LD_PRELOAD, this answers as FAT, exFAT and many network shares do: no file
 // without a name, no second name for a file, no rename that refuses to replace, no modes and no syncs. With
-// MISSING_PROC set, /proc is missing too, as in some containers.
+// MISSING_PROC set, /proc is missing too, as in some containers. With FAILING_RENAME=NAME, a rename onto a
+// path that holds NAME fails, as when a stick is pulled.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -57,6 +58,12 @@ int linkat(int /*fromFolder*/, const char* /*from*/, int /*toFolder*/, const cha
 int renameat2(int /*fromFolder*/, const char* /*from*/, int /*toFolder*/, const char* /*to*/,
               unsigned /*flags*/) {
   return refuse(EINVAL);
+}
+
+int rename(const char* from, const char* to) {
+  const char* failing = ::getenv("FAILING_RENAME");
+  if (failing != nullptr && std::strstr(to, failing) != nullptr) return refuse(EIO);
+  return next<int (*)(const char*, const char*)>("rename")(from, to);
 }
 
 int fchmod(int /*descriptor*/, mode_t /*mode*/) { return refuse(EPERM); }
