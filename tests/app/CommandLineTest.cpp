@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <system_error>
+#include <tuple>
 
 #include "platform/common/Files.h"
 #include "platform/common/Format.h"
@@ -464,6 +466,8 @@ TEST(CommandLine, AFullDiskLeavesThePreviousResultsWholeAndSaysWhy) {
   ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", house}).status, 0);
   EXPECT_EQ(allFiles(kept).size(), allFiles(house).size());
   expectSameFiles(house, kept);
+  // The zone folders that the failed run made for the larger project go again.
+  EXPECT_THAT(listFolders(kept), ElementsAre(kept + "zone-001"));
 }
 
 TEST(CommandLine, AFolderShowsOnlyTheResultsOfTheLastRun) {
@@ -624,6 +628,69 @@ INSTANTIATE_TEST_SUITE_P(FatAndExfat, OnAStick,
                          [](const auto& info) {
                            return info.param == MountedStick::Kind::Fat ? "Fat" : "Exfat";
                          });
+
+/// Runs ravo-cli as on a stick or a share, also where none can be mounted: the calls that these lack are
+/// taken away from it. `settings` are those of tests/missing-calls.
+ProcessResult runCliLackingCalls(const std::vector<std::string>& settings,
+                                 const std::vector<std::string>& arguments) {
+  std::vector<std::string> command{"env", std::string("LD_PRELOAD=") + RAVO_MISSING_CALLS};
+  command.insert(command.end(), settings.begin(), settings.end());
+  command.push_back(programFolder() + "ravo-cli");
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return runProgram(command);
+}
+
+TEST(CommandLine, WritesWhereTheFileSystemLacksTheCallsOfSaferWrites) {
+  const std::string onDisk = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", onDisk}).status, 0);
+  for (const bool withProc : {true, false}) {
+    SCOPED_TRACE(withProc ? "with /proc" : "without /proc");
+    const std::string folder = scratchFolder();
+    const auto run = [&](const std::vector<std::string>& arguments) {
+      return runCliLackingCalls(
+          withProc ? std::vector<std::string>() : std::vector<std::string>{"MISSING_PROC=1"}, arguments);
+    };
+    // The second run replaces every file of the first.
+    for (int time = 0; time < 2; ++time) {
+      const ProcessResult design = run({"design", examplePath(kHouse), "-o", folder + "out"});
+      ASSERT_EQ(design.status, 0) << design.errors;
+    }
+    expectSameFiles(onDisk, folder + "out/");
+    const ProcessResult print = run({"print", folder + "out/project.json", "-o", folder + "prints"});
+    EXPECT_EQ(print.status, 0) << print.errors;
+    EXPECT_EQ(listFiles(folder + "prints").size(), 6U);
+    const ProcessResult exported = run({"export-sets", folder + "sets.xlsx"});
+    EXPECT_EQ(exported.status, 0) << exported.errors;
+    EXPECT_THAT(readSpreadsheet(folder + "sets.xlsx"), Not(::testing::IsEmpty()));
+    EXPECT_EQ(run({"export-sets", folder + "sets.xlsx"}).status, 2);
+    EXPECT_THAT(allNames(folder), Not(::testing::Contains(::testing::HasSubstr(".ravo-"))));
+  }
+}
+
+TEST(CommandLine, ARunWhoseRenamesFailLeavesNoResultOfEitherRun) {
+  // The first project's results, then the second's, whose renames fail half-way.
+  const std::string results = scratchFolder();
+  const std::string prints = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", results}).status, 0);
+  ASSERT_EQ(runCli({"print", results + "project.json", "-o", prints}).status, 0);
+  const std::string other = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath("mehrfamilienhaus.json"), "-o", other}).status, 0);
+
+  for (const auto& [command, input, folder, failing] :
+       {std::tuple{"design", examplePath("mehrfamilienhaus.json"), results, "zone-002/report.txt"},
+        std::tuple{"print", other + "project.json", prints, "Drosseleinstellungen Durchlässe.pdf"}}) {
+    SCOPED_TRACE(command);
+    ASSERT_TRUE(writeFile(folder + "notes.txt", "mine"));
+    const ProcessResult failed =
+        runCliLackingCalls({std::string("FAILING_RENAME=") + failing}, {command, input, "-o", folder});
+    EXPECT_EQ(failed.status, 2);
+    // print speaks the system's language, design English.
+    EXPECT_THAT(failed.errors,
+                AllOf(HasSubstr(folder), AnyOf(HasSubstr("Input/output error"),
+                                               HasSubstr(std::generic_category().message(EIO)))));
+    EXPECT_THAT(allNames(folder), ElementsAre("notes.txt"));
+  }
+}
 
 TEST(CommandLine, SaysEachThingOnceOnOneLineInTheWordsOfTheReport) {
   const std::string folder = scratchFolder();

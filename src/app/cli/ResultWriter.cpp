@@ -236,7 +236,9 @@ void ResultWriter::removeEarlierResults() const {
 
 void ResultWriter::removeResultsOfFailedRun() {
   // Before the renames the previous results are untouched, and only the zone folders that this run made go
-  // again. Where the renames were cut off, neither run's results are whole, and all go.
+  // again, with the drafts in them. Where the renames were cut off, neither run's results are whole, and all
+  // go.
+  generation_.discard();
   if (!generation_.changedTargets()) {
     for (const fs::path& zone : zoneFolders(folder_)) {
       std::error_code error;

@@ -439,15 +439,20 @@ Status FileGeneration::syncAll(const std::vector<Draft>& drafts) {
 /// What the writer may hold that the caller has made and it has not yet written.
 constexpr std::size_t kLargestWaiting = std::size_t{64} << 20;
 
-FileGeneration::~FileGeneration() {
+FileGeneration::~FileGeneration() { discard(); }
+
+void FileGeneration::discard() {
   {
     const std::scoped_lock lock(mutex_);
+    for (const File& file : waiting_) waitingBytes_ -= file.content.size();
     waiting_.clear();
     finishing_ = true;
   }
   changed_.notify_all();
   if (writer_.joinable()) writer_.join();
   for (const Draft& draft : drafts_) ::unlink(draft.name.c_str());
+  drafts_.clear();
+  positions_.clear();
 }
 
 Status FileGeneration::add(std::string_view path, std::string content) {

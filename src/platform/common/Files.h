@@ -68,6 +68,8 @@ class FileGeneration {
   Status add(std::string_view path, std::string content);
   /// A failure while renaming leaves the targets before it new and those after it as they were.
   Status commit();
+  /// Removes the drafts that are not committed, at once rather than with the generation.
+  void discard();
   /// Whether `commit` has renamed a draft onto its target.
   bool changedTargets() const { return changedTargets_; }
 

@@ -63,15 +63,21 @@ class ProjectSaving : public ProjectTest {
 };
 
 TEST_F(ProjectSaving, SavesOnFatAndExfatSticks) {
+  // Each stick that can be mounted is tried; the test is skipped where one cannot.
+  std::string unmounted;
   for (const MountedStick::Kind kind : {MountedStick::Kind::Fat, MountedStick::Kind::Exfat}) {
     const MountedStick stick(kind);
-    if (stick.folder().empty()) GTEST_SKIP() << "no such file system can be mounted here: " << stick.reason();
+    if (stick.folder().empty()) {
+      unmounted += stick.reason();
+      continue;
+    }
     const std::string path = saveOldProject(stick.folder(), 10);
     EXPECT_EQ(fileContent(path), oldText);
     ASSERT_TRUE(rkSaveProject(path));
     EXPECT_EQ(fileContent(path), rkProjectText());
     EXPECT_THAT(listFiles(stick.folder()), ::testing::ElementsAre(path));
   }
+  if (!unmounted.empty()) GTEST_SKIP() << "no such file system can be mounted here: " << unmounted;
 }
 
 TEST_F(ProjectSaving, AKillDuringASaveLeavesTheOldOrTheNewProjectWhole) {
