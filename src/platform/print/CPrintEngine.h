@@ -42,7 +42,8 @@ class CPrintEngine {
 
  private:
   Status print(QPagedPaintDevice& device, PdfPictures* pdf) const;
-  /// The PDF as Qt paints it; with `pictures`, each picture file is a stand-in to be replaced by its own bytes.
+  /// The PDF as Qt paints it; with `pictures`, each picture file is a stand-in to be replaced by its own
+  /// bytes.
   Status paintPdf(QByteArray& pdf, PdfPictures* pictures) const;
   /// Nothing without a layout or data.
   std::optional<FilledLayout> fill() const;
