@@ -1,5 +1,6 @@
 #include "platform/print/PdfPictures.h"
 
+#include <zlib.h>
 #include <QFile>
 #include <QImageReader>
 #include <cstdint>
@@ -39,16 +40,25 @@ std::optional<std::pair<QByteArray, QByteArray>> fromPng(const QByteArray& file)
 
   QByteArray rows;
   QByteArray palette;
-  for (qsizetype at = kHeaderEnd + 4; at + 12 <= file.size();) {
+  bool ended = false;
+  for (qsizetype at = 8; at + 12 <= file.size();) {
     const qsizetype length = bigEndian(file, at);
     const QByteArray chunk = file.mid(at + 4, 4);
     if (at + 12 + length > file.size()) return std::nullopt;
+    // A damaged file is left to Qt, which paints what it can read of it, rather than copied into the PDF.
+    const auto* checked = reinterpret_cast<const Bytef*>(file.constData() + at + 4);
+    if (crc32(0, checked, static_cast<uInt>(length + 4)) != bigEndian(file, at + 8 + length))
+      return std::nullopt;
     if (chunk == "tRNS") return std::nullopt;
     if (chunk == "IDAT") rows.append(file.constData() + at + 8, length);
     if (chunk == "PLTE") palette = file.mid(at + 8, length);
-    if (chunk == "IEND") break;
+    if (chunk == "IEND") {
+      ended = true;
+      break;
+    }
     at += 12 + length;
   }
+  if (!ended) return std::nullopt;
   constexpr int kPaletteEntry = 3;
   const qsizetype colours = palette.size() / kPaletteEntry;
   if (rows.isEmpty() || (type == kPalette && (colours == 0 || palette.size() % kPaletteEntry != 0))) {
@@ -85,6 +95,8 @@ std::optional<std::pair<QByteArray, QByteArray>> fromJpeg(const QByteArray& file
           (static_cast<std::uint8_t>(file[at + 7]) << 8) | static_cast<std::uint8_t>(file[at + 8]);
       const int channels = static_cast<std::uint8_t>(file[at + 9]);
       if (precision != 8 || width == 0 || height == 0 || colourSpace(channels).isEmpty()) return std::nullopt;
+      // The coded data hold no marker, so a file cut off lacks the end after its frame.
+      if (file.indexOf("\xFF\xD9", at) < 0) return std::nullopt;
       const QByteArray entries = "/Width " + QByteArray::number(width) + "\n/Height " +
                                  QByteArray::number(height) + "\n/BitsPerComponent 8\n/ColorSpace " +
                                  colourSpace(channels) + "\n/Filter /DCTDecode\n";

@@ -19,8 +19,8 @@ class PdfPictures {
   static constexpr int kStandInWidth = 1;
 
   /// The stand-in to paint in place of the file, or a null image when the file cannot go in as it is: another
-  /// format, transparency, more than 8 bits a channel, interlaced rows, or unreadable. A file painted again
-  /// has the same stand-in, so the PDF holds it once.
+  /// format, transparency, more than 8 bits a channel, interlaced rows, damaged or cut off, or unreadable. A
+  /// file painted again has the same stand-in, so the PDF holds it once.
   QImage standIn(const QString& path);
   /// The PDF that Qt wrote from the painting, with the pictures in place of the stand-ins; nothing when that
   /// PDF is not as expected or lacks one of them.

@@ -228,6 +228,38 @@ TEST_F(PrintEngine, APictureOnePixelWideIsNotTakenForAStandIn) {
   EXPECT_EQ(page.pixelColor(page.width() / 2, page.height() / 2), QColor(Qt::blue));
 }
 
+TEST_F(PrintEngine, ADamagedPictureFileIsPaintedAsQtReadsItAndNotCopiedIntoThePdf) {
+  QImage image(300, 200, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x % 256, (x * y) % 256, (3 * y) % 256));
+  }
+  ASSERT_TRUE(image.save(toQt(folder + "whole.png")));
+  ASSERT_TRUE(image.save(toQt(folder + "whole.jpg")));
+  const std::string png = fileContent(folder + "whole.png");
+  const std::string jpeg = fileContent(folder + "whole.jpg");
+  std::string changedRows = png;
+  changedRows[changedRows.find("IDAT") + 100] ^= 0x55;
+  const struct {
+    const char* name;
+    std::string content;
+  } damaged[] = {
+      {"changed-rows.png", changedRows},
+      {"without-end.png", png.substr(0, png.size() - 12)},
+      {"cut-off.jpg", jpeg.substr(0, jpeg.size() / 2)},
+  };
+  for (const auto& picture : damaged) {
+    ASSERT_TRUE(writeFile(folder + picture.name, picture.content));
+    top.AddChild().AddValue("BILD", folder + picture.name);
+  }
+  printPages(R"({{#pictures}}<band page>Kopf<band picture><img src="{{BILD}}">{{/pictures}})");
+
+  const std::string written = fileContent(pdf);
+  EXPECT_FALSE(contains(written, firstRowsOf(changedRows)));
+  EXPECT_FALSE(contains(written, damaged[1].content.substr(damaged[1].content.find("IDAT") + 4, 200)));
+  EXPECT_FALSE(contains(written, damaged[2].content));
+  EXPECT_THAT(runProgram({"pdfimages", "-list", pdf}).output, Not(HasSubstr(" jpeg ")));
+}
+
 TEST_F(PrintEngine, APictureWithFarMorePixelsThanThePrintShowsIsScaledToItsResolution) {
   QImage fine(8000, 2000, QImage::Format_RGB32);
   fine.fill(Qt::blue);
