@@ -21,12 +21,16 @@ function(ravo_layer target kind)
   add_library(${target} ${kind} ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  # Each layer linked with nothing but what lies below it, every symbol resolved: the linker refuses a call
+  # upwards, which the program that holds all layers would take. (The sanitizers' runtime is left unresolved
+  # in a shared object, so their builds go without.)
   if(kind STREQUAL "SHARED")
     install(TARGETS ${target} LIBRARY DESTINATION ${RAVO_LIBRARY_DIR})
+    if(NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+      target_link_options(${target} PRIVATE "LINKER:-z,defs")
+    endif()
   elseif(NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
-    # The whole layer linked with nothing but what lies below it, every symbol resolved: the linker refuses
-    # a call upwards, which the one module that holds all layers would take. (The sanitizers' runtime is
-    # left unresolved in a shared object, so their builds go without.)
+    # A static layer has no link of its own: it is linked whole into a shared object for the check.
     add_library(${target}_allein SHARED "${PROJECT_SOURCE_DIR}/cmake/Leer.cpp")
     target_link_libraries(${target}_allein PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
     target_link_options(${target}_allein PRIVATE "LINKER:-z,defs")

@@ -1,5 +1,7 @@
 #include "ravo/settings/Auslegungsschritte.h"
 
+#include <stdexcept>
+
 namespace ravo {
 namespace {
 
@@ -8,8 +10,9 @@ Auslegungsschritte* installiert = nullptr;
 }  // namespace
 
 Auslegungsschritte& auslegung() {
-  static Auslegungsschritte ohneAuslegung;
-  return installiert ? *installiert : ohneAuslegung;
+  // Settings that went on without designing would leave every network as it was and report nothing.
+  if (!installiert) throw std::logic_error("the design is not installed (installiereAuslegung)");
+  return *installiert;
 }
 
 void setAuslegung(Auslegungsschritte* schritte) { installiert = schritte; }

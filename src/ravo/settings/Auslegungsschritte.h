@@ -15,27 +15,26 @@ enum class Auslegungsanlass {
 };
 
 /// The steps of the design that the settings set off. The settings lie below the design, so the design
-/// installs them (`installiereAuslegung`); this base class is the settings without it, which design nothing.
+/// installs them (`installiereAuslegung`).
 class Auslegungsschritte {
  public:
   virtual ~Auslegungsschritte() = default;
 
   /// Rebuilds the networks of all zones around the terminals that exist. The global settings must hold the
   /// new zone level already.
-  virtual void netzAuslegen(Zonenebene /*alteEbene*/, Zonenebene /*neueEbene*/, Auslegungsanlass /*anlass*/) {
-  }
+  virtual void netzAuslegen(Zonenebene alteEbene, Zonenebene neueEbene, Auslegungsanlass anlass) = 0;
   /// After building parts were moved: hangs each terminal whose room now lies in another zone into that
   /// zone's network.
-  virtual void verlegeDurchlaesseInIhreZone() {}
+  virtual void verlegeDurchlaesseInIhreZone() = 0;
   /// Calculates the losses of the zone's network and balances both sides. With `csv` each balancing stage
   /// is written to a file.
-  virtual void berechneDruckverlusteUndAbgleich(CRAVOZentralgeraetSettingsElex& /*zone*/, bool /*csv*/) {}
+  virtual void berechneDruckverlusteUndAbgleich(CRAVOZentralgeraetSettingsElex& zone, bool csv) = 0;
   /// Reports the terminals that cannot absorb their residual difference.
-  virtual void pruefeAbgleich(CRAVOZentralgeraetSettingsElex& /*zone*/) {}
+  virtual void pruefeAbgleich(CRAVOZentralgeraetSettingsElex& zone) = 0;
 };
 
+/// Throws std::logic_error while none is installed.
 Auslegungsschritte& auslegung();
-/// Null puts the settings without the design back.
 void setAuslegung(Auslegungsschritte* schritte);
 
 }  // namespace ravo

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <stdexcept>
 
 #include "support/EngineTest.h"
 #include "support/Netzbau.h"
@@ -206,6 +207,13 @@ TEST_F(Zonen, QuantityMapsSeeThroughPseudoArticles) {
   entferneArtikelAusMap(rohr, mengen);
   setzeKanalArtikel(liste, mengen, {{rohr, 7.0}});
   EXPECT_EQ(mengen, (MengenMap{{flach, 2.0}})) << "a map that has a duct gets no other";
+}
+
+TEST(Auslegungsschritte, ASettingsLayerWithoutTheDesignInstalledRefusesToDesignInsteadOfDoingNothing) {
+  setAuslegung(nullptr);
+  EXPECT_THROW(auslegung().verlegeDurchlaesseInIhreZone(), std::logic_error);
+  installiereAuslegung();
+  EXPECT_NO_THROW(static_cast<void>(auslegung()));
 }
 
 }  // namespace

@@ -77,8 +77,6 @@ void Leitungsseite::loescheDrosseln(Teil teil, const Artikeleingabe& eingabe) co
   uebernehmeArtikeleingabe(setTeil(teil), eingabe.artikel, eingabe.menge);
 }
 
-void Leitungsseite::verwirfAuswahl(Teil teil) const { ravo::verwirfAuswahl(setTeil(teil)); }
-
 void Leitungsseite::berechneZone() const {
   if (auto* zone = getZentralgeraetSettings(getElement(), Uebernahme::Ausfuehren))
     zone->berechneDruckverlusteUndAbgleich(false);

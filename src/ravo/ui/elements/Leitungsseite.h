@@ -51,8 +51,6 @@ class Leitungsseite : public Elementseite {
 
   /// After an edit the part is balanced anew. A quantity just entered for one of its throttles stays.
   void loescheDrosseln(Teil teil, const Artikeleingabe& eingabe) const;
-  /// After a change of set: forgets the part's choices and throttles.
-  void verwirfAuswahl(Teil teil) const;
   /// Calculates the losses and the balancing of the element's zone at once.
   void berechneZone() const;
 
