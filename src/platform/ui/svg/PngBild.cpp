@@ -3,9 +3,11 @@
 #include <zlib.h>
 
 #include <QImage>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace ravo {
@@ -30,21 +32,23 @@ void appendChunk(QByteArray& png, std::string_view type, const QByteArray& data)
   appendBigEndian(png, static_cast<std::uint32_t>(crc32(0, checked, static_cast<uInt>(png.size() - start))));
 }
 
-/// Deflates what it is given into a zlib stream, a piece at a time.
+/// Deflates what it is given into raw deflate blocks, a piece at a time; the pieces of one picture are joined
+/// into one zlib stream. Each but the last ends on a byte with an empty stored block, so that they may follow
+/// each other.
 class Deflater {
  public:
   Deflater() {
-    ok_ =
-        deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, kWindowBits, kMemLevel, Z_DEFAULT_STRATEGY) == Z_OK;
+    ok_ = deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, kRawWindowBits, kMemLevel, Z_DEFAULT_STRATEGY) ==
+          Z_OK;
   }
   ~Deflater() { deflateEnd(&stream_); }
   Deflater(const Deflater&) = delete;
   Deflater& operator=(const Deflater&) = delete;
 
-  bool add(const std::uint8_t* data, std::size_t size, bool last) {
+  bool add(const std::uint8_t* data, std::size_t size, int flush) {
+    checksum_ = adler32_z(checksum_, data, size);
     stream_.next_in = const_cast<Bytef*>(data);
     stream_.avail_in = static_cast<uInt>(size);
-    const int flush = last ? Z_FINISH : Z_NO_FLUSH;
     do {
       std::array<std::uint8_t, kPiece> piece{};
       stream_.next_out = piece.data();
@@ -53,30 +57,35 @@ class Deflater {
       if (result == Z_STREAM_ERROR) ok_ = false;
       out_.append(reinterpret_cast<const char*>(piece.data()),
                   static_cast<qsizetype>(kPiece - stream_.avail_out));
-    } while (ok_ && (stream_.avail_out == 0 || (last && stream_.avail_in > 0)));
+    } while (ok_ && (stream_.avail_out == 0 || stream_.avail_in > 0));
     return ok_;
   }
+  bool ok() const { return ok_; }
   const QByteArray& out() const { return out_; }
+  /// The Adler-32 sum of what was added, begun at 1 as zlib's.
+  uLong checksum() const { return checksum_; }
 
  private:
-  static constexpr int kWindowBits = 15;
+  static constexpr int kRawWindowBits = -15;
   static constexpr int kMemLevel = 8;
   static constexpr std::size_t kPiece = 1 << 16;
 
   z_stream stream_{};
   bool ok_ = false;
+  uLong checksum_ = adler32_z(0, nullptr, 0);
   QByteArray out_;
 };
 
-/// The rows, each with its filter byte and the difference of each byte to the one above.
-QByteArray deflatedRows(const QImage& rgb) {
+/// Rows `first` to `end` (exclusive), each with its filter byte and the difference of each byte to the one
+/// above, deflated.
+void deflateBand(const QImage& rgb, int first, int end, Deflater& deflater) {
   const auto width = static_cast<std::size_t>(rgb.width());
   std::vector<std::uint8_t> row(1 + kChannels * width);
   row[0] = kFilterUp;
   std::vector<QRgb> none(width, 0);
-  const QRgb* above = none.data();
-  Deflater deflater;
-  for (int y = 0; y < rgb.height(); ++y) {
+  const QRgb* above = first == 0 ? none.data() : reinterpret_cast<const QRgb*>(rgb.constScanLine(first - 1));
+  const bool lastBand = end == rgb.height();
+  for (int y = first; y < end; ++y) {
     const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     std::uint8_t* out = row.data() + 1;
     for (std::size_t x = 0; x < width; ++x) {
@@ -86,10 +95,45 @@ QByteArray deflatedRows(const QImage& rgb) {
       *out++ = static_cast<std::uint8_t>(qGreen(pixel) - qGreen(over));
       *out++ = static_cast<std::uint8_t>(qBlue(pixel) - qBlue(over));
     }
-    if (!deflater.add(row.data(), row.size(), y + 1 == rgb.height())) return {};
+    const int flush = y + 1 < end ? Z_NO_FLUSH : (lastBand ? Z_FINISH : Z_SYNC_FLUSH);
+    if (!deflater.add(row.data(), row.size(), flush)) return;
     above = pixels;
   }
-  return deflater.out();
+}
+
+/// The zlib stream of the filtered rows. A large picture is deflated in bands side by side, each band on its
+/// own, which costs a few bytes of the stream and keeps the rows as they are.
+QByteArray deflatedRows(const QImage& rgb) {
+  constexpr int kRowsPerBand = 256;
+  constexpr unsigned kMaxBands = 8;
+  const auto height = static_cast<unsigned>(rgb.height());
+  const unsigned bands =
+      std::clamp(height / kRowsPerBand, 1U, std::clamp(std::thread::hardware_concurrency(), 1U, kMaxBands));
+  std::vector<Deflater> deflaters(bands);
+  {
+    std::vector<std::jthread> threads;
+    for (unsigned band = 1; band < bands; ++band) {
+      threads.emplace_back([&, band] {
+        deflateBand(rgb, static_cast<int>(height * band / bands),
+                    static_cast<int>(height * (band + 1) / bands), deflaters[band]);
+      });
+    }
+    deflateBand(rgb, 0, static_cast<int>(height / bands), deflaters[0]);
+  }
+  // A zlib header for a 32 KB window at the fastest level, whose check bits make it a multiple of 31.
+  QByteArray stream("\x78\x01", 2);
+  uLong checksum = deflaters[0].checksum();
+  for (unsigned band = 0; band < bands; ++band) {
+    if (!deflaters[band].ok()) return {};
+    stream.append(deflaters[band].out());
+    if (band > 0) {
+      checksum = adler32_combine(checksum, deflaters[band].checksum(),
+                                 static_cast<z_off_t>(height * (band + 1) / bands - height * band / bands) *
+                                     static_cast<z_off_t>(1 + kChannels * rgb.width()));
+    }
+  }
+  appendBigEndian(stream, static_cast<std::uint32_t>(checksum));
+  return stream;
 }
 
 }  // namespace
