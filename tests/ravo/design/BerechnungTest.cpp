@@ -81,6 +81,7 @@ TEST_F(Abgleich, EachMethodWritesItsStages) {
       {0, "ZENTRAL", ""},
       {1, "ZENTRAL", "1_DurchlaesseUndVordrosseln 2_Verteiler 3_DurchlaesseUndVordrosseln"},
       {1, "UNTERVERTEILT", "1_Verteiler 2_DurchlaesseUndVordrosseln 3_Durchlaesse"},
+      {1, "DEZENTRAL", "1_Verteiler 2_DurchlaesseUndVordrosseln 3_Durchlaesse"},
       {2, "ZENTRAL", "1_Verteiler 2_DurchlaesseUndVordrosseln 3_Durchlaesse"},
       {3, "ZENTRAL", "1_Durchlaesse 2_Verteiler 1_Durchlaesse 3_Vordrosseln 4_Durchlaesse"},
       {3, "DEZENTRAL",

@@ -238,6 +238,19 @@ TEST_F(Zentralgeraet, RoundsWhatDistributorsHandUpOnceAndListsItOnce) {
               IsSupersetOf({"Geräte und Zubehör: 3 Stck. GITTER", "Luftverteilsystem: 2.5 m ROHR",
                             "Luftverteilsystem: 3 Stck. HAUBE"}));
   EXPECT_EQ(liste(Stuecklistenmodus::Zubehoer).size(), eigene);
+
+  // What is handed up as nothing makes no row, nor does it make the article an alternative.
+  uebergib("GITTER", 2, Stuecklistengruppe::Geraete);
+  geraet->addiereVerteilerArtikel(handleVon("GITTER"), 0.0, ArtikelFlag::Alternativartikel,
+                                  Stuecklistengruppe::Geraete);
+  geraet->addiereVerteilerArtikel(handleVon("ERSATZ"), 0.0, {}, Stuecklistengruppe::Geraete);
+  geraet->setModus(Stuecklistenmodus::Zubehoer);
+  ASSERT_TRUE(geraet->AddToStueckliste());
+  const PartsList zeilen = CStListeManager::takeRows();
+  const auto gitter = std::ranges::find(zeilen, handleVon("GITTER"), &PartsListRow::article);
+  ASSERT_NE(gitter, zeilen.end());
+  EXPECT_FALSE(gitter->alternative);
+  EXPECT_EQ(std::ranges::count(zeilen, 0.0, &PartsListRow::quantity), 0);
 }
 
 TEST_F(Zentralgeraet, TakesTheUsersEntriesWithItButARefusedCopyDoesNot) {

@@ -68,6 +68,15 @@ TEST_F(Drossel, TheSearchTakesTheSettingNearestToItsTarget) {
     EXPECT_EQ(ventil().stellung, fall.stellung);
     EXPECT_EQ(ventil().istFestgelegt(), fall.festgelegt);
   }
+
+  // Nor below the lowest setting that the article admits, even when every setting is too loud.
+  for (const char* artikel : {"ZU_1", "ZU_2"}) {
+    setzeZelle("Klassifizierung/Drossel", artikel, DrosselSpalte::MinStellungZuluft, 2);
+  }
+  setzeSchallgrenze("ZU", 1);
+  beginne(0);
+  EXPECT_FALSE(ventil().stelleEin(-5.0, false));
+  EXPECT_EQ(ventil().stellung, 1);
 }
 
 TEST_F(Drossel, ARelativeToleranceRefersToTheWorstStrand) {
@@ -95,6 +104,7 @@ TEST_F(Drossel, TheNoiseLimitCapsWhatAThrottleCanAbsorb) {
   EXPECT_EQ(vordrossel().getDruckverlust(kDrosselnOffen), 0);
   vordrossel().stelleEin(40, vordrossel().aktiviere());
   EXPECT_EQ(vordrossel().getDruckverlust(), 10);
+  EXPECT_TRUE(vordrossel().istFestgelegt()) << "a throttle that falls short stays as far closed as it may";
   EXPECT_EQ(vordrossel().getDruckverlust(kDrosselnOffen), 5);
   EXPECT_EQ(vordrossel().getDruckverlust(kVorAbgleich), 0);
 }

@@ -10,6 +10,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Matches;
+using ::testing::Not;
 
 using Unterverteiler = VerteilerTest;
 using TStueck = VerteilerTest;
@@ -268,6 +269,15 @@ TEST_F(Verteilerkette, WarnsWhenALaterDistributorHasTheWorstStrandByAnyMargin) {
     pruefeAbgleich(zoneSettings());
     EXPECT_EQ(Matches(Contains(HasSubstr("zuluftseitig")))(hostMessages()), gewarnt);
   }
+}
+
+TEST_F(Verteilerkette, ARowWithoutStrandsHasNoWorstStrandToWarnOf) {
+  for (CLVerteiler* verteiler : {a, b, c}) verteiler->RemoveChild(*verteiler->firstChild<CLDurchlass>());
+  rechne();
+  ASSERT_EQ(verteilerGestalt(zuluft()), "A B C");
+  rkClearMessages();
+  pruefeAbgleich(zoneSettings());
+  EXPECT_THAT(hostMessages(), Not(Contains(HasSubstr("überarbeitet"))));
 }
 
 TEST_F(Verteilerkette, AWiderFeedKeepsItsLengthAndReplacesAStoredSet) {
