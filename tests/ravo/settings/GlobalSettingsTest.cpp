@@ -247,7 +247,7 @@ TEST_F(GlobalSettings, AReferenceToAnElementOfAnotherKindCountsAsAMissingOne) {
   }
 
   // A central distributor stays, but without the reference, through which it would take the room for its
-  // building part, or take its name from itself.
+  // building part, or take its name from itself; one that names nothing is said as well.
   const auto zentralverteiler = [&] {
     return static_cast<Netzelement*>(
         getZentralgeraetDerZone(&elementNamed("EG"))->descendants(Typ::Verteiler).toVector().front());
@@ -257,6 +257,7 @@ TEST_F(GlobalSettings, AReferenceToAnElementOfAnotherKindCountsAsAMissingOne) {
   const std::pair<ElementId, const char*> zentrale[] = {
       {raum, "ist kein Gebäudeteil, sondern 0.2 Bad"},
       {zentralId, "ist kein Gebäudeteil, sondern Verteiler"},
+      {999'999, "kein Gebäudeteil hat die Id 999999"},
   };
   for (const auto& [ziel, grund] : zentrale) {
     ASSERT_TRUE(rkLoadProjectText(datei));
