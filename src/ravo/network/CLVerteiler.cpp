@@ -4,6 +4,7 @@
 
 #include "platform/common/ScopedValue.h"
 #include "platform/common/Translation.h"
+#include "platform/host/Building.h"
 #include "platform/host/CProjekt.h"
 #include "ravo/network/CLAusgang.h"
 #include "ravo/network/CLDurchlass.h"
@@ -101,7 +102,8 @@ void CLVerteiler::leseDatensatz(CProAttBase& record) {
 std::string CLVerteiler::getDisplayName() const {
   if (!getName().empty()) return getName();
   const CProElement* ort = rkGetElementById(getOrtId());
-  if (!getParent() || !ort) return tr("Verteiler");
+  // A file may name another element, even this one, which would take its name from this one in turn.
+  if (!getParent() || !ort || !isBuildingLevel(ort->getType())) return tr("Verteiler");
   const std::string art = istUnterverteiler() ? tr("@Unterverteiler@UVT") : tr("@Zentralverteiler@ZVT");
   return art + " (" + (ort->getType() == ProType::Project ? tr("Geb.") : ort->getOrtsname()) + ")";
 }

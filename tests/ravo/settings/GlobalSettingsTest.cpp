@@ -246,24 +246,33 @@ TEST_F(GlobalSettings, AReferenceToAnElementOfAnotherKindCountsAsAMissingOne) {
     EXPECT_TRUE(rkGetAktProjekt()->hasDroppedContent()) << fall.was;
   }
 
-  // A central distributor whose building part is gone stays; one whose building part is no building part
-  // stays too, but without the reference, through which it would take the room for its building part.
-  ASSERT_TRUE(rkLoadProjectText(datei));
+  // A central distributor stays, but without the reference, through which it would take the room for its
+  // building part, or take its name from itself; one that names nothing is said as well.
   const auto zentralverteiler = [&] {
     return static_cast<Netzelement*>(
         getZentralgeraetDerZone(&elementNamed("EG"))->descendants(Typ::Verteiler).toVector().front());
   };
-  zentralverteiler()->setOrtId(raum);
-  const std::string zentral = rkProjectText();
-  user.failures.clear();
-  ASSERT_TRUE(rkLoadProjectText(zentral));
-  EXPECT_THAT(user.failures,
-              ElementsAre(AllOf(StartsWith("Diese Elemente der Datei verweisen auf kein Gebäudeteil; "
-                                           "der Verweis wurde gelöscht:"),
-                                HasSubstr("ist kein Gebäudeteil, sondern 0.2 Bad"))));
-  EXPECT_EQ(anzahl(Typ::Durchlass), 3);
-  EXPECT_EQ(zentralverteiler()->getOrtId(), 0);
-  EXPECT_TRUE(rkGetAktProjekt()->hasDroppedContent());
+  ASSERT_TRUE(rkLoadProjectText(datei));
+  const ElementId zentralId = zentralverteiler()->getId();
+  const std::pair<ElementId, const char*> zentrale[] = {
+      {raum, "ist kein Gebäudeteil, sondern 0.2 Bad"},
+      {zentralId, "ist kein Gebäudeteil, sondern Verteiler"},
+      {999'999, "kein Gebäudeteil hat die Id 999999"},
+  };
+  for (const auto& [ziel, grund] : zentrale) {
+    ASSERT_TRUE(rkLoadProjectText(datei));
+    zentralverteiler()->setOrtId(ziel);
+    const std::string zentral = rkProjectText();
+    user.failures.clear();
+    ASSERT_TRUE(rkLoadProjectText(zentral)) << grund;
+    EXPECT_THAT(user.failures,
+                ElementsAre(AllOf(StartsWith("Diese Elemente der Datei verweisen auf kein Gebäudeteil; "
+                                             "der Verweis wurde gelöscht:"),
+                                  HasSubstr(grund))));
+    EXPECT_EQ(anzahl(Typ::Durchlass), 3) << grund;
+    EXPECT_EQ(zentralverteiler()->getOrtId(), 0) << grund;
+    EXPECT_TRUE(rkGetAktProjekt()->hasDroppedContent()) << grund;
+  }
 }
 
 TEST_F(GlobalSettings, ASecondUnitForTheSameRoomsIsAnError) {

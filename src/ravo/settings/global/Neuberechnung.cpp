@@ -46,13 +46,22 @@ bool istVerwaist(const CProElement& element) {
          (element.getType() == Typ::Durchlass || element.getParent()->getType() == Typ::Verteiler);
 }
 
-/// The elements that stay without their building part, but whose location names an element of another kind,
-/// which would take its place.
-std::vector<ElementId> sammleFalscheOrte() {
+/// Whether the element or one above it is among those that are removed.
+bool wirdEntfernt(const CProElement& element, std::span<const ElementId> verwaiste) {
+  for (const CProElement* oben = &element; oben; oben = oben->getParent()) {
+    if (std::ranges::find(verwaiste, oben->getId()) != verwaiste.end()) return true;
+  }
+  return false;
+}
+
+/// The elements that stay although their location names no building part of their kind, missing or of another
+/// kind, which would take its place.
+std::vector<ElementId> sammleFalscheOrte(std::span<const ElementId> verwaiste) {
   std::vector<ElementId> falsche;
   for (const enProType typ : {Typ::Verteiler, Typ::TStueck, Typ::AULFOLBauteil}) {
     for (const CProElement& element : anlagen().descendants(typ)) {
-      if (ortsElement(element) && !hatOrt(element) && !istVerwaist(element))
+      if (static_cast<const Netzelement&>(element).getOrtId() != 0 && !hatOrt(element) &&
+          !wirdEntfernt(element, verwaiste))
         falsche.push_back(element.getId());
     }
   }
@@ -134,7 +143,7 @@ void meldeKatalogfehler(const CRAVOGlobalSettingsElex& global) {
 
 void CRAVOGlobalSettingsElex::entferneVerwaisteElementeDerDatei() {
   const std::vector<ElementId> verwaiste = sammleVerwaisteElemente();
-  const std::vector<ElementId> falsche = sammleFalscheOrte();
+  const std::vector<ElementId> falsche = sammleFalscheOrte(verwaiste);
   if (verwaiste.empty() && falsche.empty()) return;
   std::vector<std::string> absaetze;
   if (!verwaiste.empty()) {
