@@ -14,6 +14,7 @@
 #include "ravo/catalog/Zahlen.h"
 #include "ravo/design/bearbeitung/Durchlasssets.h"
 #include "ravo/design/bearbeitung/Durchlassvolumenstrom.h"
+#include "ravo/design/bearbeitung/Setwahl.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/Netzsuche.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
@@ -110,16 +111,8 @@ void CRAVODurchlassPage::fuelleRaumverteilungssetListe(const CLDurchlass& durchl
 }
 
 void CRAVODurchlassPage::waehleRaumverteilungsset(CLDurchlass& durchlass) {
-  if (raumverteilungssets_.GetCount() == 0 ||
-      selectItemInComboBoxWithItemData(raumverteilungssets_, durchlass.getSet())) {
-    return;
-  }
-  const bool folgtDerZone =
-      selectItemInComboBoxWithItemData(raumverteilungssets_, durchlass.getKanalsetVorgabe());
-  const ArtikelHandle set = folgtDerZone ? 0 : waehleErstesSet(raumverteilungssets_);
-  if (set == durchlass.kanalTeil().set) return;
-  durchlass.setSet(set);
-  rkSetModified();
+  selectItemInComboBoxWithItemData(
+      raumverteilungssets_, waehleRaumverteilungssetAus(durchlass, angeboteneSets(raumverteilungssets_)));
 }
 
 void CRAVODurchlassPage::fuelleDurchlasssetListe(const CLDurchlass& durchlass) {
@@ -132,12 +125,10 @@ void CRAVODurchlassPage::fuelleDurchlasssetListe(const CLDurchlass& durchlass) {
 void CRAVODurchlassPage::waehleDurchlassset(CLDurchlass& durchlass) {
   const ArtikelHandle bisher = durchlass.getDurchlassset();
   if (durchlasssets_.GetCount() == 0 || selectItemInComboBoxWithItemData(durchlasssets_, bisher)) return;
-  durchlass.setDurchlassset(waehleErstesSet(durchlasssets_));
-  durchlass.neuAuslegen(true);
+  waehleDurchlasssetAus(durchlass, angeboteneSets(durchlasssets_));
   // The design chooses for itself, and may find nothing.
   fuelleDurchlasssetListe(durchlass);
   selectItemInComboBoxWithItemData(durchlasssets_, durchlass.getDurchlassset());
-  if (durchlass.getDurchlassset() != bisher) rkSetModified();
 }
 
 void CRAVODurchlassPage::ermittleArtikellisten(CLDurchlass& durchlass) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/host/CProjekt.h"
 #include "platform/host/Limits.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/design/Artikelzuordnung.h"
@@ -20,6 +21,8 @@
 #include "ravo/design/bearbeitung/Raummasse.h"
 #include "ravo/design/bearbeitung/Raumvolumenstrom.h"
 #include "ravo/design/bearbeitung/Setteil.h"
+#include "ravo/design/bearbeitung/Setwahl.h"
+#include "ravo/design/bearbeitung/Verteilerort.h"
 #include "ravo/design/bearbeitung/Verteilersets.h"
 #include "ravo/design/bearbeitung/Volumenstrombasis.h"
 #include "ravo/network/CLDurchlass.h"
@@ -379,6 +382,87 @@ TEST_F(Bearbeitung, AModuleChosenByHandStaysChosenUntilTheDistributorsSetChanges
   wechsleVerteilerset(verteiler, verteiler.eigenTeil().set);
   EXPECT_FALSE(verteiler.istManuellGeaendert());
   EXPECT_TRUE(verteiler.eigenTeil().auswahl.empty());
+}
+
+TEST_F(Bearbeitung, ATerminalWhoseSetIsNotOfferedFollowsTheZoneWhileItCanElseTakesTheFirst) {
+  legeBeispielAus();
+  CLDurchlass& durchlass = *durchlaesse("Wohnen").at(0);
+  CProjekt& projekt = *rkGetAktProjekt();
+  const ArtikelHandle zone = durchlass.getKanalsetVorgabe();
+  const ArtikelHandle flach = handleVon("RAUM_75_FLACH");
+  ASSERT_FALSE(durchlass.hatKanalset());
+  ASSERT_NE(zone, flach);
+
+  projekt.setModified(false);
+  EXPECT_EQ(waehleRaumverteilungssetAus(durchlass, {}), 0);
+  EXPECT_EQ(waehleRaumverteilungssetAus(durchlass, {flach, zone}), zone);
+  EXPECT_FALSE(durchlass.hatKanalset());
+  EXPECT_FALSE(projekt.isModified()) << "the set it holds is offered";
+
+  EXPECT_EQ(waehleRaumverteilungssetAus(durchlass, {flach}), flach);
+  EXPECT_EQ(durchlass.kanalTeil().set, flach);
+  EXPECT_TRUE(projekt.isModified());
+  durchlass.setSet(handleVon("UNTER_125"));
+  EXPECT_EQ(waehleRaumverteilungssetAus(durchlass, {flach, zone}), zone);
+  EXPECT_FALSE(durchlass.hatKanalset()) << "the zone's set holds";
+
+  const ArtikelHandle eigenes = durchlass.getDurchlassset();
+  const ArtikelHandle abzweig = handleVon("ZULUFT_ABZWEIG");
+  ASSERT_NE(eigenes, abzweig);
+  projekt.setModified(false);
+  waehleDurchlasssetAus(durchlass, {abzweig, eigenes});
+  EXPECT_EQ(durchlass.getDurchlassset(), eigenes);
+  EXPECT_FALSE(projekt.isModified());
+  durchlass.setDurchlassset(abzweig);
+  durchlass.eigenTeil().auswahl.clear();
+  waehleDurchlasssetAus(durchlass, {eigenes});
+  EXPECT_EQ(durchlass.getDurchlassset(), eigenes);
+  EXPECT_FALSE(durchlass.eigenTeil().auswahl.empty()) << "designed anew";
+  EXPECT_TRUE(projekt.isModified());
+}
+
+TEST_F(Bearbeitung, ADistributorWhoseSetsAreNotOfferedFollowsTheZoneWhileItCan) {
+  legeBeispielAus();
+  CLVerteiler& verteiler = *plant().descendants<CLVerteiler>().begin();
+  CProjekt& projekt = *rkGetAktProjekt();
+  const ArtikelHandle modul = verteiler.getVerteilersetId();
+  const ArtikelHandle zuleitung = verteiler.getZuleitungsKanalsetId();
+  const ArtikelHandle anderesModul = handleVon("UNTERVERTEILER_125");
+  const ArtikelHandle andereZuleitung = handleVon("STEIG_200");
+  ASSERT_NE(modul, anderesModul);
+  ASSERT_NE(zuleitung, andereZuleitung);
+  ASSERT_EQ(verteiler.eigenTeil().set, 0);
+  ASSERT_FALSE(verteiler.hatManuellesKanalset());
+
+  projekt.setModified(false);
+  EXPECT_EQ(waehleVerteilersetAus(verteiler, {anderesModul, modul}), modul);
+  EXPECT_EQ(waehleZuleitungssetAus(verteiler, {andereZuleitung, zuleitung}), zuleitung);
+  EXPECT_EQ(waehleVerteilersetAus(verteiler, {anderesModul}), anderesModul) << "shown, not taken";
+  EXPECT_EQ(verteiler.eigenTeil().set, 0);
+  EXPECT_FALSE(projekt.isModified());
+
+  EXPECT_EQ(waehleZuleitungssetAus(verteiler, {andereZuleitung}), andereZuleitung);
+  EXPECT_EQ(verteiler.kanalTeil().set, andereZuleitung);
+  EXPECT_TRUE(projekt.isModified());
+}
+
+TEST_F(Bearbeitung, ADistributorIsNamedAndPlacedButThePromptPlacesItNowhere) {
+  legeBeispielAus();
+  CLVerteiler& verteiler = *plant().descendants<CLVerteiler>().begin();
+  CProjekt& projekt = *rkGetAktProjekt();
+  const ElementId geschoss = root().getNextElement(ProType::Floor)->getId();
+
+  projekt.setModified(false);
+  benenneVerteilerUm(verteiler, "Keller");
+  EXPECT_EQ(verteiler.getDisplayName(), "Keller");
+  EXPECT_TRUE(projekt.isModified());
+
+  setzeVerteilerort(verteiler, geschoss);
+  EXPECT_EQ(verteiler.getOrtId(), geschoss);
+  projekt.setModified(false);
+  setzeVerteilerort(verteiler, 0);
+  EXPECT_EQ(verteiler.getOrtId(), geschoss);
+  EXPECT_TRUE(projekt.isModified());
 }
 
 }  // namespace
