@@ -5,9 +5,12 @@
 
 #include "platform/host/CProjekt.h"
 #include "platform/host/Limits.h"
+#include "ravo/artikel/CRAVOArtikel.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/design/Artikelzuordnung.h"
 #include "ravo/design/Projektauslegung.h"
+#include "ravo/design/bearbeitung/Artikelmenge.h"
+#include "ravo/design/bearbeitung/Artikelwahl.h"
 #include "ravo/design/bearbeitung/Auslegungsruecknahme.h"
 #include "ravo/design/bearbeitung/Durchlassanzahl.h"
 #include "ravo/design/bearbeitung/Durchlasssets.h"
@@ -29,6 +32,7 @@
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "support/Auslegung.h"
+#include "support/EngineTest.h"
 #include "support/Testkatalog.h"
 
 namespace ravo {
@@ -463,6 +467,70 @@ TEST_F(Bearbeitung, ADistributorIsNamedAndPlacedButThePromptPlacesItNowhere) {
   setzeVerteilerort(verteiler, 0);
   EXPECT_EQ(verteiler.getOrtId(), geschoss);
   EXPECT_TRUE(projekt.isModified());
+}
+
+/// The entries in an article list, on a catalog of variants: FREI_AUCH is FREI under another key, and
+/// ROHR_AUCH a variant of the duct ROHR.
+class Artikelbearbeitung : public EngineTest {
+ protected:
+  Artikelbearbeitung() {
+    ladeTestkatalog();
+    setzeZeilen("Set", R"({"FREI": {}, "ROHR": {}})");
+    setzeZeilen("Klassifizierung/Kanal", R"({"ROHR": {}, "ROHR_AUCH": {}})");
+    setzeZeilen("WoLuft/RAVO_Pseudoartikel",
+                R"({"FREI_AUCH": ["FREI", "Frei"], "ROHR_AUCH": ["ROHR", "Rohr"]})");
+  }
+};
+
+TEST_F(Artikelbearbeitung, AQuantityReplacesThoseOfTheOtherVariantsExceptADucts) {
+  const ArtikelHandle frei = handleVon("FREI");
+  const ArtikelHandle rohr = handleVon("ROHR");
+  MengenMap mengen{{handleVon("FREI_AUCH"), 7}, {handleVon("ROHR_AUCH"), 4}};
+  setzeArtikelmenge(mengen, frei, 2, /*ersetztVarianten=*/false);
+  EXPECT_EQ(mengen.size(), 3U);
+  setzeArtikelmenge(mengen, frei, 3, /*ersetztVarianten=*/true);
+  EXPECT_EQ(mengen, (MengenMap{{frei, 3}, {handleVon("ROHR_AUCH"), 4}}));
+  setzeArtikelmenge(mengen, rohr, 5, /*ersetztVarianten=*/true);
+  EXPECT_EQ(mengen, (MengenMap{{frei, 3}, {rohr, 5}, {handleVon("ROHR_AUCH"), 4}}));
+}
+
+TEST_F(Artikelbearbeitung, AChoiceInTheGroupTakesTheQuantityAlongWithinTheNewArticlesLimits) {
+  constexpr ArtikelHandle kA = 11;
+  constexpr ArtikelHandle kB = 12;
+  constexpr ArtikelHandle kC = 13;
+  constexpr ArtikelHandle kFremd = 14;
+  constexpr int kGruppe = 1;
+  // A takes up to 9, B 1 to 4; C's maximum of 0 is a bound here.
+  const CRAVOArtikel gruppe{.handle = kA,
+                            .gruppe = kGruppe,
+                            .alternativen = {{.handle = kA, .maxMenge = 9},
+                                             {.handle = kA, .maxMenge = 9},
+                                             {.handle = kB, .minMenge = 1, .maxMenge = 4},
+                                             {.handle = kC}}};
+  const struct {
+    ArtikelHandle neu;
+    double menge;
+    bool mengeFolgtImmer;
+    bool inDerGruppe;
+    ArtikelHandle traegtMenge;
+  } faelle[] = {
+      {kB, 4, false, true, kB}, {kB, 5, false, true, kA}, {kC, 5, false, true, kA},
+      {kA, 5, false, true, kA}, {kB, 5, true, true, kB},  {kFremd, 5, true, false, kA},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(::testing::Message() << "case " << &fall - faelle);
+    MengenMap mengen{{kA, fall.menge}};
+    AuswahlMap auswahl{{kGruppe, kA}};
+    EXPECT_EQ(waehleArtikel(gruppe, fall.neu, fall.mengeFolgtImmer, mengen, auswahl), fall.inDerGruppe);
+    EXPECT_EQ(mengen, (MengenMap{{fall.traegtMenge, fall.menge}}));
+    EXPECT_EQ(auswahl, (AuswahlMap{{kGruppe, fall.neu}})) << "kept even outside the group";
+  }
+
+  MengenMap mengen{{kA, 5}};
+  AuswahlMap auswahl;
+  EXPECT_FALSE(waehleArtikel({.handle = kA}, kB, true, mengen, auswahl));
+  EXPECT_TRUE(auswahl.empty()) << "an article of no group";
+  EXPECT_EQ(mengen, (MengenMap{{kA, 5}}));
 }
 
 }  // namespace
