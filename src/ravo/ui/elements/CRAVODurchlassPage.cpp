@@ -8,7 +8,6 @@
 #include "platform/host/CProjekt.h"
 #include "platform/host/Limits.h"
 #include "platform/ui/Controls.h"
-#include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/catalog/Zahlen.h"
@@ -154,19 +153,11 @@ Artikelregeln CRAVODurchlassPage::getRegeln(Teil /*teil*/) {
 
 void CRAVODurchlassPage::nachEingabe(Teil teil, const Artikeleingabe& eingabe) {
   CLDurchlass& durchlass = *getDurchlass();
-  if (const std::optional<double> laenge = eingabe.kanallaenge()) {
-    durchlass.setHatPortLaengen(true);
-    durchlass.setArtikelMenge(eingabe.artikel, *laenge);
-  }
-  loescheDrosseln(teil, eingabe);
+  uebernehmeDurchlasseingabe(durchlass, setTeil(teil), eingabe.artikel, eingabe.menge);
   ermittleArtikellisten(durchlass);
-
-  if (eingabe.spalte != Artikelspalte::Menge) {
-    durchlass.pruefeMaxVolumenstrom();
-    durchlass.loeseUntergeordnetenDurchlass();
-  }
   const ArtikelHandle ventil = gitter(Teil::Eigen).liste().findeArtikelIdDerGruppe(Klasse::Durchlass);
-  if (teil == Teil::Eigen && ventil != 0) durchlass.setZusatzText(getArtikelText(ventil));
+  schliesseDurchlasswahlAb(durchlass, eingabe.spalte != Artikelspalte::Menge,
+                           teil == Teil::Eigen ? ventil : 0);
 }
 
 void CRAVODurchlassPage::uebernehmeVolumenstrom() {

@@ -6,6 +6,7 @@
 #include "platform/host/CProjekt.h"
 #include "platform/host/Limits.h"
 #include "ravo/artikel/CRAVOArtikel.h"
+#include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/design/Artikelzuordnung.h"
 #include "ravo/design/Projektauslegung.h"
@@ -467,6 +468,40 @@ TEST_F(Bearbeitung, ADistributorIsNamedAndPlacedButThePromptPlacesItNowhere) {
   setzeVerteilerort(verteiler, 0);
   EXPECT_EQ(verteiler.getOrtId(), geschoss);
   EXPECT_TRUE(projekt.isModified());
+}
+
+TEST_F(Bearbeitung, ALengthInATerminalsListIsItsOwnAndAChosenArticleChecksTheValve) {
+  legeBeispielAus();
+  CLDurchlass& durchlass = *durchlaesse("Wohnen").at(0);
+  CLDurchlass& anderer = *durchlaesse("Wohnen").at(1);
+  const Artikellisten listen = durchlass.ermittleArtikel();
+  const ArtikelHandle kanal = listen.kanal.findeArtikelIdDerGruppe(Klasse::Kanal);
+  const ArtikelHandle ventil = durchlass.findeArtikelDerGruppe(Klasse::Durchlass, true);
+  ASSERT_NE(kanal, 0);
+  ASSERT_FALSE(anderer.eigenTeil().drosseln.empty());
+  for (CLDurchlass* einer : {&durchlass, &anderer}) einer->setHatPortLaengen(false);
+
+  uebernehmeDurchlasseingabe(durchlass, durchlass.kanalTeil(), kanal, 7.5);
+  EXPECT_TRUE(durchlass.hatPortLaengen());
+  EXPECT_EQ(durchlass.getArtikelMenge(*listen.kanal.finde(kanal)), 7.5);
+  uebernehmeDurchlasseingabe(anderer, anderer.eigenTeil(), ventil, 1);
+  EXPECT_FALSE(anderer.hatPortLaengen()) << "a valve is no duct";
+  EXPECT_TRUE(anderer.eigenTeil().drosseln.empty());
+
+  durchlass.pruefeMaxVolumenstrom();
+  const bool ueberschritten = durchlass.istMaxUeberschritten();
+  durchlass.setMaxUeberschritten(!ueberschritten);
+  schliesseDurchlasswahlAb(durchlass, /*gewaehlt=*/false, 0);
+  EXPECT_EQ(durchlass.istMaxUeberschritten(), !ueberschritten) << "a quantity typed checks nothing";
+  schliesseDurchlasswahlAb(durchlass, /*gewaehlt=*/true, 0);
+  EXPECT_EQ(durchlass.istMaxUeberschritten(), ueberschritten);
+
+  durchlass.eigenTeil().auswahl.clear();
+  durchlass.setZusatzText("alt");
+  schliesseDurchlasswahlAb(durchlass, /*gewaehlt=*/false, 0);
+  EXPECT_EQ(durchlass.getZusatzText(), "alt");
+  schliesseDurchlasswahlAb(durchlass, /*gewaehlt=*/false, ventil);
+  EXPECT_EQ(durchlass.getZusatzText(), getArtikelText(ventil));
 }
 
 /// The entries in an article list, on a catalog of variants: FREI_AUCH is FREI under another key, and
