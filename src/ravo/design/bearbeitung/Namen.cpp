@@ -38,4 +38,10 @@ void benenneGebaeudeteilUm(CProElement& teil, std::string_view name) {
   rkSetModified();
 }
 
+void benenneVerteilerUm(CLVerteiler& verteiler, std::string_view name) {
+  verteiler.setName(std::string(name));
+  verteiler.UpdateAnzeige();
+  rkSetModified();
+}
+
 }  // namespace ravo

@@ -1,6 +1,5 @@
 #include "ravo/ui/elements/Artikeltabelle.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -10,7 +9,8 @@
 #include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Zahlen.h"
-#include "ravo/network/Netzsuche.h"
+#include "ravo/design/bearbeitung/Artikelmenge.h"
+#include "ravo/design/bearbeitung/Artikelwahl.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/Zonen.h"
 
@@ -105,8 +105,7 @@ Artikeleingabe Artikeltabelle::pruefeMengeneingabe(const CRAVOArtikel& artikel, 
     return {.artikel = artikel.handle};
   }
   menge = begrenze(artikel.getGewaehlte(), menge);
-  if (regeln_.ersetztVarianten && !istKanal(artikel.handle)) entferneArtikelAusMap(artikel.handle, mengen_);
-  mengen_[artikel.handle] = menge;
+  setzeArtikelmenge(mengen_, artikel.handle, menge, regeln_.ersetztVarianten);
   if (regeln_.meldetBerechnete && artikel.hat(ArtikelFlag::AnzahlBerechnen)) {
     showNotice("Ein berechneter Wert wurde geändert.");
   }
@@ -124,20 +123,8 @@ Artikeleingabe Artikeltabelle::waehleNummer(const CRAVOArtikel& artikel, std::st
 }
 
 Artikeleingabe Artikeltabelle::waehle(const CRAVOArtikel& artikel, ArtikelHandle neu, Artikelspalte spalte) {
-  if (artikel.gruppe == 0) return {.spalte = spalte};
-  // For a choice outside the group, the next evaluation takes the group's first article.
-  const ArtikelHandle bisher = std::exchange(auswahl_[artikel.gruppe], neu);
-  const auto alternative = std::ranges::find(artikel.alternativen, neu, &Alternative::handle);
-  if (alternative == artikel.alternativen.end()) return {.spalte = spalte};
-
-  if (const auto eintrag = mengen_.find(bisher); eintrag != mengen_.end() && neu != bisher) {
-    const double menge = eintrag->second;
-    if (spalte == Artikelspalte::Nummer ||
-        (alternative->minMenge <= menge && menge <= alternative->maxMenge)) {
-      mengen_.erase(eintrag);
-      mengen_[neu] = menge;
-    }
-  }
+  if (!waehleArtikel(artikel, neu, spalte == Artikelspalte::Nummer, mengen_, auswahl_))
+    return {.spalte = spalte};
   return {.spalte = spalte, .artikel = neu};
 }
 

@@ -8,12 +8,12 @@
 #include "platform/host/CProjekt.h"
 #include "platform/host/Limits.h"
 #include "platform/ui/Controls.h"
-#include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/catalog/Zahlen.h"
 #include "ravo/design/bearbeitung/Durchlasssets.h"
 #include "ravo/design/bearbeitung/Durchlassvolumenstrom.h"
+#include "ravo/design/bearbeitung/Setwahl.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/Netzsuche.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
@@ -110,16 +110,8 @@ void CRAVODurchlassPage::fuelleRaumverteilungssetListe(const CLDurchlass& durchl
 }
 
 void CRAVODurchlassPage::waehleRaumverteilungsset(CLDurchlass& durchlass) {
-  if (raumverteilungssets_.GetCount() == 0 ||
-      selectItemInComboBoxWithItemData(raumverteilungssets_, durchlass.getSet())) {
-    return;
-  }
-  const bool folgtDerZone =
-      selectItemInComboBoxWithItemData(raumverteilungssets_, durchlass.getKanalsetVorgabe());
-  const ArtikelHandle set = folgtDerZone ? 0 : waehleErstesSet(raumverteilungssets_);
-  if (set == durchlass.kanalTeil().set) return;
-  durchlass.setSet(set);
-  rkSetModified();
+  selectItemInComboBoxWithItemData(
+      raumverteilungssets_, waehleRaumverteilungssetAus(durchlass, angeboteneSets(raumverteilungssets_)));
 }
 
 void CRAVODurchlassPage::fuelleDurchlasssetListe(const CLDurchlass& durchlass) {
@@ -132,12 +124,10 @@ void CRAVODurchlassPage::fuelleDurchlasssetListe(const CLDurchlass& durchlass) {
 void CRAVODurchlassPage::waehleDurchlassset(CLDurchlass& durchlass) {
   const ArtikelHandle bisher = durchlass.getDurchlassset();
   if (durchlasssets_.GetCount() == 0 || selectItemInComboBoxWithItemData(durchlasssets_, bisher)) return;
-  durchlass.setDurchlassset(waehleErstesSet(durchlasssets_));
-  durchlass.neuAuslegen(true);
+  waehleDurchlasssetAus(durchlass, angeboteneSets(durchlasssets_));
   // The design chooses for itself, and may find nothing.
   fuelleDurchlasssetListe(durchlass);
   selectItemInComboBoxWithItemData(durchlasssets_, durchlass.getDurchlassset());
-  if (durchlass.getDurchlassset() != bisher) rkSetModified();
 }
 
 void CRAVODurchlassPage::ermittleArtikellisten(CLDurchlass& durchlass) {
@@ -163,19 +153,11 @@ Artikelregeln CRAVODurchlassPage::getRegeln(Teil /*teil*/) {
 
 void CRAVODurchlassPage::nachEingabe(Teil teil, const Artikeleingabe& eingabe) {
   CLDurchlass& durchlass = *getDurchlass();
-  if (const std::optional<double> laenge = eingabe.kanallaenge()) {
-    durchlass.setHatPortLaengen(true);
-    durchlass.setArtikelMenge(eingabe.artikel, *laenge);
-  }
-  loescheDrosseln(teil, eingabe);
+  uebernehmeDurchlasseingabe(durchlass, setTeil(teil), eingabe.artikel, eingabe.menge);
   ermittleArtikellisten(durchlass);
-
-  if (eingabe.spalte != Artikelspalte::Menge) {
-    durchlass.pruefeMaxVolumenstrom();
-    durchlass.loeseUntergeordnetenDurchlass();
-  }
   const ArtikelHandle ventil = gitter(Teil::Eigen).liste().findeArtikelIdDerGruppe(Klasse::Durchlass);
-  if (teil == Teil::Eigen && ventil != 0) durchlass.setZusatzText(getArtikelText(ventil));
+  schliesseDurchlasswahlAb(durchlass, eingabe.spalte != Artikelspalte::Menge,
+                           teil == Teil::Eigen ? ventil : 0);
 }
 
 void CRAVODurchlassPage::uebernehmeVolumenstrom() {

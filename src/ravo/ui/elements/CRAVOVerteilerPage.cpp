@@ -8,6 +8,9 @@
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/catalog/Zahlen.h"
+#include "ravo/design/bearbeitung/Namen.h"
+#include "ravo/design/bearbeitung/Setwahl.h"
+#include "ravo/design/bearbeitung/Verteilerort.h"
 #include "ravo/design/bearbeitung/Verteilersets.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
@@ -94,19 +97,8 @@ void CRAVOVerteilerPage::fuelleZuleitungssetListe(const CLVerteiler& verteiler) 
 }
 
 void CRAVOVerteilerPage::waehleZuleitungsset(CLVerteiler& verteiler) {
-  if (zuleitungssets_.GetCount() == 0 ||
-      selectItemInComboBoxWithItemData(zuleitungssets_, verteiler.getZuleitungsKanalsetId())) {
-    return;
-  }
-  const auto* zone = getZentralgeraetSettings(&verteiler, Uebernahme::Ausfuehren);
-  const bool folgtDerZone = zone && selectItemInComboBoxWithItemData(
-                                        zuleitungssets_, zone->getArtikelsetId(Abschnitt::Raumversorgung));
-  const ArtikelHandle set = folgtDerZone ? 0 : waehleErstesSet(zuleitungssets_);
-  if (set != verteiler.kanalTeil().set) {
-    verteiler.setKanalsetId(set);
-    rkSetModified();
-  }
-  selectItemInComboBoxWithItemData(zuleitungssets_, verteiler.getZuleitungsKanalsetId());
+  selectItemInComboBoxWithItemData(zuleitungssets_,
+                                   waehleZuleitungssetAus(verteiler, angeboteneSets(zuleitungssets_)));
 }
 
 void CRAVOVerteilerPage::fuelleVerteilersetListe(CLVerteiler& verteiler) {
@@ -116,18 +108,8 @@ void CRAVOVerteilerPage::fuelleVerteilersetListe(CLVerteiler& verteiler) {
 }
 
 void CRAVOVerteilerPage::waehleVerteilerset(CLVerteiler& verteiler) {
-  if (verteilersets_.GetCount() == 0 ||
-      selectItemInComboBoxWithItemData(verteilersets_, verteiler.getVerteilersetId())) {
-    return;
-  }
-  const ArtikelHandle erstes = waehleErstesSet(verteilersets_);
-  // The zone's set fits the zone's feed only.
-  const ArtikelHandle set = verteiler.hatManuellesKanalset() ? erstes : 0;
-  if (set == verteiler.eigenTeil().set) return;
-  verteiler.setVerteilersetId(set);
-  verteiler.leseVerteilersetDaten();
-  selectItemInComboBoxWithItemData(verteilersets_, verteiler.getVerteilersetId());
-  rkSetModified();
+  selectItemInComboBoxWithItemData(verteilersets_,
+                                   waehleVerteilersetAus(verteiler, angeboteneSets(verteilersets_)));
 }
 
 void CRAVOVerteilerPage::fuelleOrtListe(const CLVerteiler& verteiler) {
@@ -198,20 +180,14 @@ void CRAVOVerteilerPage::uebernehmeName() {
   CLVerteiler* verteiler = getVerteiler();
   const std::string name = getControlText(*this, kName);
   if (!verteiler || !IsEdited(kName) || name == verteiler->getDisplayName()) return;
-  verteiler->setName(name);
-  verteiler->UpdateAnzeige();
-  rkSetModified();
+  benenneVerteilerUm(*verteiler, name);
   setzeControlText(*this, kName, verteiler->getDisplayName());
 }
 
 void CRAVOVerteilerPage::aendereOrt() {
   CLVerteiler* verteiler = getVerteiler();
   if (!verteiler) return;
-  if (const auto ort = orte_.GetCurData<ElementId>(); ort != 0) {
-    verteiler->setOrtId(ort);
-    verteiler->UpdateAnzeige();
-  }
-  rkSetModified();
+  setzeVerteilerort(*verteiler, orte_.GetCurData<ElementId>());
   fuelle();
 }
 

@@ -1,7 +1,6 @@
 #include "ravo/ui/elements/Leitungsseite.h"
 
 #include "platform/host/CProjekt.h"
-#include "ravo/design/bearbeitung/Setteil.h"
 #include "ravo/network/Leitungselement.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
@@ -71,10 +70,6 @@ void Leitungsseite::leereListen() {
   eigen_.leere();
   kanal_.leere();
   bild_.Load({});
-}
-
-void Leitungsseite::loescheDrosseln(Teil teil, const Artikeleingabe& eingabe) const {
-  uebernehmeArtikeleingabe(setTeil(teil), eingabe.artikel, eingabe.menge);
 }
 
 void Leitungsseite::berechneZone() const {

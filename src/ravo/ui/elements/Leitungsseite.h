@@ -49,8 +49,6 @@ class Leitungsseite : public Elementseite {
   /// Empties both grids and the picture.
   void leereListen();
 
-  /// After an edit the part is balanced anew. A quantity just entered for one of its throttles stays.
-  void loescheDrosseln(Teil teil, const Artikeleingabe& eingabe) const;
   /// Calculates the losses and the balancing of the element's zone at once.
   void berechneZone() const;
 

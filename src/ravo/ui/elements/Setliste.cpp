@@ -32,4 +32,11 @@ ArtikelHandle waehleErstesSet(CComboBox& box) {
   return box.GetCurData<ArtikelHandle>();
 }
 
+std::vector<ArtikelHandle> angeboteneSets(const CComboBox& box) {
+  std::vector<ArtikelHandle> sets;
+  sets.reserve(static_cast<std::size_t>(box.GetCount()));
+  for (int i = 0; i < box.GetCount(); ++i) sets.push_back(static_cast<ArtikelHandle>(box.GetItemData(i)));
+  return sets;
+}
+
 }  // namespace ravo

@@ -24,5 +24,7 @@ void fuelleSetliste(CComboBox& box, MatNode tabelle, const Setfilter& passt,
 
 /// Selects the first entry and gives its set; 0 for an empty combo.
 ArtikelHandle waehleErstesSet(CComboBox& box);
+/// The sets that the combo offers, in its order.
+std::vector<ArtikelHandle> angeboteneSets(const CComboBox& box);
 
 }  // namespace ravo

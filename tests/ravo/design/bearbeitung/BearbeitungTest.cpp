@@ -3,10 +3,15 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/host/CProjekt.h"
 #include "platform/host/Limits.h"
+#include "ravo/artikel/CRAVOArtikel.h"
+#include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/design/Artikelzuordnung.h"
 #include "ravo/design/Projektauslegung.h"
+#include "ravo/design/bearbeitung/Artikelmenge.h"
+#include "ravo/design/bearbeitung/Artikelwahl.h"
 #include "ravo/design/bearbeitung/Auslegungsruecknahme.h"
 #include "ravo/design/bearbeitung/Durchlassanzahl.h"
 #include "ravo/design/bearbeitung/Durchlasssets.h"
@@ -20,12 +25,15 @@
 #include "ravo/design/bearbeitung/Raummasse.h"
 #include "ravo/design/bearbeitung/Raumvolumenstrom.h"
 #include "ravo/design/bearbeitung/Setteil.h"
+#include "ravo/design/bearbeitung/Setwahl.h"
+#include "ravo/design/bearbeitung/Verteilerort.h"
 #include "ravo/design/bearbeitung/Verteilersets.h"
 #include "ravo/design/bearbeitung/Volumenstrombasis.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "support/Auslegung.h"
+#include "support/EngineTest.h"
 #include "support/Testkatalog.h"
 
 namespace ravo {
@@ -379,6 +387,185 @@ TEST_F(Bearbeitung, AModuleChosenByHandStaysChosenUntilTheDistributorsSetChanges
   wechsleVerteilerset(verteiler, verteiler.eigenTeil().set);
   EXPECT_FALSE(verteiler.istManuellGeaendert());
   EXPECT_TRUE(verteiler.eigenTeil().auswahl.empty());
+}
+
+TEST_F(Bearbeitung, ATerminalWhoseSetIsNotOfferedFollowsTheZoneWhileItCanElseTakesTheFirst) {
+  legeBeispielAus();
+  CLDurchlass& durchlass = *durchlaesse("Wohnen").at(0);
+  CProjekt& projekt = *rkGetAktProjekt();
+  const ArtikelHandle zone = durchlass.getKanalsetVorgabe();
+  const ArtikelHandle flach = handleVon("RAUM_75_FLACH");
+  ASSERT_FALSE(durchlass.hatKanalset());
+  ASSERT_NE(zone, flach);
+
+  projekt.setModified(false);
+  EXPECT_EQ(waehleRaumverteilungssetAus(durchlass, {}), 0);
+  EXPECT_EQ(waehleRaumverteilungssetAus(durchlass, {flach, zone}), zone);
+  EXPECT_FALSE(durchlass.hatKanalset());
+  EXPECT_FALSE(projekt.isModified()) << "the set it holds is offered";
+
+  EXPECT_EQ(waehleRaumverteilungssetAus(durchlass, {flach}), flach);
+  EXPECT_EQ(durchlass.kanalTeil().set, flach);
+  EXPECT_TRUE(projekt.isModified());
+  durchlass.setSet(handleVon("UNTER_125"));
+  EXPECT_EQ(waehleRaumverteilungssetAus(durchlass, {flach, zone}), zone);
+  EXPECT_FALSE(durchlass.hatKanalset()) << "the zone's set holds";
+
+  const ArtikelHandle eigenes = durchlass.getDurchlassset();
+  const ArtikelHandle abzweig = handleVon("ZULUFT_ABZWEIG");
+  ASSERT_NE(eigenes, abzweig);
+  projekt.setModified(false);
+  waehleDurchlasssetAus(durchlass, {abzweig, eigenes});
+  EXPECT_EQ(durchlass.getDurchlassset(), eigenes);
+  EXPECT_FALSE(projekt.isModified());
+  durchlass.setDurchlassset(abzweig);
+  durchlass.eigenTeil().auswahl.clear();
+  waehleDurchlasssetAus(durchlass, {eigenes});
+  EXPECT_EQ(durchlass.getDurchlassset(), eigenes);
+  EXPECT_FALSE(durchlass.eigenTeil().auswahl.empty()) << "designed anew";
+  EXPECT_TRUE(projekt.isModified());
+}
+
+TEST_F(Bearbeitung, ADistributorWhoseSetsAreNotOfferedFollowsTheZoneWhileItCan) {
+  legeBeispielAus();
+  CLVerteiler& verteiler = *plant().descendants<CLVerteiler>().begin();
+  CProjekt& projekt = *rkGetAktProjekt();
+  const ArtikelHandle modul = verteiler.getVerteilersetId();
+  const ArtikelHandle zuleitung = verteiler.getZuleitungsKanalsetId();
+  const ArtikelHandle anderesModul = handleVon("UNTERVERTEILER_125");
+  const ArtikelHandle andereZuleitung = handleVon("STEIG_200");
+  ASSERT_NE(modul, anderesModul);
+  ASSERT_NE(zuleitung, andereZuleitung);
+  ASSERT_EQ(verteiler.eigenTeil().set, 0);
+  ASSERT_FALSE(verteiler.hatManuellesKanalset());
+
+  projekt.setModified(false);
+  EXPECT_EQ(waehleVerteilersetAus(verteiler, {anderesModul, modul}), modul);
+  EXPECT_EQ(waehleZuleitungssetAus(verteiler, {andereZuleitung, zuleitung}), zuleitung);
+  EXPECT_EQ(waehleVerteilersetAus(verteiler, {anderesModul}), anderesModul) << "shown, not taken";
+  EXPECT_EQ(verteiler.eigenTeil().set, 0);
+  EXPECT_FALSE(projekt.isModified());
+
+  EXPECT_EQ(waehleZuleitungssetAus(verteiler, {andereZuleitung}), andereZuleitung);
+  EXPECT_EQ(verteiler.kanalTeil().set, andereZuleitung);
+  EXPECT_TRUE(projekt.isModified());
+}
+
+TEST_F(Bearbeitung, ADistributorIsNamedAndPlacedButThePromptPlacesItNowhere) {
+  legeBeispielAus();
+  CLVerteiler& verteiler = *plant().descendants<CLVerteiler>().begin();
+  CProjekt& projekt = *rkGetAktProjekt();
+  const ElementId geschoss = root().getNextElement(ProType::Floor)->getId();
+
+  projekt.setModified(false);
+  benenneVerteilerUm(verteiler, "Keller");
+  EXPECT_EQ(verteiler.getDisplayName(), "Keller");
+  EXPECT_TRUE(projekt.isModified());
+
+  setzeVerteilerort(verteiler, geschoss);
+  EXPECT_EQ(verteiler.getOrtId(), geschoss);
+  projekt.setModified(false);
+  setzeVerteilerort(verteiler, 0);
+  EXPECT_EQ(verteiler.getOrtId(), geschoss);
+  EXPECT_TRUE(projekt.isModified());
+}
+
+TEST_F(Bearbeitung, ALengthInATerminalsListIsItsOwnAndAChosenArticleChecksTheValve) {
+  legeBeispielAus();
+  CLDurchlass& durchlass = *durchlaesse("Wohnen").at(0);
+  CLDurchlass& anderer = *durchlaesse("Wohnen").at(1);
+  const Artikellisten listen = durchlass.ermittleArtikel();
+  const ArtikelHandle kanal = listen.kanal.findeArtikelIdDerGruppe(Klasse::Kanal);
+  const ArtikelHandle ventil = durchlass.findeArtikelDerGruppe(Klasse::Durchlass, true);
+  ASSERT_NE(kanal, 0);
+  ASSERT_FALSE(anderer.eigenTeil().drosseln.empty());
+  for (CLDurchlass* einer : {&durchlass, &anderer}) einer->setHatPortLaengen(false);
+
+  uebernehmeDurchlasseingabe(durchlass, durchlass.kanalTeil(), kanal, 7.5);
+  EXPECT_TRUE(durchlass.hatPortLaengen());
+  EXPECT_EQ(durchlass.getArtikelMenge(*listen.kanal.finde(kanal)), 7.5);
+  uebernehmeDurchlasseingabe(anderer, anderer.eigenTeil(), ventil, 1);
+  EXPECT_FALSE(anderer.hatPortLaengen()) << "a valve is no duct";
+  EXPECT_TRUE(anderer.eigenTeil().drosseln.empty());
+
+  durchlass.pruefeMaxVolumenstrom();
+  const bool ueberschritten = durchlass.istMaxUeberschritten();
+  durchlass.setMaxUeberschritten(!ueberschritten);
+  schliesseDurchlasswahlAb(durchlass, /*gewaehlt=*/false, 0);
+  EXPECT_EQ(durchlass.istMaxUeberschritten(), !ueberschritten) << "a quantity typed checks nothing";
+  schliesseDurchlasswahlAb(durchlass, /*gewaehlt=*/true, 0);
+  EXPECT_EQ(durchlass.istMaxUeberschritten(), ueberschritten);
+
+  durchlass.eigenTeil().auswahl.clear();
+  durchlass.setZusatzText("alt");
+  schliesseDurchlasswahlAb(durchlass, /*gewaehlt=*/false, 0);
+  EXPECT_EQ(durchlass.getZusatzText(), "alt");
+  schliesseDurchlasswahlAb(durchlass, /*gewaehlt=*/false, ventil);
+  EXPECT_EQ(durchlass.getZusatzText(), getArtikelText(ventil));
+}
+
+/// The entries in an article list, on a catalog of variants: FREI_AUCH is FREI under another key, and
+/// ROHR_AUCH a variant of the duct ROHR.
+class Artikelbearbeitung : public EngineTest {
+ protected:
+  Artikelbearbeitung() {
+    ladeTestkatalog();
+    setzeZeilen("Set", R"({"FREI": {}, "ROHR": {}})");
+    setzeZeilen("Klassifizierung/Kanal", R"({"ROHR": {}, "ROHR_AUCH": {}})");
+    setzeZeilen("WoLuft/RAVO_Pseudoartikel",
+                R"({"FREI_AUCH": ["FREI", "Frei"], "ROHR_AUCH": ["ROHR", "Rohr"]})");
+  }
+};
+
+TEST_F(Artikelbearbeitung, AQuantityReplacesThoseOfTheOtherVariantsExceptADucts) {
+  const ArtikelHandle frei = handleVon("FREI");
+  const ArtikelHandle rohr = handleVon("ROHR");
+  MengenMap mengen{{handleVon("FREI_AUCH"), 7}, {handleVon("ROHR_AUCH"), 4}};
+  setzeArtikelmenge(mengen, frei, 2, /*ersetztVarianten=*/false);
+  EXPECT_EQ(mengen.size(), 3U);
+  setzeArtikelmenge(mengen, frei, 3, /*ersetztVarianten=*/true);
+  EXPECT_EQ(mengen, (MengenMap{{frei, 3}, {handleVon("ROHR_AUCH"), 4}}));
+  setzeArtikelmenge(mengen, rohr, 5, /*ersetztVarianten=*/true);
+  EXPECT_EQ(mengen, (MengenMap{{frei, 3}, {rohr, 5}, {handleVon("ROHR_AUCH"), 4}}));
+}
+
+TEST_F(Artikelbearbeitung, AChoiceInTheGroupTakesTheQuantityAlongWithinTheNewArticlesLimits) {
+  constexpr ArtikelHandle kA = 11;
+  constexpr ArtikelHandle kB = 12;
+  constexpr ArtikelHandle kC = 13;
+  constexpr ArtikelHandle kFremd = 14;
+  constexpr int kGruppe = 1;
+  // A takes up to 9, B 1 to 4; C's maximum of 0 is a bound here.
+  const CRAVOArtikel gruppe{.handle = kA,
+                            .gruppe = kGruppe,
+                            .alternativen = {{.handle = kA, .maxMenge = 9},
+                                             {.handle = kA, .maxMenge = 9},
+                                             {.handle = kB, .minMenge = 1, .maxMenge = 4},
+                                             {.handle = kC}}};
+  const struct {
+    ArtikelHandle neu;
+    double menge;
+    bool mengeFolgtImmer;
+    bool inDerGruppe;
+    ArtikelHandle traegtMenge;
+  } faelle[] = {
+      {kB, 4, false, true, kB}, {kB, 5, false, true, kA}, {kC, 5, false, true, kA},
+      {kA, 5, false, true, kA}, {kB, 5, true, true, kB},  {kFremd, 5, true, false, kA},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(::testing::Message() << "case " << &fall - faelle);
+    MengenMap mengen{{kA, fall.menge}};
+    AuswahlMap auswahl{{kGruppe, kA}};
+    EXPECT_EQ(waehleArtikel(gruppe, fall.neu, fall.mengeFolgtImmer, mengen, auswahl), fall.inDerGruppe);
+    EXPECT_EQ(mengen, (MengenMap{{fall.traegtMenge, fall.menge}}));
+    EXPECT_EQ(auswahl, (AuswahlMap{{kGruppe, fall.neu}})) << "kept even outside the group";
+  }
+
+  MengenMap mengen{{kA, 5}};
+  AuswahlMap auswahl;
+  EXPECT_FALSE(waehleArtikel({.handle = kA}, kB, true, mengen, auswahl));
+  EXPECT_TRUE(auswahl.empty()) << "an article of no group";
+  EXPECT_EQ(mengen, (MengenMap{{kA, 5}}));
 }
 
 }  // namespace
