@@ -32,6 +32,8 @@
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
+#include "ravo/settings/Zonen.h"
 #include "support/Auslegung.h"
 #include "support/EngineTest.h"
 #include "support/Testkatalog.h"
@@ -448,6 +450,16 @@ TEST_F(Bearbeitung, ADistributorWhoseSetsAreNotOfferedFollowsTheZoneWhileItCan) 
 
   EXPECT_EQ(waehleZuleitungssetAus(verteiler, {andereZuleitung}), andereZuleitung);
   EXPECT_EQ(verteiler.kanalTeil().set, andereZuleitung);
+  EXPECT_TRUE(projekt.isModified());
+
+  // The zone's set that stands for the choice is that of the room supply.
+  const ArtikelHandle raumversorgung = getZentralgeraetSettings(&verteiler, Uebernahme::Ausfuehren)
+                                           ->getArtikelsetId(Abschnitt::Raumversorgung);
+  ASSERT_NE(raumversorgung, zuleitung);
+  ASSERT_NE(raumversorgung, andereZuleitung);
+  projekt.setModified(false);
+  EXPECT_EQ(waehleZuleitungssetAus(verteiler, {andereZuleitung, raumversorgung}), raumversorgung);
+  EXPECT_EQ(verteiler.kanalTeil().set, 0) << "the zone's set holds again";
   EXPECT_TRUE(projekt.isModified());
 }
 
