@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include <algorithm>
 #include <functional>
@@ -576,6 +578,9 @@ TEST(CommandLine, AnOutputFolderThatCannotBeMadeIsRefusedWithWhatIsWrong) {
 }
 
 TEST(CommandLine, WritesWithoutProc) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer reads its settings from /proc and cannot run without it";
+#endif
   // Files without a name are linked through /proc, which a container may lack.
   const std::string folder = scratchFolder();
   const ProcessResult result = runInOwnMounts(
@@ -629,11 +634,21 @@ INSTANTIATE_TEST_SUITE_P(FatAndExfat, OnAStick,
                            return info.param == MountedStick::Kind::Fat ? "Fat" : "Exfat";
                          });
 
+/// In a sanitizer build the address sanitizer wants its runtime before any library that is loaded ahead of
+/// the program, and its leak check reads /proc, which the library below may hide. Elsewhere nobody reads
+/// this.
+std::string sanitizerSettingsForPreloading() {
+  const char* given = std::getenv("ASAN_OPTIONS");
+  return std::string("ASAN_OPTIONS=") + (given ? std::string(given) + ":" : "") +
+         "detect_leaks=0:verify_asan_link_order=0";
+}
+
 /// Runs ravo-cli as on a stick or a share, also where none can be mounted: the calls that these lack are
 /// taken away from it. `settings` are those of tests/missing-calls.
 ProcessResult runCliLackingCalls(const std::vector<std::string>& settings,
                                  const std::vector<std::string>& arguments) {
-  std::vector<std::string> command{"env", std::string("LD_PRELOAD=") + RAVO_MISSING_CALLS};
+  std::vector<std::string> command{"env", std::string("LD_PRELOAD=") + RAVO_MISSING_CALLS,
+                                   sanitizerSettingsForPreloading()};
   command.insert(command.end(), settings.begin(), settings.end());
   command.push_back(programFolder() + "ravo-cli");
   command.insert(command.end(), arguments.begin(), arguments.end());
