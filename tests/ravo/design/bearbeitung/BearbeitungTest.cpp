@@ -7,8 +7,12 @@
 #include "platform/host/Limits.h"
 #include "ravo/artikel/CRAVOArtikel.h"
 #include "ravo/catalog/Artikeltexte.h"
+#include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Klassen.h"
+#include "ravo/catalog/Tabellen.h"
+#include "ravo/catalog/Zeile.h"
 #include "ravo/design/Artikelzuordnung.h"
+#include "ravo/design/Geraetewahl.h"
 #include "ravo/design/Projektauslegung.h"
 #include "ravo/design/bearbeitung/Artikelmenge.h"
 #include "ravo/design/bearbeitung/Artikelwahl.h"
@@ -29,6 +33,7 @@
 #include "ravo/design/bearbeitung/Verteilerort.h"
 #include "ravo/design/bearbeitung/Verteilersets.h"
 #include "ravo/design/bearbeitung/Volumenstrombasis.h"
+#include "ravo/design/bearbeitung/Zentralgeraetwahl.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
@@ -321,6 +326,48 @@ TEST_F(Bearbeitung, TakingTheDesignBackDeletesTheUnitAndForgetsTheCatalog) {
   nimmAuslegungZurueck(root(), globalSettings());
   EXPECT_EQ(plant().firstChild<CLZentralgeraet>(), nullptr);
   EXPECT_TRUE(globalSettings().getDatensatzName().empty());
+}
+
+TEST_F(Bearbeitung, AControlSetOfTheSameGroupKeepsOnlyTheEntriesThatTheDeviceOffers) {
+  legeBeispielAus();
+  auto& zone = *root().getElex<CRAVOZentralgeraetSettingsElex>();
+  const Zeilen sets(getTabelleBedienelemente(projektKatalog(), zone.getArtikelsetId(Abschnitt::Geraet)));
+  ASSERT_NE(sets.begin(), sets.end());
+  const ArtikelHandle set = (*sets.begin()).handle();
+  const ArtikelHandle fremd = handleVon("ZULUFT_ABZWEIG");
+  zone.mengen(Geraeteteil::Bedienelement) = {{set, 2}, {fremd, 3}};
+  zone.auswahl(Geraeteteil::Bedienelement) = {{1, set}, {2, fremd}};
+  rkGetAktProjekt()->setModified(false);
+
+  waehleBedienelementset(zone, set);
+  EXPECT_EQ(zone.getArtikelsetId(Abschnitt::Bedienelement), set);
+  EXPECT_EQ(zone.mengen(Geraeteteil::Bedienelement), (MengenMap{{set, 2}}));
+  EXPECT_EQ(zone.auswahl(Geraeteteil::Bedienelement), (AuswahlMap{{1, set}}));
+  EXPECT_TRUE(rkGetAktProjekt()->isModified());
+
+  setzeBedienelementset(zone, 0);
+  EXPECT_EQ(zone.getArtikelsetId(Abschnitt::Bedienelement), 0);
+  EXPECT_TRUE(zone.mengen(Geraeteteil::Bedienelement).empty());
+  EXPECT_TRUE(zone.auswahl(Geraeteteil::Bedienelement).empty());
+}
+
+TEST_F(Bearbeitung, AnotherDeviceTakesOverAndItsPartsForgetWhatItDoesNotOffer) {
+  legeBeispielAus();
+  auto& zone = *root().getElex<CRAVOZentralgeraetSettingsElex>();
+  const ArtikelHandle bisher = zone.getArtikelsetId(Abschnitt::Geraet);
+  const std::vector<Geraeteangebot> angebote = passendeGeraete(zone, {.grenzenIgnorieren = true});
+  const auto anderes = std::ranges::find_if(angebote, [&](const auto& a) { return a.geraet != bisher; });
+  ASSERT_NE(anderes, angebote.end());
+  rkGetAktProjekt()->setModified(false);
+
+  ersetzeZentralgeraet(zone, anderes->geraet);
+  EXPECT_EQ(zone.getArtikelsetId(Abschnitt::Geraet), anderes->geraet);
+  EXPECT_TRUE(rkGetAktProjekt()->isModified());
+
+  const ArtikelHandle fremd = handleVon("ZULUFT_ABZWEIG");
+  zone.mengen(Geraeteteil::Geraet)[fremd] = 3;
+  aktualisiereGeraeteteile(zone);
+  EXPECT_FALSE(zone.mengen(Geraeteteil::Geraet).contains(fremd));
 }
 
 TEST_F(Bearbeitung, AnotherSetForgetsTheChoicesOfTheOldOne) {
