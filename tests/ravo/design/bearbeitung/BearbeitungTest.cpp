@@ -37,6 +37,7 @@
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
 #include "support/Auslegung.h"
@@ -326,6 +327,23 @@ TEST_F(Bearbeitung, TakingTheDesignBackDeletesTheUnitAndForgetsTheCatalog) {
   nimmAuslegungZurueck(root(), globalSettings());
   EXPECT_EQ(plant().firstChild<CLZentralgeraet>(), nullptr);
   EXPECT_TRUE(globalSettings().getDatensatzName().empty());
+}
+
+TEST_F(Bearbeitung, TheRoomsPageTakesItsFlowAndSettlesAnUndecidedKind) {
+  legeBeispielAus();
+  CRAVORaumdatenElex& daten = *getRaumdaten(&elementNamed("Wohnen"));
+  rkGetAktProjekt()->setModified(false);
+  uebernehmeEigenenRaumvolumenstrom(daten, 75);
+  EXPECT_EQ(daten.getEigenerVolumenstrom(), 75);
+  EXPECT_THAT(volumenstroeme("Wohnen"), ElementsAre(30, 30)) << "until the network is designed anew";
+  EXPECT_TRUE(rkGetAktProjekt()->isModified());
+
+  CRAVORaumdatenElex frei;  // belongs to no room, so its kind is its own
+  frei.setEigeneRaumart(Raumart::Unbestimmt);
+  EXPECT_EQ(legeRaumartFest(frei), Raumart::Zuluft);
+  EXPECT_EQ(frei.getRaumart(), Raumart::Zuluft);
+  frei.setEigeneRaumart(Raumart::Abluft);
+  EXPECT_EQ(legeRaumartFest(frei), Raumart::Abluft);
 }
 
 TEST_F(Bearbeitung, AControlSetOfTheSameGroupKeepsOnlyTheEntriesThatTheDeviceOffers) {
