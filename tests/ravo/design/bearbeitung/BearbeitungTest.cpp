@@ -9,6 +9,7 @@
 #include "ravo/catalog/Artikeltexte.h"
 #include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Klassen.h"
+#include "ravo/catalog/Presets.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/catalog/Zeile.h"
 #include "ravo/design/Artikelzuordnung.h"
@@ -25,6 +26,7 @@
 #include "ravo/design/bearbeitung/Kanallaenge.h"
 #include "ravo/design/bearbeitung/Kanalstrang.h"
 #include "ravo/design/bearbeitung/Namen.h"
+#include "ravo/design/bearbeitung/Projekteinstellungen.h"
 #include "ravo/design/bearbeitung/Raumart.h"
 #include "ravo/design/bearbeitung/Raummasse.h"
 #include "ravo/design/bearbeitung/Raumvolumenstrom.h"
@@ -39,6 +41,7 @@
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
+#include "ravo/settings/Datensaetze.h"
 #include "ravo/settings/Zonen.h"
 #include "support/Auslegung.h"
 #include "support/EngineTest.h"
@@ -344,6 +347,52 @@ TEST_F(Bearbeitung, TheRoomsPageTakesItsFlowAndSettlesAnUndecidedKind) {
   EXPECT_EQ(frei.getRaumart(), Raumart::Zuluft);
   frei.setEigeneRaumart(Raumart::Abluft);
   EXPECT_EQ(legeRaumartFest(frei), Raumart::Abluft);
+}
+
+TEST_F(Bearbeitung, TheProjectKeepsItsManufacturerOrFallsBackToTheFirstOnOffer) {
+  legeBeispielAus();
+  const std::vector<Datensatz> angebot{{.katalogName = "a", .hersteller = "Alpha", .katalog = 11},
+                                       {.katalogName = "b", .hersteller = "Beta", .katalog = 12}};
+  struct Fall {
+    const char* hersteller;
+    std::size_t platz;
+    const char* danach;
+  };
+  for (const Fall fall : {Fall{"BETA", 1, "BETA"}, Fall{"Gamma", 0, "Alpha"}}) {
+    globalSettings().setDatensatzName(fall.hersteller);
+    EXPECT_EQ(waehleDatensatzDesProjekts(globalSettings(), angebot), fall.platz) << fall.hersteller;
+    EXPECT_EQ(globalSettings().getDatensatzName(), fall.danach);
+    EXPECT_EQ(globalSettings().getKatalog(), angebot[fall.platz].katalog);
+  }
+}
+
+TEST_F(Bearbeitung, OneDeviceForTheProjectDesignsTheZonesAnew) {
+  loadExample("mehrfamilienhaus.json");
+  ASSERT_TRUE(legeProjektAus({.katalog = "Musterluft", .preset = {}, .geraet = {}}));
+  const auto geraete = [&] { return std::ranges::distance(plant().children<CLZentralgeraet>()); };
+  const auto proWohnung = geraete();
+  ASSERT_GT(proWohnung, 1);
+  setzeEinGeraet(globalSettings(), true);
+  EXPECT_EQ(geraete(), 1);
+  setzeEinGeraet(globalSettings(), false);
+  EXPECT_EQ(geraete(), proWohnung);
+}
+
+TEST_F(Bearbeitung, AProjectWithoutPresetTakesTheFirstAndAChosenOneIsDesignedFor) {
+  legeBeispielAus();
+  const ArtikelHandle erstes = getErstesPreset();
+  ASSERT_NE(erstes, 0);
+  globalSettings().setPreset(0);
+  ergaenzePreset(globalSettings());
+  EXPECT_EQ(globalSettings().getPreset(), erstes);
+
+  const auto verteiler = [&] { return std::ranges::distance(plant().descendants<CLVerteiler>()); };
+  const auto zentral = verteiler();
+  setzePreset(globalSettings(), handleVon("DEZENTRAL"));
+  EXPECT_EQ(globalSettings().getPreset(), handleVon("DEZENTRAL"));
+  EXPECT_NE(verteiler(), zentral) << "the network is laid out for the preset";
+  ergaenzePreset(globalSettings());
+  EXPECT_EQ(globalSettings().getPreset(), handleVon("DEZENTRAL"));
 }
 
 TEST_F(Bearbeitung, AControlSetOfTheSameGroupKeepsOnlyTheEntriesThatTheDeviceOffers) {
