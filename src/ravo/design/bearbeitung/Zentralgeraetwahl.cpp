@@ -16,6 +16,12 @@ void setzeBedienelementset(CRAVOZentralgeraetSettingsElex& zone, ArtikelHandle s
   zone.auswahl(Geraeteteil::Bedienelement).clear();
 }
 
+void behalteBedienelementset(CRAVOZentralgeraetSettingsElex& zone, ArtikelHandle set) {
+  if (set == zone.getArtikelsetId(Abschnitt::Bedienelement)) return;
+  zone.setArtikelsetId(set, Abschnitt::Bedienelement);
+  rkSetModified();
+}
+
 void waehleBedienelementset(CRAVOZentralgeraetSettingsElex& zone, ArtikelHandle set) {
   zone.setArtikelsetId(set, Abschnitt::Bedienelement);
   const MatNode sets = getTabelleBedienelemente(projektKatalog(), zone.getArtikelsetId(Abschnitt::Geraet));

@@ -119,10 +119,7 @@ void CPageZentralgeraetRAVO::waehleBedienelementSetAus(Zone& zone) {
   auswahl_.fuelleBedienelementGruppen(zone.getArtikelsetId(Abschnitt::Bedienelement));
   const ArtikelHandle set = auswahl_.bedienelement();
   if (set == 0) return;
-  if (set != zone.getArtikelsetId(Abschnitt::Bedienelement)) {
-    zone.setArtikelsetId(set, Abschnitt::Bedienelement);
-    rkSetModified();
-  }
+  behalteBedienelementset(zone, set);
   if (istSetUngueltig(getTabelleBedienelemente(projektKatalog(), auswahl_.geraet()), set)) {
     showNotice(tr("Das ausgewählte Bedienteilset ist nicht mehr verfügbar. Bitte wählen Sie ein anderes!"));
   }

@@ -395,7 +395,7 @@ TEST_F(Bearbeitung, AProjectWithoutPresetTakesTheFirstAndAChosenOneIsDesignedFor
   EXPECT_EQ(globalSettings().getPreset(), handleVon("DEZENTRAL"));
 }
 
-TEST_F(Bearbeitung, AControlSetOfTheSameGroupKeepsOnlyTheEntriesThatTheDeviceOffers) {
+TEST_F(Bearbeitung, AnotherControlSetKeepsOrForgetsTheUsersEntries) {
   legeBeispielAus();
   auto& zone = *root().getElex<CRAVOZentralgeraetSettingsElex>();
   const Zeilen sets(getTabelleBedienelemente(projektKatalog(), zone.getArtikelsetId(Abschnitt::Geraet)));
@@ -410,6 +410,14 @@ TEST_F(Bearbeitung, AControlSetOfTheSameGroupKeepsOnlyTheEntriesThatTheDeviceOff
   EXPECT_EQ(zone.getArtikelsetId(Abschnitt::Bedienelement), set);
   EXPECT_EQ(zone.mengen(Geraeteteil::Bedienelement), (MengenMap{{set, 2}}));
   EXPECT_EQ(zone.auswahl(Geraeteteil::Bedienelement), (AuswahlMap{{1, set}}));
+  EXPECT_TRUE(rkGetAktProjekt()->isModified());
+
+  rkGetAktProjekt()->setModified(false);
+  behalteBedienelementset(zone, set);
+  EXPECT_FALSE(rkGetAktProjekt()->isModified()) << "the same set";
+  behalteBedienelementset(zone, fremd);
+  EXPECT_EQ(zone.getArtikelsetId(Abschnitt::Bedienelement), fremd);
+  EXPECT_EQ(zone.mengen(Geraeteteil::Bedienelement), (MengenMap{{set, 2}}));
   EXPECT_TRUE(rkGetAktProjekt()->isModified());
 
   setzeBedienelementset(zone, 0);
