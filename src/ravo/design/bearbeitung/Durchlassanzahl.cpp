@@ -22,6 +22,13 @@ void ergaenzeDurchlass(CProElement& raum) {
   rkGetAktProjekt()->UpdateViews();
 }
 
+void ergaenzeDurchlassMitVerteilern(CProElement& raum) {
+  const bool hatteGeraet = getZentralgeraetDerZone(&raum) != nullptr;
+  ergaenzeDurchlass(raum);
+  if (CLZentralgeraet* geraet = getZentralgeraetDerZone(&raum); geraet && !hatteGeraet)
+    geraet->aktualisiereVerteiler();
+}
+
 void loescheDurchlass(CLDurchlass& durchlass) {
   Raum* raum = durchlass.getRaum();
   durchlass.getParent()->RemoveChild(durchlass);

@@ -13,6 +13,9 @@ class CProElement;
 
 /// Gives the room its first terminals or one more, and fits the valves to their new shares of the flow.
 void ergaenzeDurchlass(CProElement& raum);
+/// As `ergaenzeDurchlass`; when the terminal gives the room's zone its central unit, the unit lays out its
+/// distributors.
+void ergaenzeDurchlassMitVerteilern(CProElement& raum);
 /// Deletes it without asking, together with a terminal chained to it, and fits the valves that remain in
 /// its room to their new shares of the flow.
 void loescheDurchlass(CLDurchlass& durchlass);

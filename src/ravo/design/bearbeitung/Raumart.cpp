@@ -21,4 +21,9 @@ void setzeRaumart(const CProElement& raum, CRAVORaumdatenElex& daten, Raumart ar
   rkSetModified();
 }
 
+Raumart legeRaumartFest(CRAVORaumdatenElex& daten) {
+  if (daten.getRaumart() == Raumart::Unbestimmt) daten.setEigeneRaumart(Raumart::Zuluft);
+  return daten.getRaumart();
+}
+
 }  // namespace ravo

@@ -14,4 +14,7 @@ class CRAVORaumdatenElex;
 void setzeRaumart(const CProElement& raum, CRAVORaumdatenElex& daten, Raumart art,
                   const std::vector<ElementId>& durchlaesse);
 
+/// The room's kind as the user may choose it: a room whose kind is not decided yet becomes a supply room.
+Raumart legeRaumartFest(CRAVORaumdatenElex& daten);
+
 }  // namespace ravo

@@ -1,6 +1,7 @@
 #include "ravo/design/bearbeitung/Raumvolumenstrom.h"
 
 #include "platform/host/Building.h"
+#include "platform/host/CProjekt.h"
 #include "platform/host/Limits.h"
 #include "ravo/design/bearbeitung/Durchlassvolumenstrom.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
@@ -11,6 +12,11 @@ void setzeRaumvolumenstrom(Raum& raum, CRAVORaumdatenElex& daten, double volumen
   if (volumenstrom < 0.0 || volumenstrom > Limits::kFlowM3h) return;
   daten.setEigenerVolumenstrom(volumenstrom);
   waehleDurchlaesseNeu(raum);
+}
+
+void uebernehmeEigenenRaumvolumenstrom(CRAVORaumdatenElex& daten, double volumenstrom) {
+  daten.setEigenerVolumenstrom(volumenstrom);
+  rkSetModified();
 }
 
 bool setzeZuluftfaktor(Raum& raum, CRAVORaumdatenElex& daten, double faktor) {

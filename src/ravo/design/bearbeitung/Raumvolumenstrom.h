@@ -8,6 +8,9 @@ class Raum;
 /// The room's own flow in m³/h; the room's terminals are chosen anew. A value below 0 or beyond what can be
 /// typed changes nothing.
 void setzeRaumvolumenstrom(Raum& raum, CRAVORaumdatenElex& daten, double volumenstrom);
+/// The room's own flow in m³/h as the room's page takes it over; the terminals keep their flows until the
+/// network is designed anew. The project is marked as changed.
+void uebernehmeEigenenRaumvolumenstrom(CRAVORaumdatenElex& daten, double volumenstrom);
 /// False, and nothing changed, when the factor lies outside the limits of the room's kind.
 bool setzeZuluftfaktor(Raum& raum, CRAVORaumdatenElex& daten, double faktor);
 

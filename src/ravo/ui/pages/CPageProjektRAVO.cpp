@@ -1,7 +1,5 @@
 #include "ravo/ui/pages/CPageProjektRAVO.h"
 
-#include <algorithm>
-
 #include "platform/common/Prompts.h"
 #include "platform/common/Text.h"
 #include "platform/common/Translation.h"
@@ -11,6 +9,7 @@
 #include "ravo/catalog/Presets.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/design/Projektauslegung.h"
+#include "ravo/design/bearbeitung/Projekteinstellungen.h"
 #include "ravo/output/check/Katalogpruefung.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/Zonen.h"
@@ -50,7 +49,7 @@ void CPageProjektRAVO::DoDataExchange(CDataExchange& dx) {
 
   waehleAktuellenHersteller(*global);
   if (global->getKatalog() != 0) {
-    if (global->getPreset() == 0) global->setPreset(getErstesPreset());
+    ergaenzePreset(*global);
     global->leseEinstellung0();
     aktualisiereLogo();
     fuellePresetListe(global->getPreset());
@@ -77,17 +76,7 @@ void CPageProjektRAVO::fuelleHerstellerListe() {
 
 void CPageProjektRAVO::waehleAktuellenHersteller(CRAVOGlobalSettingsElex& global) {
   if (datensaetze_.empty()) return;
-  if (global.getDatensatzName().empty()) uebernehmeDatensatz(datensaetze_.front());
-
-  auto datensatz = std::ranges::find_if(datensaetze_, [&](const Datensatz& kandidat) {
-    return equalsIgnoreCase(kandidat.hersteller, global.getDatensatzName());
-  });
-  if (datensatz == datensaetze_.end()) {
-    datensatz = datensaetze_.begin();
-    global.setDatensatzName(datensatz->hersteller);
-  }
-  global.setKatalog(datensatz->katalog);
-  hersteller_.SetCurSel(static_cast<int>(datensatz - datensaetze_.begin()));
+  hersteller_.SetCurSel(static_cast<int>(waehleDatensatzDesProjekts(global, datensaetze_)));
 }
 
 void CPageProjektRAVO::aktualisiereLogo() {
@@ -143,9 +132,9 @@ void CPageProjektRAVO::OnUebernehmen() {
 void CPageProjektRAVO::uebernehmePreset() {
   CRAVOGlobalSettingsElex* global = getGlobalSettings();
   if (!global || !vorgemerkt_ || *vorgemerkt_ == kKeinePresets) return;
-  global->setPreset(*vorgemerkt_);
+  const ArtikelHandle preset = *vorgemerkt_;
   vorgemerkt_.reset();
-  legeProjektNeuAus(global->getLueftungszonenEbene());
+  setzePreset(*global, preset);
 }
 
 void CPageProjektRAVO::OnFehlerImLuftmengenplan() {
@@ -166,9 +155,7 @@ void CPageProjektRAVO::OnEinLueftungsgeraet() {
            ? tr("Möchten Sie die Option \"Ein Lüftungsgerät für das gesamte Projekt\" wirklich deaktivieren?")
            : tr("Möchten Sie die Option \"Ein Lüftungsgerät für das gesamte Projekt\" wirklich aktivieren?"));
   if (askYesNo(frage)) {
-    const Zonenebene alteEbene = global->getLueftungszonenEbene();
-    global->setZoneAus(istGecheckt(*this, kEinGeraet));
-    legeProjektNeuAus(alteEbene);
+    setzeEinGeraet(*global, istGecheckt(*this, kEinGeraet));
   }
   vorgemerkt_.reset();
   UpdatePage(Exchange::Load);

@@ -11,7 +11,9 @@
 #include "ravo/catalog/Zahlen.h"
 #include "ravo/design/Berichte.h"
 #include "ravo/design/Raumartwechsel.h"
+#include "ravo/design/bearbeitung/Durchlassanzahl.h"
 #include "ravo/design/bearbeitung/Raumart.h"
+#include "ravo/design/bearbeitung/Raumvolumenstrom.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/network/Netzsuche.h"
@@ -111,8 +113,7 @@ void CPageRaumRAVO::tauscheVolumenstrom(CDataExchange& dx, CRAVORaumdatenElex& d
   if (dx.loading()) volumenstrom_ = gezeigt;
   DDX_BFText(dx, kVolumenstrom, volumenstrom_, Limits::kFlowM3h);
   if (dx.saving() && !dx.failed() && eigener && volumenstrom_ != gezeigt) {
-    daten.setEigenerVolumenstrom(volumenstrom_);
-    rkSetModified();
+    uebernehmeEigenenRaumvolumenstrom(daten, volumenstrom_);
   }
   setzeControlFont(*this, kVolumenstrom, eigener && daten.hatWert() ? rkGetFettFont() : rkGetStandardFont());
 }
@@ -120,8 +121,7 @@ void CPageRaumRAVO::tauscheVolumenstrom(CDataExchange& dx, CRAVORaumdatenElex& d
 void CPageRaumRAVO::zeigeRaumart(CRAVORaumdatenElex& daten) {
   const Raumart art = daten.getRaumart();
   setzeControlText(*this, kRaumartText, getLueftungsartText(art));
-  if (art == Raumart::Unbestimmt) daten.setEigeneRaumart(Raumart::Zuluft);
-  raumart_.SetCurSel(static_cast<int>(art == Raumart::Unbestimmt ? Raumart::Zuluft : art));
+  raumart_.SetCurSel(static_cast<int>(legeRaumartFest(daten)));
 }
 
 void CPageRaumRAVO::aktualisiereListe() {
@@ -174,10 +174,7 @@ void CPageRaumRAVO::neueDurchlaesse() {
   if (global->getDinUebernahme()) CRAVOGlobalSettingsElex::pruefeDinSystem();
   if (!pruefeKonzeptFuerDurchlass(*raum)) return;
 
-  const bool hatteGeraet = getZentralgeraetDerZone(raum) != nullptr;
-  ergaenzeDurchlass(*raum);
-  if (CLZentralgeraet* geraet = getZentralgeraetDerZone(raum); geraet && !hatteGeraet)
-    geraet->aktualisiereVerteiler();
+  ergaenzeDurchlassMitVerteilern(*raum);
 }
 
 void CPageRaumRAVO::loescheAusgewaehlteDurchlaesse(const GridNotification& auswahl) {

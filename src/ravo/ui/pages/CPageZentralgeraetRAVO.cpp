@@ -10,7 +10,7 @@
 #include "ravo/catalog/Presets.h"
 #include "ravo/catalog/Sets.h"
 #include "ravo/catalog/Tabellen.h"
-#include "ravo/design/Netzdienste.h"
+#include "ravo/design/bearbeitung/Zentralgeraetwahl.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 #include "ravo/settings/Zonen.h"
 #include "ravo/ui/dialogs/CRAVODialogEinstellungenZentralgeraet.h"
@@ -29,22 +29,6 @@ std::string getDurchfuehrungsText(Durchfuehrungsart art) {
     case Durchfuehrungsart::Schraegdach: break;
   }
   return tr("Dachdurchführung Schrägdach");
-}
-
-/// Also forgets what the user has entered for the set before it.
-void setzeBedienelement(Zone& zone, ArtikelHandle set) {
-  zone.setArtikelsetId(set, Abschnitt::Bedienelement);
-  zone.mengen(Geraeteteil::Bedienelement).clear();
-  zone.auswahl(Geraeteteil::Bedienelement).clear();
-}
-
-/// Keeps only those of the user's entries whose article is itself one of the device's control sets.
-void bereinigeBedienelementArtikel(Zone& zone) {
-  const MatNode sets = getTabelleBedienelemente(projektKatalog(), zone.getArtikelsetId(Abschnitt::Geraet));
-  std::erase_if(zone.mengen(Geraeteteil::Bedienelement),
-                [sets](const auto& eintrag) { return !MatHasRow(sets, eintrag.first); });
-  std::erase_if(zone.auswahl(Geraeteteil::Bedienelement),
-                [sets](const auto& eintrag) { return !MatHasRow(sets, eintrag.second); });
 }
 
 bool bestaetigeGeraetewechsel(ArtikelHandle bisher, ArtikelHandle neu) {
@@ -121,12 +105,10 @@ void CPageZentralgeraetRAVO::waehleGeraetAus(Zone& zone) {
                              .externenDruckPruefen = !istGecheckt(*this, kDruckIgnorieren)};
   const ArtikelHandle bisher = zone.getArtikelsetId(Abschnitt::Geraet);
   auswahl_.fuelleGeraeteAuswahl(passendeGeraete(zone, filter), bisher);
-  if (bisher == 0) return setzeBedienelement(zone, 0);
+  if (bisher == 0) return setzeBedienelementset(zone, 0);
 
   if (const ArtikelHandle ersatz = auswahl_.geraet(); ersatz != 0 && ersatz != bisher) {
-    zone.setArtikelsetId(ersatz, Abschnitt::Geraet);
-    zone.uebernehmeZentralgeraetDaten();
-    rkSetModified();
+    ersetzeZentralgeraet(zone, ersatz);
   }
   if (istSetUngueltig(getTabelleSetsZentralgeraete(projektKatalog()), bisher)) {
     showNotice(tr("Das ausgewählte Lüftungsgerät ist nicht mehr verfügbar. Bitte wählen Sie ein anderes!"));
@@ -137,10 +119,7 @@ void CPageZentralgeraetRAVO::waehleBedienelementSetAus(Zone& zone) {
   auswahl_.fuelleBedienelementGruppen(zone.getArtikelsetId(Abschnitt::Bedienelement));
   const ArtikelHandle set = auswahl_.bedienelement();
   if (set == 0) return;
-  if (set != zone.getArtikelsetId(Abschnitt::Bedienelement)) {
-    zone.setArtikelsetId(set, Abschnitt::Bedienelement);
-    rkSetModified();
-  }
+  behalteBedienelementset(zone, set);
   if (istSetUngueltig(getTabelleBedienelemente(projektKatalog(), auswahl_.geraet()), set)) {
     showNotice(tr("Das ausgewählte Bedienteilset ist nicht mehr verfügbar. Bitte wählen Sie ein anderes!"));
   }
@@ -191,24 +170,19 @@ void CPageZentralgeraetRAVO::uebernehmeGeraeteAuswahl(Zone& zone) {
     return aktualisiereSeite(zone);
 
   setzeGeraet(zone, geraet);
-  setzeBedienelement(zone, 0);
+  setzeBedienelementset(zone, 0);
   aktualisiereSeite(zone);
-  zone.aktualisiereArtikellisten();
-  zone.aktualisiereAussenFortluftBauteile();
-  if (CLZentralgeraet* zentralgeraet = zone.getZentralgeraet())
-    aktualisiereVerteilerAusgaenge(*zentralgeraet);
+  aktualisiereGeraeteteile(zone);
   rkSetModified();
 }
 
 void CPageZentralgeraetRAVO::uebernehmeSetAuswahl(Zone& zone) {
-  zone.setArtikelsetId(auswahl_.bedienelement(), Abschnitt::Bedienelement);
-  bereinigeBedienelementArtikel(zone);
-  rkSetModified();
+  waehleBedienelementset(zone, auswahl_.bedienelement());
 }
 
 void CPageZentralgeraetRAVO::uebernehmeGruppenAuswahl(Zone& zone) {
   auswahl_.fuelleBedienelementSets();
-  setzeBedienelement(zone, auswahl_.bedienelement());
+  setzeBedienelementset(zone, auswahl_.bedienelement());
   rkSetModified();
 }
 

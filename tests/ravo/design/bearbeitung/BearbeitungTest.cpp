@@ -7,8 +7,13 @@
 #include "platform/host/Limits.h"
 #include "ravo/artikel/CRAVOArtikel.h"
 #include "ravo/catalog/Artikeltexte.h"
+#include "ravo/catalog/KatalogWahl.h"
 #include "ravo/catalog/Klassen.h"
+#include "ravo/catalog/Presets.h"
+#include "ravo/catalog/Tabellen.h"
+#include "ravo/catalog/Zeile.h"
 #include "ravo/design/Artikelzuordnung.h"
+#include "ravo/design/Geraetewahl.h"
 #include "ravo/design/Projektauslegung.h"
 #include "ravo/design/bearbeitung/Artikelmenge.h"
 #include "ravo/design/bearbeitung/Artikelwahl.h"
@@ -21,6 +26,7 @@
 #include "ravo/design/bearbeitung/Kanallaenge.h"
 #include "ravo/design/bearbeitung/Kanalstrang.h"
 #include "ravo/design/bearbeitung/Namen.h"
+#include "ravo/design/bearbeitung/Projekteinstellungen.h"
 #include "ravo/design/bearbeitung/Raumart.h"
 #include "ravo/design/bearbeitung/Raummasse.h"
 #include "ravo/design/bearbeitung/Raumvolumenstrom.h"
@@ -29,10 +35,13 @@
 #include "ravo/design/bearbeitung/Verteilerort.h"
 #include "ravo/design/bearbeitung/Verteilersets.h"
 #include "ravo/design/bearbeitung/Volumenstrombasis.h"
+#include "ravo/design/bearbeitung/Zentralgeraetwahl.h"
 #include "ravo/network/CLDurchlass.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
+#include "ravo/settings/CRAVORaumdatenElex.h"
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
+#include "ravo/settings/Datensaetze.h"
 #include "ravo/settings/Zonen.h"
 #include "support/Auslegung.h"
 #include "support/EngineTest.h"
@@ -321,6 +330,119 @@ TEST_F(Bearbeitung, TakingTheDesignBackDeletesTheUnitAndForgetsTheCatalog) {
   nimmAuslegungZurueck(root(), globalSettings());
   EXPECT_EQ(plant().firstChild<CLZentralgeraet>(), nullptr);
   EXPECT_TRUE(globalSettings().getDatensatzName().empty());
+}
+
+TEST_F(Bearbeitung, TheRoomsPageTakesItsFlowAndSettlesAnUndecidedKind) {
+  legeBeispielAus();
+  CRAVORaumdatenElex& daten = *getRaumdaten(&elementNamed("Wohnen"));
+  rkGetAktProjekt()->setModified(false);
+  uebernehmeEigenenRaumvolumenstrom(daten, 75);
+  EXPECT_EQ(daten.getEigenerVolumenstrom(), 75);
+  EXPECT_THAT(volumenstroeme("Wohnen"), ElementsAre(30, 30)) << "until the network is designed anew";
+  EXPECT_TRUE(rkGetAktProjekt()->isModified());
+
+  CRAVORaumdatenElex frei;  // belongs to no room, so its kind is its own
+  frei.setEigeneRaumart(Raumart::Unbestimmt);
+  EXPECT_EQ(legeRaumartFest(frei), Raumart::Zuluft);
+  EXPECT_EQ(frei.getRaumart(), Raumart::Zuluft);
+  frei.setEigeneRaumart(Raumart::Abluft);
+  EXPECT_EQ(legeRaumartFest(frei), Raumart::Abluft);
+}
+
+TEST_F(Bearbeitung, TheProjectKeepsItsManufacturerOrFallsBackToTheFirstOnOffer) {
+  legeBeispielAus();
+  const std::vector<Datensatz> angebot{{.katalogName = "a", .hersteller = "Alpha", .katalog = 11},
+                                       {.katalogName = "b", .hersteller = "Beta", .katalog = 12}};
+  struct Fall {
+    const char* hersteller;
+    std::size_t platz;
+    const char* danach;
+  };
+  for (const Fall fall : {Fall{"BETA", 1, "BETA"}, Fall{"Gamma", 0, "Alpha"}}) {
+    globalSettings().setDatensatzName(fall.hersteller);
+    EXPECT_EQ(waehleDatensatzDesProjekts(globalSettings(), angebot), fall.platz) << fall.hersteller;
+    EXPECT_EQ(globalSettings().getDatensatzName(), fall.danach);
+    EXPECT_EQ(globalSettings().getKatalog(), angebot[fall.platz].katalog);
+  }
+}
+
+TEST_F(Bearbeitung, OneDeviceForTheProjectDesignsTheZonesAnew) {
+  loadExample("mehrfamilienhaus.json");
+  ASSERT_TRUE(legeProjektAus({.katalog = "Musterluft", .preset = {}, .geraet = {}}));
+  const auto geraete = [&] { return std::ranges::distance(plant().children<CLZentralgeraet>()); };
+  const auto proWohnung = geraete();
+  ASSERT_GT(proWohnung, 1);
+  setzeEinGeraet(globalSettings(), true);
+  EXPECT_EQ(geraete(), 1);
+  setzeEinGeraet(globalSettings(), false);
+  EXPECT_EQ(geraete(), proWohnung);
+}
+
+TEST_F(Bearbeitung, AProjectWithoutPresetTakesTheFirstAndAChosenOneIsDesignedFor) {
+  legeBeispielAus();
+  const ArtikelHandle erstes = getErstesPreset();
+  ASSERT_NE(erstes, 0);
+  globalSettings().setPreset(0);
+  ergaenzePreset(globalSettings());
+  EXPECT_EQ(globalSettings().getPreset(), erstes);
+
+  const auto verteiler = [&] { return std::ranges::distance(plant().descendants<CLVerteiler>()); };
+  const auto zentral = verteiler();
+  setzePreset(globalSettings(), handleVon("DEZENTRAL"));
+  EXPECT_EQ(globalSettings().getPreset(), handleVon("DEZENTRAL"));
+  EXPECT_NE(verteiler(), zentral) << "the network is laid out for the preset";
+  ergaenzePreset(globalSettings());
+  EXPECT_EQ(globalSettings().getPreset(), handleVon("DEZENTRAL"));
+}
+
+TEST_F(Bearbeitung, AnotherControlSetKeepsOrForgetsTheUsersEntries) {
+  legeBeispielAus();
+  auto& zone = *root().getElex<CRAVOZentralgeraetSettingsElex>();
+  const Zeilen sets(getTabelleBedienelemente(projektKatalog(), zone.getArtikelsetId(Abschnitt::Geraet)));
+  ASSERT_NE(sets.begin(), sets.end());
+  const ArtikelHandle set = (*sets.begin()).handle();
+  const ArtikelHandle fremd = handleVon("ZULUFT_ABZWEIG");
+  zone.mengen(Geraeteteil::Bedienelement) = {{set, 2}, {fremd, 3}};
+  zone.auswahl(Geraeteteil::Bedienelement) = {{1, set}, {2, fremd}};
+  rkGetAktProjekt()->setModified(false);
+
+  waehleBedienelementset(zone, set);
+  EXPECT_EQ(zone.getArtikelsetId(Abschnitt::Bedienelement), set);
+  EXPECT_EQ(zone.mengen(Geraeteteil::Bedienelement), (MengenMap{{set, 2}}));
+  EXPECT_EQ(zone.auswahl(Geraeteteil::Bedienelement), (AuswahlMap{{1, set}}));
+  EXPECT_TRUE(rkGetAktProjekt()->isModified());
+
+  rkGetAktProjekt()->setModified(false);
+  behalteBedienelementset(zone, set);
+  EXPECT_FALSE(rkGetAktProjekt()->isModified()) << "the same set";
+  behalteBedienelementset(zone, fremd);
+  EXPECT_EQ(zone.getArtikelsetId(Abschnitt::Bedienelement), fremd);
+  EXPECT_EQ(zone.mengen(Geraeteteil::Bedienelement), (MengenMap{{set, 2}}));
+  EXPECT_TRUE(rkGetAktProjekt()->isModified());
+
+  setzeBedienelementset(zone, 0);
+  EXPECT_EQ(zone.getArtikelsetId(Abschnitt::Bedienelement), 0);
+  EXPECT_TRUE(zone.mengen(Geraeteteil::Bedienelement).empty());
+  EXPECT_TRUE(zone.auswahl(Geraeteteil::Bedienelement).empty());
+}
+
+TEST_F(Bearbeitung, AnotherDeviceTakesOverAndItsPartsForgetWhatItDoesNotOffer) {
+  legeBeispielAus();
+  auto& zone = *root().getElex<CRAVOZentralgeraetSettingsElex>();
+  const ArtikelHandle bisher = zone.getArtikelsetId(Abschnitt::Geraet);
+  const std::vector<Geraeteangebot> angebote = passendeGeraete(zone, {.grenzenIgnorieren = true});
+  const auto anderes = std::ranges::find_if(angebote, [&](const auto& a) { return a.geraet != bisher; });
+  ASSERT_NE(anderes, angebote.end());
+  rkGetAktProjekt()->setModified(false);
+
+  ersetzeZentralgeraet(zone, anderes->geraet);
+  EXPECT_EQ(zone.getArtikelsetId(Abschnitt::Geraet), anderes->geraet);
+  EXPECT_TRUE(rkGetAktProjekt()->isModified());
+
+  const ArtikelHandle fremd = handleVon("ZULUFT_ABZWEIG");
+  zone.mengen(Geraeteteil::Geraet)[fremd] = 3;
+  aktualisiereGeraeteteile(zone);
+  EXPECT_FALSE(zone.mengen(Geraeteteil::Geraet).contains(fremd));
 }
 
 TEST_F(Bearbeitung, AnotherSetForgetsTheChoicesOfTheOldOne) {

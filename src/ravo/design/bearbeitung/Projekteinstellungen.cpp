@@ -1,0 +1,43 @@
+#include "ravo/design/bearbeitung/Projekteinstellungen.h"
+
+#include <algorithm>
+
+#include "platform/common/Text.h"
+#include "ravo/catalog/Presets.h"
+#include "ravo/design/Projektauslegung.h"
+#include "ravo/settings/CRAVOGlobalSettingsElex.h"
+#include "ravo/settings/Datensaetze.h"
+
+namespace ravo {
+
+std::size_t waehleDatensatzDesProjekts(CRAVOGlobalSettingsElex& global,
+                                       std::span<const Datensatz> datensaetze) {
+  if (global.getDatensatzName().empty()) uebernehmeDatensatz(datensaetze.front());
+
+  auto datensatz = std::ranges::find_if(datensaetze, [&](const Datensatz& kandidat) {
+    return equalsIgnoreCase(kandidat.hersteller, global.getDatensatzName());
+  });
+  if (datensatz == datensaetze.end()) {
+    datensatz = datensaetze.begin();
+    global.setDatensatzName(datensatz->hersteller);
+  }
+  global.setKatalog(datensatz->katalog);
+  return static_cast<std::size_t>(datensatz - datensaetze.begin());
+}
+
+void ergaenzePreset(CRAVOGlobalSettingsElex& global) {
+  if (global.getPreset() == 0) global.setPreset(getErstesPreset());
+}
+
+void setzePreset(CRAVOGlobalSettingsElex& global, ArtikelHandle preset) {
+  global.setPreset(preset);
+  legeProjektNeuAus(global.getLueftungszonenEbene());
+}
+
+void setzeEinGeraet(CRAVOGlobalSettingsElex& global, bool einGeraet) {
+  const Zonenebene alteEbene = global.getLueftungszonenEbene();
+  global.setZoneAus(einGeraet);
+  legeProjektNeuAus(alteEbene);
+}
+
+}  // namespace ravo

@@ -1,0 +1,48 @@
+#include "ravo/design/bearbeitung/Zentralgeraetwahl.h"
+
+#include <algorithm>
+
+#include "platform/host/CProjekt.h"
+#include "ravo/catalog/KatalogWahl.h"
+#include "ravo/catalog/Tabellen.h"
+#include "ravo/design/Netzdienste.h"
+#include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
+
+namespace ravo {
+
+void setzeBedienelementset(CRAVOZentralgeraetSettingsElex& zone, ArtikelHandle set) {
+  zone.setArtikelsetId(set, Abschnitt::Bedienelement);
+  zone.mengen(Geraeteteil::Bedienelement).clear();
+  zone.auswahl(Geraeteteil::Bedienelement).clear();
+}
+
+void behalteBedienelementset(CRAVOZentralgeraetSettingsElex& zone, ArtikelHandle set) {
+  if (set == zone.getArtikelsetId(Abschnitt::Bedienelement)) return;
+  zone.setArtikelsetId(set, Abschnitt::Bedienelement);
+  rkSetModified();
+}
+
+void waehleBedienelementset(CRAVOZentralgeraetSettingsElex& zone, ArtikelHandle set) {
+  zone.setArtikelsetId(set, Abschnitt::Bedienelement);
+  const MatNode sets = getTabelleBedienelemente(projektKatalog(), zone.getArtikelsetId(Abschnitt::Geraet));
+  std::erase_if(zone.mengen(Geraeteteil::Bedienelement),
+                [sets](const auto& eintrag) { return !MatHasRow(sets, eintrag.first); });
+  std::erase_if(zone.auswahl(Geraeteteil::Bedienelement),
+                [sets](const auto& eintrag) { return !MatHasRow(sets, eintrag.second); });
+  rkSetModified();
+}
+
+void ersetzeZentralgeraet(CRAVOZentralgeraetSettingsElex& zone, ArtikelHandle geraet) {
+  zone.setArtikelsetId(geraet, Abschnitt::Geraet);
+  zone.uebernehmeZentralgeraetDaten();
+  rkSetModified();
+}
+
+void aktualisiereGeraeteteile(CRAVOZentralgeraetSettingsElex& zone) {
+  zone.aktualisiereArtikellisten();
+  zone.aktualisiereAussenFortluftBauteile();
+  if (CLZentralgeraet* zentralgeraet = zone.getZentralgeraet())
+    aktualisiereVerteilerAusgaenge(*zentralgeraet);
+}
+
+}  // namespace ravo
