@@ -112,8 +112,8 @@ void OneZoneBalancing(benchmark::State& state) {
   zaehleDurchlaesse(state);
 }
 
-void OneZonePlan(benchmark::State& state) {
-  baueGrosseZone(raeumeFuer(state));
+/// Draws the plan of the designed building again and again.
+void zeichnePlan(benchmark::State& state) {
   legeAus();
   for ([[maybe_unused]] auto iteration : state) {
     const auto plan = erzeugePlandokument(globalSettings().getLuftmengenplanVersion());
@@ -124,17 +124,15 @@ void OneZonePlan(benchmark::State& state) {
   zaehleDurchlaesse(state);
 }
 
+void OneZonePlan(benchmark::State& state) {
+  baueGrosseZone(raeumeFuer(state));
+  zeichnePlan(state);
+}
+
 /// One dwelling whose rooms all stand in its columns.
 void OneDwellingPlan(benchmark::State& state) {
   baueGrosseWohnung(raeumeFuer(state));
-  legeAus();
-  for ([[maybe_unused]] auto iteration : state) {
-    const auto plan = erzeugePlandokument(globalSettings().getLuftmengenplanVersion());
-    plan->init(&root());
-    plan->erstelle();
-    benchmark::DoNotOptimize(plan->getSVG());
-  }
-  zaehleDurchlaesse(state);
+  zeichnePlan(state);
 }
 
 void DwellingsDesignAndPartsList(benchmark::State& state) {
