@@ -12,6 +12,7 @@ namespace ravo {
 
 /// Which quantities an article that is no duct may have.
 enum class Stueckregel {
+  /// Any quantity within the article's limits.
   Keine,
   Ganzzahlig,
   /// Crossing pieces come in halves; bends take any quantity, but a double run's bends of some makers come in
