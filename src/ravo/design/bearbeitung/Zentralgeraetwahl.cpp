@@ -9,6 +9,18 @@
 #include "ravo/settings/CRAVOZentralgeraetSettingsElex.h"
 
 namespace ravo {
+namespace {
+
+/// Keeps only those of the user's entries whose article is itself one of the device's control sets.
+void bereinigeBedienelementArtikel(CRAVOZentralgeraetSettingsElex& zone) {
+  const MatNode sets = getTabelleBedienelemente(projektKatalog(), zone.getArtikelsetId(Abschnitt::Geraet));
+  std::erase_if(zone.mengen(Geraeteteil::Bedienelement),
+                [sets](const auto& eintrag) { return !MatHasRow(sets, eintrag.first); });
+  std::erase_if(zone.auswahl(Geraeteteil::Bedienelement),
+                [sets](const auto& eintrag) { return !MatHasRow(sets, eintrag.second); });
+}
+
+}  // namespace
 
 void setzeBedienelementset(CRAVOZentralgeraetSettingsElex& zone, ArtikelHandle set) {
   zone.setArtikelsetId(set, Abschnitt::Bedienelement);
@@ -24,11 +36,7 @@ void behalteBedienelementset(CRAVOZentralgeraetSettingsElex& zone, ArtikelHandle
 
 void waehleBedienelementset(CRAVOZentralgeraetSettingsElex& zone, ArtikelHandle set) {
   zone.setArtikelsetId(set, Abschnitt::Bedienelement);
-  const MatNode sets = getTabelleBedienelemente(projektKatalog(), zone.getArtikelsetId(Abschnitt::Geraet));
-  std::erase_if(zone.mengen(Geraeteteil::Bedienelement),
-                [sets](const auto& eintrag) { return !MatHasRow(sets, eintrag.first); });
-  std::erase_if(zone.auswahl(Geraeteteil::Bedienelement),
-                [sets](const auto& eintrag) { return !MatHasRow(sets, eintrag.second); });
+  bereinigeBedienelementArtikel(zone);
   rkSetModified();
 }
 

@@ -44,7 +44,7 @@ double Planmetrik::getMetrik75Px() const {
   return px(0.5 * schrift + 75.0 + schrift / 6.0);
 }
 
-double Raumbreiten::fuer(const CProElement* raum) {
+double Raumbreiten::getRaumbreite(const CProElement* raum) {
   const double ganz = Planmetrik().mm(kWohnungsbreiteMm);
   const double mitte = Planmetrik().mm(kUeberstroembreiteMm);
   const double nebenDerMitte = runden((ganz - mitte) / 2.0, 0);

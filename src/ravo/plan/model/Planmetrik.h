@@ -77,7 +77,7 @@ class Planmetrik {
 class Raumbreiten {
  public:
   /// In pixels: the width of the room's column, which depends on the kinds of room in its dwelling.
-  double fuer(const CProElement* raum);
+  double getRaumbreite(const CProElement* raum);
 
  private:
   /// Which columns of rooms a dwelling fills; these flags are no side.

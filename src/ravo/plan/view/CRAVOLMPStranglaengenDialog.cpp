@@ -1,7 +1,6 @@
 #include "ravo/plan/view/CRAVOLMPStranglaengenDialog.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,6 @@
 #include "ravo/plan/view/CRAVOInfodialogBogen.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/Zonen.h"
-#include "ravo/ui/elements/Artikeltabelle.h"
 #include "ravo/ui/elements/Elementseiten.h"
 
 namespace ravo {
@@ -72,14 +70,7 @@ void CRAVOLMPStranglaengenDialog::DoDataExchange(CDataExchange& dx) {
     leseLaengen(*aktuell, liste);
   }
   for (Laenge& laenge : laengen_) DDX_BFText(dx, laenge.id, laenge.wert, 0.0, Limits::kLengthM);
-  for (Bogen& bogen : boegen_) {
-    DDX_BFText(dx, bogen.id, bogen.wert, 0.0, Limits::kQuantity);
-    if (dx.saving() && !dx.failed() && !istGanzzahlig(bogen.wert)) {
-      bogen.wert = bogen.gespeichert;
-      dx.Fail();
-      showNotice(stueckzahlEinwand());
-    }
-  }
+  for (Bogen& bogen : boegen_) DDX_BFText(dx, bogen.id, bogen.wert, 0.0, Limits::kQuantity);
 }
 
 void CRAVOLMPStranglaengenDialog::leseLaengen(Kanalstrang& strang, const CRAVOArtikelliste& liste) {
@@ -185,8 +176,6 @@ void CRAVOLMPStranglaengenDialog::OnClickOutside(CPoint at) {
     bogen.wert = bogen.gespeichert;
     if (!menge || *menge < 0.0 || *menge > Limits::kQuantity) {
       einwaende.push_back(rangeRefusal(0.0, Limits::kQuantity));
-    } else if (!istGanzzahlig(*menge)) {
-      einwaende.push_back(stueckzahlEinwand());
     } else {
       bogen.wert = *menge;
     }

@@ -22,7 +22,7 @@ bool zeigtLaengen(Abschnitt abschnitt) {
 }
 
 Artikelregeln regeln() {
-  return {.stueckregel = Stueckregel::Ganzzahlig,
+  return {.stueckregel = Stueckregel::Keine,
           .jederEintragIstEingabe = true,
           .ersetztVarianten = false,
           .meldetMaximum = false};

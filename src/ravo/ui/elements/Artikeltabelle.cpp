@@ -67,12 +67,8 @@ std::vector<Artikelzeile> Artikeltabelle::fasseZusammen(CRAVOArtikelliste& liste
   return Artikeltabelle(regeln_, summen, auswahl_).liefereZeilen(liste);
 }
 
-bool istGanzzahlig(double stueckzahl) { return stueckzahl == std::floor(stueckzahl); }
-
-std::string stueckzahlEinwand() { return tr("Es dürfen nur ganzzahlige Stückzahlen eingegeben werden!"); }
-
 std::optional<std::string> Artikeltabelle::pruefeStueckzahl(ArtikelHandle artikel, double menge) const {
-  if (istKanal(artikel)) return std::nullopt;
+  if (regeln_.stueckregel == Stueckregel::Keine || istKanal(artikel)) return std::nullopt;
   const bool formteile = regeln_.stueckregel == Stueckregel::Formteile;
   const double ganze = std::floor(menge);
   const double rest = menge - ganze;
@@ -81,13 +77,13 @@ std::optional<std::string> Artikeltabelle::pruefeStueckzahl(ArtikelHandle artike
     if (istNull(rest) || istGleich(rest, 0.5)) return std::nullopt;
     return tr("Für diesen Artikel darf die Menge nur in Schritten von 0,5 eingegeben werden!");
   }
-  // A bend is a piece like any other: half a bend cannot be ordered.
-  if (istGroesserMitToleranz(rest, 0.0, formteile ? kToleranz : 0.0)) return stueckzahlEinwand();
-  if (formteile && istArtikelInKlasse(artikel, Klasse::Bogen) && verlangtBogenpaare(regeln_.anschluesse) &&
-      (ganze < 0.0 || std::fmod(ganze, 2.0) != 0.0)) {
+  if (formteile && istArtikelInKlasse(artikel, Klasse::Bogen)) {
+    if (!verlangtBogenpaare(regeln_.anschluesse) || (ganze >= 0.0 && std::fmod(ganze, 2.0) == 0.0))
+      return std::nullopt;
     return tr("Für diesen Artikel darf die Menge nur in Schritten von 2 eingegeben werden!");
   }
-  return std::nullopt;
+  if (!istGroesserMitToleranz(rest, 0.0, formteile ? kToleranz : 0.0)) return std::nullopt;
+  return tr("Es dürfen nur ganzzahlige Stückzahlen eingegeben werden!");
 }
 
 double Artikeltabelle::begrenze(const Alternative& artikel, double menge) const {

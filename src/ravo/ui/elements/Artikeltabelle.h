@@ -12,15 +12,13 @@ namespace ravo {
 
 /// Which quantities an article that is no duct may have.
 enum class Stueckregel {
+  /// Any quantity within the article's limits.
+  Keine,
   Ganzzahlig,
-  /// Crossing pieces come in halves, a double run's bends of some makers in pairs; all else is whole, within
-  /// rounding.
+  /// Crossing pieces come in halves; bends take any quantity, but a double run's bends of some makers come in
+  /// pairs; all else is whole, within rounding.
   Formteile,
 };
-
-/// Pieces are whole; what the user is told of a fraction of them.
-bool istGanzzahlig(double stueckzahl);
-std::string stueckzahlEinwand();
 
 /// That in which the article grids of the pages and of the article-set dialog differ.
 struct Artikelregeln {

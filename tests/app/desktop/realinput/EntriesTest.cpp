@@ -1,5 +1,10 @@
 #include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QTableView>
+#include <QTreeView>
 #include <string>
 
 #include "RealInputTest.h"
@@ -13,7 +18,9 @@ namespace {
 constexpr int kNumber = 30012;
 constexpr int kName = 30011;
 
-const std::string kWholePieces = "Es dürfen nur ganzzahlige Stückzahlen eingegeben werden!";
+// The bend fields of the plan's length window.
+constexpr int kBendA = 1023;
+constexpr int kBendB = 1024;
 
 /// The room list of the floor EG, whose flows the user enters.
 class RealInputFloor : public RealInput {
@@ -73,6 +80,50 @@ class RealInputDesigned : public RealInput {
     return place.value_or(QPoint());
   }
 
+  void showPartsList() {
+    const std::optional<QPoint> place = Person::look([this]() -> std::optional<QPoint> {
+      for (const QTabBar* tabs : window_->findChildren<QTabBar*>()) {
+        for (int index = 0; index < tabs->count(); ++index) {
+          if (tabs->tabText(index) == "Stückliste") return Person::centreOf(*tabs, tabs->tabRect(index));
+        }
+      }
+      return std::nullopt;
+    });
+    ASSERT_TRUE(place) << "No tab shows the parts list";
+    Person::click(*place);
+  }
+
+  /// How many of the article the parts list orders, over all its headings.
+  double ordered(std::string_view number) {
+    return Person::look([&] {
+      const QAbstractItemModel& rows = *window_->findChild<QTreeView*>("parts")->model();
+      double sum = 0.0;
+      for (int row = 0; row < rows.rowCount(); ++row) {
+        if (rows.index(row, 2).data().toString() == toQt(number))
+          sum += toNumber(fromQt(rows.index(row, 0).data().toString()));
+      }
+      return sum;
+    });
+  }
+
+  /// As grids show a number; 0 for a text that is none.
+  static double toNumber(const std::string& text) { return toQt(text).replace(',', '.').toDouble(); }
+
+  /// The field of the window in front with that control id; null when it has none.
+  const QLineEdit* frontField(int id) {
+    return Person::look([&]() -> const QLineEdit* {
+      for (const QLineEdit* field : frontWindow().findChildren<QLineEdit*>()) {
+        if (field->isVisible() && field->property("id").toInt() == id) return field;
+      }
+      return nullptr;
+    });
+  }
+
+  static bool messageIsShown() {
+    return Person::look(
+        [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+  }
+
   std::string cellText(QPoint onScreen) {
     return Person::look([onScreen] {
       const QWidget* viewport = QApplication::widgetAt(onScreen);
@@ -83,24 +134,48 @@ class RealInputDesigned : public RealInput {
   }
 };
 
-// Half a bend cannot be ordered, on whichever page its quantity is entered.
-TEST_F(RealInputDesigned, APieceIsWhole) {
+// A bend is not held to whole pieces on the element pages, nor in the plan's length window, and the parts
+// list orders what was entered.
+TEST_F(RealInputDesigned, ABendTakesAHalfAndIsOrderedAsEntered) {
+  showPartsList();
   const struct {
     const char* element;
     const char* article;
-  } places[] = {{"Bad", "Bogen 90°"}, {"ZVT", "Bogen 45°"}};
+    const char* number;
+  } places[] = {{"Bad", "Bogen 90°", "ML-B75-90"}, {"ZVT", "Bogen 45°", "ML-B160-45"}};
   for (const auto& place : places) {
     SCOPED_TRACE(place.element);
     clickInTree("network", place.element);
     const QPoint quantity = quantityOf(place.article);
-    const std::string before = cellText(quantity);
-    ASSERT_FALSE(before.empty());
+    const double before = ordered(place.number) - toNumber(cellText(quantity));
     Person::doubleClick(quantity);
-    Person::type("1.5");
+    Person::type("2.5");
     Person::press("Return");
-    EXPECT_EQ(answerMessage(), kWholePieces);
-    EXPECT_EQ(cellText(quantityOf(place.article)), before);
+    EXPECT_TRUE(Person::waitUntil("the bend takes 2.5", [&] { return cellText(quantity) == "2,5"; }));
+    EXPECT_FALSE(messageIsShown());
+    EXPECT_TRUE(Person::waitUntil("the parts list orders the half",
+                                  [&] { return ordered(place.number) == before + 2.5; }));
   }
+
+  clickInTree("building", "Einfamilienhaus");
+  clickTab("Luftmengenplan");
+  const auto bends = [this] { return ordered("ML-B75-90") + ordered("ML-B75-45"); };
+  double expected = bends();
+  Person::click(planLink("Kanallaenge_" + std::to_string(networkElement("Kind 2"))));
+  Person::focusWindow("Kanallänge");
+  for (const int bend : {kBendA, kBendB}) {
+    const QLineEdit* field = frontField(bend);
+    ASSERT_TRUE(field) << "The lengths have no field " << bend;
+    expected += 1.5 - toNumber(Person::look([field] { return fromQt(field->text()); }));
+    Person::click(Person::look([field] { return Person::centreOf(*field); }));
+    Person::press("ctrl+a");
+    Person::type("1.5");
+  }
+  // Leaving the first field applies its rule; the click beside writes what the second one holds.
+  Person::click(Person::look([this] { return Person::centreOf(*window_->statusBar()); }));
+  ASSERT_TRUE(Person::waitUntil("the lengths are closed", [] { return !QApplication::activeModalWidget(); }));
+  EXPECT_FALSE(messageIsShown());
+  EXPECT_TRUE(Person::waitUntil("the parts list orders both halves", [&] { return bends() == expected; }));
 }
 
 // A negative length lies within what the field's number could be, but is no length.

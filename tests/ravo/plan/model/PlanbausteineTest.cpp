@@ -46,9 +46,9 @@ TEST_F(Raumbreite, TheKindsOfRoomInADwellingShareItsWidth) {
   for (const auto& fall : faelle) {
     const CProElement& wohnung = addDwelling();
     for (const int nutzung : fall.nutzungen) addRoom("Raum", nutzung, 20.0);
-    EXPECT_EQ(raumbreiten.fuer(wohnung.getChild(0)), fall.breiteDesErsten);
+    EXPECT_EQ(raumbreiten.getRaumbreite(wohnung.getChild(0)), fall.breiteDesErsten);
   }
-  EXPECT_EQ(raumbreiten.fuer(nullptr), 355.0);
+  EXPECT_EQ(raumbreiten.getRaumbreite(nullptr), 355.0);
 }
 
 TEST(SvgText, AttributesAreFoundByPlainSearch) {

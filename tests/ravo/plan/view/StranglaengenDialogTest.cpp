@@ -150,7 +150,6 @@ TEST_F(Stranglaengen, AClickBesideSaysWhatItCouldNotTake) {
     const char* einwand;
   } faelle[] = {{kLaenge1, "-5", "von 0 bis 1000"},
                 {kLaenge1, "drei", "von 0 bis 1000"},
-                {kBogenA, "1.5", "nur ganzzahlige"},
                 {kBogenA, "-2", "von 0 bis 100000"}};
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);
@@ -185,12 +184,24 @@ TEST_F(Stranglaengen, OneManufacturersDoubleDuctsTakeBendsInPairs) {
   EXPECT_THAT(user.messages, IsEmpty());
   EXPECT_EQ(gibEin(doppelt, "5"), "4");
   EXPECT_EQ(gibEin(doppelt, "-2"), "4");
-  EXPECT_EQ(gibEin(doppelt, "2.5"), "4");
+  EXPECT_EQ(gibEin(doppelt, "3.5"), "4");
   EXPECT_THAT(user.messages, ElementsAre(HasSubstr("Schritten von 2"), HasSubstr("von 0 bis 100000"),
-                                         HasSubstr("nur ganzzahlige")));
+                                         HasSubstr("Schritten von 2")));
+  // A bend is no whole piece: the pairs are counted in its whole part.
+  user.messages.clear();
+  EXPECT_EQ(gibEin(doppelt, "2.5"), "2,5");
+  EXPECT_EQ(gibEin(durchlassIn("WC"), "1.5"), "1,5");
+  EXPECT_THAT(user.messages, IsEmpty());
 
+  // Enter and a click beside write what the fields hold.
   bearbeite(doppelt, [](Driver dialog) { bestaetige(dialog, kBogenB, "5"); });
   EXPECT_EQ(gibEin(doppelt, "5"), "5");
+  bearbeite(doppelt, [this](Driver dialog) {
+    dialog.type(kBogenB, "3.5");
+    klickeDaneben();
+  });
+  EXPECT_EQ(gibEin(doppelt, "3.5"), "3,5");
+  EXPECT_THAT(user.messages, IsEmpty());
 }
 
 TEST_F(Stranglaengen, ShowsTheBendsAndTheElementsPage) {

@@ -15,7 +15,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
@@ -171,7 +170,7 @@ class Artikelsetdialog : public Hilfsdialoge {
   }
 };
 
-TEST_F(Artikelsetdialog, TakesAWholeQuantityWithinTheLimitsSilentlyAndCarriesItToAnAlternative) {
+TEST_F(Artikelsetdialog, TakesAnyQuantityWithinTheLimitsSilentlyAndCarriesItToAnAlternative) {
   const MengenMap vorher = zoneSettings().mengen(Geraeteteil::Geraet);
   rkGetAktProjekt()->setModified(false);
   CRAVODialogArtikelsets dialog("Artikelset für Zentralgerät", zoneSettings(),
@@ -181,7 +180,7 @@ TEST_F(Artikelsetdialog, TakesAWholeQuantityWithinTheLimitsSilentlyAndCarriesItT
     EXPECT_THAT(grid.headers(), ElementsAre("Menge", "Bezeichnung", "Artikelnummer"));
     EXPECT_THAT(fenster.picture(kBild), EndsWith("Geraet.png"));
     const int filter = grid.findRow(Nummer, "ML-FILTER-F");
-    for (const auto& [eingabe, ergebnis] : {std::pair{"12", "10"}, {"-1", "0"}, {"3", "3"}, {"2,5", "3"}}) {
+    for (const auto& [eingabe, ergebnis] : {std::pair{"12", "10"}, {"-1", "0"}, {"3", "3"}, {"2,5", "2,5"}}) {
       grid.edit(Menge, filter, eingabe);
       EXPECT_EQ(grid.text(Menge, filter), ergebnis);
     }
@@ -190,11 +189,11 @@ TEST_F(Artikelsetdialog, TakesAWholeQuantityWithinTheLimitsSilentlyAndCarriesItT
     EXPECT_EQ(grid.text(Nummer, filter), "ML-FILTER-G");
     fenster.screenshot("artikelset");
   });
-  EXPECT_EQ(dialog.getSet().mengen.at(handleVon("ML-FILTER-G")), 3);
+  EXPECT_EQ(dialog.getSet().mengen.at(handleVon("ML-FILTER-G")), 2.5);
   EXPECT_EQ(dialog.getSet().auswahl.at(1), handleVon("ML-FILTER-G"));
   EXPECT_EQ(zoneSettings().mengen(Geraeteteil::Geraet), vorher);
   EXPECT_TRUE(rkGetAktProjekt()->isModified());
-  EXPECT_THAT(user.messages, ElementsAre(HasSubstr("nur ganzzahlige")));
+  EXPECT_THAT(user.messages, IsEmpty());
 }
 
 TEST_F(Artikelsetdialog, KeepsTheTwoDuctsApart) {

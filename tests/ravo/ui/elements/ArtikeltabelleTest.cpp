@@ -18,7 +18,7 @@ constexpr auto h = handleVon;
 const Artikelregeln kGanzzahlig;
 const Artikelregeln kFormteile{.stueckregel = Stueckregel::Formteile};
 const Artikelregeln kDoppelstrang{.stueckregel = Stueckregel::Formteile, .anschluesse = 2};
-const Artikelregeln kStill{.meldetMaximum = false};
+const Artikelregeln kStill{.stueckregel = Stueckregel::Keine, .meldetMaximum = false};
 
 class Artikeltabellen : public EngineTest {
  protected:
@@ -86,14 +86,17 @@ TEST_F(Artikeltabellen, QuantitiesAreRefusedLimitedOrStored) {
       {kFormteile, "KREUZ", 1.3, kAbgelehnt, "Schritten von 0,5"},
       {kFormteile, "KREUZ", 1.99999999999, kAbgelehnt, "Schritten von 0,5"},
       {kFormteile, "BOGEN", 3, 3},
-      {kFormteile, "BOGEN", 3.5, kAbgelehnt, "nur ganzzahlige"},
+      {kFormteile, "BOGEN", 2.5, 2.5},
+      {kFormteile, "BOGEN", 3.5, 3.5},
       {kDoppelstrang, "BOGEN", 3, kAbgelehnt, "Schritten von 2"},
+      {kDoppelstrang, "BOGEN", 3.5, kAbgelehnt, "Schritten von 2"},
       {kDoppelstrang, "BOGEN", -2, kAbgelehnt, "Schritten von 2"},
       {kDoppelstrang, "BOGEN", 4, 4},
-      {kDoppelstrang, "BOGEN", 2.5, kAbgelehnt, "nur ganzzahlige"},
-      {kDoppelstrang, "BOGEN", 1.5, kAbgelehnt, "nur ganzzahlige", "Nicht Dornwerth"},
+      {kDoppelstrang, "BOGEN", 2.5, 2.5},
+      {kDoppelstrang, "BOGEN", 1.5, 1.5, "", "Nicht Dornwerth"},
       {kDoppelstrang, "BOGEN", 3, 3, "", "Nicht Dornwerth"},
-      {kStill, "STUECK", 2.5, kAbgelehnt, "nur ganzzahlige"},
+      {kStill, "STUECK", 2.5, 2.5},
+      {kStill, "BOGEN", 2.5, 2.5},
       {kStill, "STUECK", 12, 10},
       {kGanzzahlig, "BERECHNET", 4, 4},
       {{.meldetBerechnete = true}, "BERECHNET", 4, 4, "berechneter Wert"},

@@ -25,7 +25,7 @@ CRAVODrawRaum_V2::CRAVODrawRaum_V2(Zeichenmittel& mittel, CProElement& raum)
                                                              seiteAusFlag(istZuluft())));
     fehlermarken_.push_back(erzeugeFehlermarke(mittel, *getDurchlaesse().back(), Markenmass::Hoehe));
   }
-  setBreite(mittel.raumbreiten.fuer(&raum));
+  setBreite(mittel.raumbreiten.getRaumbreite(&raum));
   if (getTyp() != Raumart::Ueberstroem) setHoehe(berechneHoehe());
 }
 
