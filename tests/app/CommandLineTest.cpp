@@ -538,6 +538,76 @@ TEST(CommandLine, APrintFolderShowsOnlyThePrintsOfTheLastProjectAndNoDraft) {
   EXPECT_LT(expected.size(), 6U);
 }
 
+/// The house designed, and printed once into a folder of its own.
+struct PrintedHouse {
+  std::string project;
+  std::string prints;
+  std::map<std::string, std::string> content;
+};
+
+PrintedHouse printedHouse() {
+  const std::string designed = scratchFolder();
+  EXPECT_EQ(runCli({"design", examplePath(kHouse), "-o", designed}).status, 0);
+  PrintedHouse house{.project = designed + "project.json", .prints = scratchFolder(), .content = {}};
+  EXPECT_EQ(runCli({"print", house.project, "-o", house.prints}).status, 0);
+  for (const std::string& file : allFiles(house.prints)) house.content[file] = fileContent(file);
+  EXPECT_EQ(house.content.size(), 6U);
+  return house;
+}
+
+void expectPrintsAsBefore(const PrintedHouse& house, const std::string& what) {
+  std::map<std::string, std::string> now;
+  for (const std::string& file : allFiles(house.prints)) now[file] = fileContent(file);
+  EXPECT_TRUE(now == house.content) << what;
+}
+
+TEST(CommandLine, APlanThatCannotBeWrittenFailsThePrintAndKeepsTheEarlierPrints) {
+  const PrintedHouse house = printedHouse();
+  // Too small for the plan's drawing, and for its picture.
+  for (const char* size : {"16k", "100k"}) {
+    const std::string temporary = scratchFolder();
+    const ProcessResult result = runInOwnMounts(
+        R"(mount -t tmpfs -o size="$1" none "$2" || exit 99; TMPDIR="$2" "$3" print "$4" -o "$5")",
+        {size, temporary, programFolder() + "ravo-cli", house.project, house.prints});
+    if (result.status == 99) GTEST_SKIP() << "no tmpfs can be mounted here: " << result.errors;
+    EXPECT_EQ(result.status, 2) << size;
+    EXPECT_THAT(result.errors, AllOf(HasSubstr(temporary), HasSubstr("No space left on device"))) << size;
+    expectPrintsAsBefore(house, size);
+  }
+}
+
+TEST(CommandLine, ALayoutThatIsMissingOrCutShortFailsThePrintWithItsPath) {
+  const PrintedHouse house = printedHouse();
+  const std::string layouts = "Lueftung/User-Standards/PrintLayouts";
+  const std::string plan = layouts + "/Luftmengenplan_V2.prx";
+  struct Damage {
+    const char* what;
+    std::string named;
+    std::function<bool(const std::string& data)> make;
+  };
+  const Damage damages[] = {
+      {"cut short", plan,
+       [&](const std::string& data) {
+         return static_cast<bool>(writeFile(data + plan, fileContent(data + plan).substr(0, 200)));
+       }},
+      {"missing", layouts,
+       [&](const std::string& data) {
+         return runProgram({"rm", "-r", data + layouts}).status == 0;
+       }},
+  };
+  for (const auto& [what, named, make] : damages) {
+    const std::string data = scratchFolder();
+    ASSERT_EQ(runProgram({"cp", "-r", dataFolder() + ".", data}).status, 0);
+    ASSERT_TRUE(make(data)) << what;
+    const ProcessResult result = runProgram({"env", "RAVO_DATA=" + data, programFolder() + "ravo-cli",
+                                             "print", house.project, "-o", house.prints});
+    EXPECT_EQ(result.status, 2) << what;
+    EXPECT_THAT(result.errors, HasSubstr(data + named)) << what;
+    EXPECT_THAT(result.output, Not(HasSubstr("nicht druckbar"))) << what;
+    expectPrintsAsBefore(house, what);
+  }
+}
+
 TEST(CommandLine, ARunRemovesTheTemporaryFoldersOfKilledRunsOnly) {
   const std::string temporary = scratchFolder();
   const std::string sets = scratchFolder() + "sets.xlsx";

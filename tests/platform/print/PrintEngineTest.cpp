@@ -278,8 +278,14 @@ TEST_F(PrintEngine, ReportsWhatItCannotUse) {
   ASSERT_TRUE(useLayout(kTable));
   EXPECT_FALSE(engine.writePdf(folder + "no/such/folder.pdf"));
 
+  // The layout's fault names it, and stays until it is forgotten.
   EXPECT_FALSE(engine.SetMaskFilePath(folder + "missing.prx"));
+  EXPECT_THAT(engine.fault().reason(), AllOf(HasSubstr(folder + "missing.prx"), HasSubstr("No such file")));
   EXPECT_FALSE(useLayout("no band"));
+  EXPECT_THAT(engine.fault().reason(), HasSubstr("missing.prx"));
+  engine.forgetFault();
+  EXPECT_FALSE(useLayout("no band"));
+  EXPECT_THAT(engine.fault().reason(), AllOf(HasSubstr("layout.prx"), HasSubstr("kein Drucklayout")));
   EXPECT_FALSE(useLayout("<band>{{#open}}"));
   EXPECT_FALSE(engine.writePdf(pdf));
   EXPECT_FALSE(fileExists(pdf));
