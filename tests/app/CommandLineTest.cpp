@@ -85,12 +85,20 @@ TEST(CommandLine, AnUnknownNameIsRefusedWithThoseThatExist) {
 }
 
 TEST(CommandLine, ADesignWithErrorsIsWrittenAllTheSame) {
-  const std::string folder = scratchFolder();
-  const ProcessResult result =
-      runCli({"design", changedHouse("\"flow\": 60", "\"flow\": 600"), "-o", folder});
-  EXPECT_EQ(result.status, 1);
-  EXPECT_THAT(fileContent(folder + "messages.txt"), HasSubstr("Fehler"));
-  EXPECT_TRUE(fileExists(folder + "parts-list.csv"));
+  const std::string empty = scratchFolder() + "empty.json";
+  ASSERT_TRUE(writeFile(empty, R"({"format": "ravo-project", "version": 1,
+    "sections": [{"floors": [{"dwellings": [{"rooms": []}]}]}]})"));
+  const std::pair<std::string, const char* const> cases[] = {
+      {changedHouse("\"flow\": 60", "\"flow\": 600"), "Fehler"},
+      // What the design says on the screen goes into the file too.
+      {empty, "Fehler: Es existieren keine Räume, in denen Durchlässe ausgelegt werden können!"}};
+  for (const auto& [project, message] : cases) {
+    const std::string folder = scratchFolder();
+    const ProcessResult result = runCli({"design", project, "-o", folder});
+    EXPECT_EQ(result.status, 1) << project;
+    EXPECT_THAT(fileContent(folder + "messages.txt"), HasSubstr(message));
+    EXPECT_TRUE(fileExists(folder + "parts-list.csv"));
+  }
 }
 
 TEST(CommandLine, BadInputAndFailedWritesGiveStatusTwo) {
