@@ -24,6 +24,7 @@ namespace {
 
 using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -125,11 +126,15 @@ TEST(CommandLine, BadInputAndFailedWritesGiveStatusTwo) {
 }
 
 TEST(CommandLine, AProjectWithoutDesignHasNothingToCalculateOrPrint) {
+  const std::string prints = scratchFolder();
   for (const char* command : {"calculate", "print"}) {
-    const ProcessResult result = runCli({command, examplePath(kHouse), "-o", scratchFolder()});
+    const ProcessResult result = runCli({command, examplePath(kHouse), "-o", prints});
     EXPECT_EQ(result.status, 3) << command;
     EXPECT_THAT(result.output, ::testing::AnyOf(HasSubstr("nicht ausgelegt"), HasSubstr("nicht druckbar")));
   }
+  // The plan shows the rooms without a central unit.
+  EXPECT_THAT(split(runProgram({"pdfimages", "-list", prints + "Luftmengenpläne.pdf"}).output, '\n'),
+              ElementsAre(testing::_, testing::_, ContainsRegex("^ +1 +0 +image +[0-9]{4} +[0-9]{4} "), ""));
   // But a faulty one is faulty still.
   EXPECT_EQ(runCli({"calculate", changedHouse("\"flow\": 60", "\"flow\": -1"), "-o", scratchFolder()}).status,
             2);
