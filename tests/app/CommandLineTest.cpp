@@ -584,7 +584,8 @@ TEST(CommandLine, APlanThatCannotBeWrittenFailsThePrintAndKeepsTheEarlierPrints)
         {size, temporary, programFolder() + "ravo-cli", house.project, house.prints});
     if (result.status == 99) GTEST_SKIP() << "no tmpfs can be mounted here: " << result.errors;
     EXPECT_EQ(result.status, 2) << size;
-    EXPECT_THAT(result.errors, AllOf(HasSubstr(temporary), HasSubstr("No space left on device"))) << size;
+    EXPECT_THAT(result.errors, AllOf(HasSubstr(temporary), HasSubstr("kann nicht geschrieben werden")))
+        << size;
     expectPrintsAsBefore(house, size);
   }
 }

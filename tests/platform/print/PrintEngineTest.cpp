@@ -328,7 +328,8 @@ TEST_F(PrintEngine, ReportsWhatItCannotUse) {
 
   // The layout's fault names it, and stays until it is forgotten.
   EXPECT_FALSE(engine.SetMaskFilePath(folder + "missing.prx"));
-  EXPECT_THAT(engine.fault().reason(), AllOf(HasSubstr(folder + "missing.prx"), HasSubstr("No such file")));
+  EXPECT_THAT(engine.fault().reason(),
+              AllOf(HasSubstr(folder + "missing.prx"), HasSubstr("kann nicht gelesen werden")));
   EXPECT_FALSE(useLayout("no band"));
   EXPECT_THAT(engine.fault().reason(), HasSubstr("missing.prx"));
   engine.forgetFault();
