@@ -24,6 +24,7 @@ namespace {
 
 using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -85,12 +86,20 @@ TEST(CommandLine, AnUnknownNameIsRefusedWithThoseThatExist) {
 }
 
 TEST(CommandLine, ADesignWithErrorsIsWrittenAllTheSame) {
-  const std::string folder = scratchFolder();
-  const ProcessResult result =
-      runCli({"design", changedHouse("\"flow\": 60", "\"flow\": 600"), "-o", folder});
-  EXPECT_EQ(result.status, 1);
-  EXPECT_THAT(fileContent(folder + "messages.txt"), HasSubstr("Fehler"));
-  EXPECT_TRUE(fileExists(folder + "parts-list.csv"));
+  const std::string empty = scratchFolder() + "empty.json";
+  ASSERT_TRUE(writeFile(empty, R"({"format": "ravo-project", "version": 1,
+    "sections": [{"floors": [{"dwellings": [{"rooms": []}]}]}]})"));
+  const std::pair<std::string, const char* const> cases[] = {
+      {changedHouse("\"flow\": 60", "\"flow\": 600"), "Fehler"},
+      // What the design says on the screen goes into the file too.
+      {empty, "Fehler: Es existieren keine Räume, in denen Durchlässe ausgelegt werden können!"}};
+  for (const auto& [project, message] : cases) {
+    const std::string folder = scratchFolder();
+    const ProcessResult result = runCli({"design", project, "-o", folder});
+    EXPECT_EQ(result.status, 1) << project;
+    EXPECT_THAT(fileContent(folder + "messages.txt"), HasSubstr(message));
+    EXPECT_TRUE(fileExists(folder + "parts-list.csv"));
+  }
 }
 
 TEST(CommandLine, BadInputAndFailedWritesGiveStatusTwo) {
@@ -117,11 +126,15 @@ TEST(CommandLine, BadInputAndFailedWritesGiveStatusTwo) {
 }
 
 TEST(CommandLine, AProjectWithoutDesignHasNothingToCalculateOrPrint) {
+  const std::string prints = scratchFolder();
   for (const char* command : {"calculate", "print"}) {
-    const ProcessResult result = runCli({command, examplePath(kHouse), "-o", scratchFolder()});
+    const ProcessResult result = runCli({command, examplePath(kHouse), "-o", prints});
     EXPECT_EQ(result.status, 3) << command;
     EXPECT_THAT(result.output, ::testing::AnyOf(HasSubstr("nicht ausgelegt"), HasSubstr("nicht druckbar")));
   }
+  // The plan shows the rooms without a central unit.
+  EXPECT_THAT(split(runProgram({"pdfimages", "-list", prints + "Luftmengenpläne.pdf"}).output, '\n'),
+              ElementsAre(testing::_, testing::_, ContainsRegex("^ +1 +0 +image +[0-9]{4} +[0-9]{4} "), ""));
   // But a faulty one is faulty still.
   EXPECT_EQ(runCli({"calculate", changedHouse("\"flow\": 60", "\"flow\": -1"), "-o", scratchFolder()}).status,
             2);
@@ -536,6 +549,77 @@ TEST(CommandLine, APrintFolderShowsOnlyThePrintsOfTheLastProjectAndNoDraft) {
   std::ranges::sort(expected);
   EXPECT_EQ(allNames(prints), expected);
   EXPECT_LT(expected.size(), 6U);
+}
+
+/// The house designed, and printed once into a folder of its own.
+struct PrintedHouse {
+  std::string project;
+  std::string prints;
+  std::map<std::string, std::string> content;
+};
+
+PrintedHouse printedHouse() {
+  const std::string designed = scratchFolder();
+  EXPECT_EQ(runCli({"design", examplePath(kHouse), "-o", designed}).status, 0);
+  PrintedHouse house{.project = designed + "project.json", .prints = scratchFolder(), .content = {}};
+  EXPECT_EQ(runCli({"print", house.project, "-o", house.prints}).status, 0);
+  for (const std::string& file : allFiles(house.prints)) house.content[file] = fileContent(file);
+  EXPECT_EQ(house.content.size(), 6U);
+  return house;
+}
+
+void expectPrintsAsBefore(const PrintedHouse& house, const std::string& what) {
+  std::map<std::string, std::string> now;
+  for (const std::string& file : allFiles(house.prints)) now[file] = fileContent(file);
+  EXPECT_TRUE(now == house.content) << what;
+}
+
+TEST(CommandLine, APlanThatCannotBeWrittenFailsThePrintAndKeepsTheEarlierPrints) {
+  const PrintedHouse house = printedHouse();
+  // Too small for the plan's drawing, and for its picture.
+  for (const char* size : {"16k", "100k"}) {
+    const std::string temporary = scratchFolder();
+    const ProcessResult result = runInOwnMounts(
+        R"(mount -t tmpfs -o size="$1" none "$2" || exit 99; TMPDIR="$2" "$3" print "$4" -o "$5")",
+        {size, temporary, programFolder() + "ravo-cli", house.project, house.prints});
+    if (result.status == 99) GTEST_SKIP() << "no tmpfs can be mounted here: " << result.errors;
+    EXPECT_EQ(result.status, 2) << size;
+    EXPECT_THAT(result.errors, AllOf(HasSubstr(temporary), HasSubstr("kann nicht geschrieben werden")))
+        << size;
+    expectPrintsAsBefore(house, size);
+  }
+}
+
+TEST(CommandLine, ALayoutThatIsMissingOrCutShortFailsThePrintWithItsPath) {
+  const PrintedHouse house = printedHouse();
+  const std::string layouts = "Lueftung/User-Standards/PrintLayouts";
+  const std::string plan = layouts + "/Luftmengenplan_V2.prx";
+  struct Damage {
+    const char* what;
+    std::string named;
+    std::function<bool(const std::string& data)> make;
+  };
+  const Damage damages[] = {
+      {"cut short", plan,
+       [&](const std::string& data) {
+         return static_cast<bool>(writeFile(data + plan, fileContent(data + plan).substr(0, 200)));
+       }},
+      {"missing", layouts,
+       [&](const std::string& data) {
+         return runProgram({"rm", "-r", data + layouts}).status == 0;
+       }},
+  };
+  for (const auto& [what, named, make] : damages) {
+    const std::string data = scratchFolder();
+    ASSERT_EQ(runProgram({"cp", "-r", dataFolder() + ".", data}).status, 0);
+    ASSERT_TRUE(make(data)) << what;
+    const ProcessResult result = runProgram({"env", "RAVO_DATA=" + data, programFolder() + "ravo-cli",
+                                             "print", house.project, "-o", house.prints});
+    EXPECT_EQ(result.status, 2) << what;
+    EXPECT_THAT(result.errors, HasSubstr(data + named)) << what;
+    EXPECT_THAT(result.output, Not(HasSubstr("nicht druckbar"))) << what;
+    expectPrintsAsBefore(house, what);
+  }
 }
 
 TEST(CommandLine, ARunRemovesTheTemporaryFoldersOfKilledRunsOnly) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/common/Prompts.h"
 #include "platform/common/Text.h"
@@ -18,7 +19,9 @@ class ConsolePrompts : public Prompts {
     if (kind == MessageKind::Failure && onFailure) return onFailure(text);
     if (kind == MessageKind::Failure) sawFailure_ = true;
     std::string line = withoutControlCharacters(oneLine(text));
-    if (shown_.insert(line).second) Prompts::showMessage(line, kind);
+    if (!shown_.insert(line).second) return;
+    if (kind == MessageKind::Failure) failures_.push_back(line);
+    Prompts::showMessage(line, kind);
   }
   bool takeFile(std::string_view name, std::string_view content) override {
     if (onTakeFile) onTakeFile(name, content);
@@ -26,6 +29,8 @@ class ConsolePrompts : public Prompts {
   }
 
   bool sawFailure() const { return sawFailure_; }
+  /// The failures reported, such as a design that finds no room, each once and in their order.
+  const std::vector<std::string>& failures() const { return failures_; }
 
   /// Gets the files that the module makes for the user to see, while it is set.
   std::function<void(std::string_view name, std::string_view content)> onTakeFile;
@@ -35,6 +40,7 @@ class ConsolePrompts : public Prompts {
  private:
   bool sawFailure_ = false;
   std::set<std::string> shown_;
+  std::vector<std::string> failures_;
 };
 
 }  // namespace ravo

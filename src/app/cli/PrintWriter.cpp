@@ -55,7 +55,10 @@ Status writePrints(const std::string& folder, const std::string& input) {
   for (const CAusgabeItem* group : rkGetAusgaben()) {
     for (const CAusgabeItem& item : group->items) {
       const std::string name = printFileName(item);
-      if (!item.fill()) {
+      const bool filled = item.fill();
+      // A layout or a plan that is missing would leave a print out, or empty, without saying so.
+      if (const Status& fault = item.engine->fault(); !fault) return fault;
+      if (!filled) {
         lines += formatText(tr("%s: nicht druckbar"), item.caption) + '\n';
         unprintable.insert(name);
         continue;

@@ -34,8 +34,10 @@ constexpr std::string_view kZonePrefix = "zone-";
 /// Tells spreadsheets that a CSV file is UTF-8.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string messagesText() {
+/// The host's messages, after the failures that the run has reported, which the host's list does not hold.
+std::string messagesText(const std::vector<std::string>& failures) {
   std::string text;
+  for (const std::string& failure : failures) text += severityText(Severity::Error) + ": " + failure + '\n';
   for (const HostMessage& message : rkGetMessages()) {
     const std::string location = messageLocation(message);
     text += withoutControlCharacters(oneLine(severityText(message.severity) +
@@ -156,7 +158,7 @@ Status ResultWriter::write() {
   }
   if (Status status = createFolders(folder_); !status) return status;
 
-  put(std::string(kMessagesFile), messagesText());
+  put(std::string(kMessagesFile), messagesText(prompts_.failures()));
   int number = 0;
   for (CProElement* zone : sammleLueftungszonen()) {
     writeZone(*zone, formatText("%s%03d", kZonePrefix, ++number));

@@ -106,7 +106,8 @@ void PrintList::fillList() {
     auto* groupRow = makeChild<QTreeWidgetItem>(list_, QStringList(toQt(group->caption)));
     for (const CAusgabeItem& item : group->items) {
       auto* row = makeChild<QTreeWidgetItem>(groupRow, QStringList(toQt(item.caption)));
-      row->setDisabled(!item.prepare());
+      // A print whose layout is missing stays in reach, so that choosing it says why it cannot be printed.
+      row->setDisabled(!item.prepare() && item.engine->fault());
       if (row->isDisabled()) continue;
       if (printable_.empty()) list_->setCurrentItem(row);
       printable_[row] = &item;
@@ -122,7 +123,10 @@ const CAusgabeItem* PrintList::chosen() const {
 
 void PrintList::send(Output output) const {
   const CAusgabeItem& item = *chosen();
-  if (whileWaiting([&] { return item.fill(); })) {
+  const bool filled = whileWaiting([&] { return item.fill(); });
+  if (const Status& fault = item.engine->fault(); !fault) {
+    showFailure(fault.reason());
+  } else if (filled) {
     output(item);
   } else {
     showNotice(ravo::tr("Es gibt nichts zu drucken."));

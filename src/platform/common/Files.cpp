@@ -37,7 +37,6 @@ constexpr std::string_view kDraftPrefix = ".ravo-";
 constexpr std::string_view kDraftEnding = ".draft";
 constexpr int kDraftNameLetters = 8;
 constexpr std::string_view kDraftLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t kLargestFile = std::size_t{1} << 29;
 
 bool isDraftName(std::string_view name) {
   return name.size() == kDraftPrefix.size() + kDraftNameLetters + kDraftEnding.size() &&

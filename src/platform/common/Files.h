@@ -37,6 +37,9 @@ bool isSameFile(std::string_view a, std::string_view b);
 std::vector<std::string> listFiles(std::string_view folder);
 std::vector<std::string> listFolders(std::string_view folder);
 
+/// No file that RAVO reads may be larger: a project, a catalog or a picture of that size is no such file.
+constexpr std::size_t kLargestFile = std::size_t{1} << 29;
+
 Status readFile(std::string_view path, std::string& content);
 /// Writes a file without a name in the path's folder, syncs it and renames it to the path: whatever happens,
 /// even a kill, the path holds the old or the new content, and nothing else is left behind. A link at the

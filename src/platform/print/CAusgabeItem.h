@@ -36,7 +36,10 @@ struct CAusgabeItem {
   Druckfunktion function = nullptr;
   std::unique_ptr<CPrintEngine> engine;
 
-  bool prepare() const { return function(PrintRequest::Prepare, engine.get()); }
+  bool prepare() const {
+    if (engine) engine->forgetFault();
+    return function(PrintRequest::Prepare, engine.get());
+  }
   /// After it has succeeded, the engine is ready to print.
   bool fill() const { return prepare() && function(PrintRequest::Fill, engine.get()); }
 };

@@ -58,8 +58,15 @@ CSize pagePictureBound() {
 }
 
 bool CPrintEngine::SetMaskFilePath(std::string_view path) {
-  if (!readFile(path, layout_) || !isValidLayout(layout_)) layout_.clear();
-  return !layout_.empty();
+  Status read = readFile(path, layout_);
+  if (read && !isValidLayout(layout_)) {
+    read = Status::failure(
+        formatText(translation_.TranslateText("%s kann nicht gelesen werden: kein Drucklayout"), path));
+  }
+  if (read) return true;
+  layout_.clear();
+  reportFault(std::move(read));
+  return false;
 }
 
 std::optional<FilledLayout> CPrintEngine::fill() const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/common/Status.h"
 
@@ -26,8 +27,16 @@ class CPrintEngine {
     return std::make_unique<CPrintEngine>(translation);
   }
 
-  /// False when the file cannot be read or is no layout; the engine then has none.
+  /// False when the file cannot be read or is no layout; the engine then has none, and that is its fault.
   bool SetMaskFilePath(std::string_view path);
+  /// Why the item that this engine prints could not be prepared or filled whole: its layout cannot be read,
+  /// or a picture of it could not be written. Success when it was, or when it just has nothing to print.
+  const Status& fault() const { return fault_; }
+  /// The first fault since the last `forgetFault` stays.
+  void reportFault(Status fault) {
+    if (fault_) fault_ = std::move(fault);
+  }
+  void forgetFault() { fault_ = {}; }
   /// The tree is read each time the engine prints, so it may be filled after this call.
   void SetDataPtr(const CDataTree* data) { data_ = data; }
   const CDataTree* GetDataPtr() const { return data_; }
@@ -51,6 +60,7 @@ class CPrintEngine {
   const CTranslationModule& translation_;
   std::string layout_;
   const CDataTree* data_ = nullptr;
+  Status fault_;
 };
 
 }  // namespace ravo

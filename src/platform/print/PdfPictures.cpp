@@ -1,12 +1,20 @@
 #include "platform/print/PdfPictures.h"
 
 #include <zlib.h>
+// libjpeg's header needs the declarations of <cstdio> before it.
+#include <jpeglib.h>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
+#include <array>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <set>
 #include <string_view>
+
+#include "platform/common/Files.h"
 
 namespace ravo {
 namespace {
@@ -19,6 +27,57 @@ std::uint32_t bigEndian(const QByteArray& bytes, qsizetype at) {
 
 QByteArray colourSpace(int channels) {
   return channels == 1 ? "/DeviceGray" : channels == 3 ? "/DeviceRGB" : QByteArray();
+}
+
+/// Whether the compressed rows of a PNG inflate whole, to the bytes that its header promises: a PDF reader
+/// that meets a damaged stream shows nothing of the picture, and no page after it.
+bool inflatesWhole(const QByteArray& rows, std::uint64_t expected) {
+  z_stream stream{};
+  if (inflateInit(&stream) != Z_OK) return false;
+  // zlib only reads its input.
+  stream.next_in = const_cast<Bytef*>(reinterpret_cast<const Bytef*>(rows.constData()));
+  stream.avail_in = static_cast<uInt>(rows.size());
+  std::array<Bytef, std::size_t{1} << 16> discarded{};
+  std::uint64_t inflated = 0;
+  int result = Z_OK;
+  while (result == Z_OK && inflated <= expected) {
+    stream.next_out = discarded.data();
+    stream.avail_out = static_cast<uInt>(discarded.size());
+    result = inflate(&stream, Z_NO_FLUSH);
+    inflated += discarded.size() - stream.avail_out;
+  }
+  inflateEnd(&stream);
+  return result == Z_STREAM_END && inflated == expected;
+}
+
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf exit;
+};
+
+/// Whether every scan of a JPEG decodes whole, without a warning of libjpeg's such as a scan that ends early:
+/// a PDF reader would show such a picture grey or not at all. Only the coefficients are decoded, which is
+/// most of what a check can find and a fraction of the time of painting the picture.
+bool decodesWhole(const QByteArray& file) {
+  jpeg_decompress_struct decoder{};
+  JpegErrors errors{};
+  decoder.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = [](j_common_ptr common) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(common->err)->exit, 1);  // NOLINT
+  };
+  errors.manager.output_message = [](j_common_ptr /*common*/) {};
+  // Nothing with a destructor lives between here and the calls that may jump back.
+  if (setjmp(errors.exit) != 0) {  // NOLINT
+    jpeg_destroy_decompress(&decoder);
+    return false;
+  }
+  jpeg_create_decompress(&decoder);
+  jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(file.constData()),
+               static_cast<unsigned long>(file.size()));
+  const bool whole = jpeg_read_header(&decoder, TRUE) == JPEG_HEADER_OK &&
+                     jpeg_read_coefficients(&decoder) != nullptr && errors.manager.num_warnings == 0;
+  jpeg_destroy_decompress(&decoder);
+  return whole;
 }
 
 /// A grey, RGB or palette PNG without transparency and without interlacing: its compressed rows, which a
@@ -36,7 +95,10 @@ std::optional<std::pair<QByteArray, QByteArray>> fromPng(const QByteArray& file)
   const bool interlaced = file[28] != 0;
   const bool fewBits = depth == 1 || depth == 2 || depth == 4 || depth == 8;
   const bool readable = type == kRgb ? depth == 8 : (type == kGrey || type == kPalette) && fewBits;
-  if (width == 0 || height == 0 || !readable || interlaced) return std::nullopt;
+  constexpr std::uint32_t kLongestSide = 0x7FFFFFFF;
+  if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide || !readable || interlaced) {
+    return std::nullopt;
+  }
 
   QByteArray rows;
   QByteArray palette;
@@ -65,6 +127,9 @@ std::optional<std::pair<QByteArray, QByteArray>> fromPng(const QByteArray& file)
     return std::nullopt;
   }
   const int channels = type == kRgb ? 3 : 1;
+  // Each row begins with the byte of its filter.
+  const std::uint64_t rowBytes = (std::uint64_t{width} * channels * depth + 7) / 8 + 1;
+  if (!inflatesWhole(rows, rowBytes * height)) return std::nullopt;
   const QByteArray space = type == kPalette ? "[/Indexed /DeviceRGB " + QByteArray::number(colours - 1) +
                                                   " <" + palette.toHex() + ">]"
                                             : colourSpace(channels);
@@ -96,7 +161,7 @@ std::optional<std::pair<QByteArray, QByteArray>> fromJpeg(const QByteArray& file
       const int channels = static_cast<std::uint8_t>(file[at + 9]);
       if (precision != 8 || width == 0 || height == 0 || colourSpace(channels).isEmpty()) return std::nullopt;
       // The coded data hold no marker, so a file cut off lacks the end after its frame.
-      if (file.indexOf("\xFF\xD9", at) < 0) return std::nullopt;
+      if (file.indexOf("\xFF\xD9", at) < 0 || !decodesWhole(file)) return std::nullopt;
       const QByteArray entries = "/Width " + QByteArray::number(width) + "\n/Height " +
                                  QByteArray::number(height) + "\n/BitsPerComponent 8\n/ColorSpace " +
                                  colourSpace(channels) + "\n/Filter /DCTDecode\n";
@@ -110,6 +175,59 @@ std::optional<std::pair<QByteArray, QByteArray>> fromJpeg(const QByteArray& file
     at += 2 + length;
   }
   return std::nullopt;
+}
+
+/// Appends the next `count` bytes of the file; false at its end, or where that would make it larger than any
+/// file is read.
+bool readMore(QFile& file, qint64 count, QByteArray& bytes) {
+  if (count < 0 ||
+      static_cast<std::uint64_t>(bytes.size()) + static_cast<std::uint64_t>(count) > kLargestFile)
+    return false;
+  const QByteArray read = file.read(count);
+  bytes.append(read);
+  return read.size() == count;
+}
+
+/// A PNG file up to the end of its last chunk, which its chunks' lengths give.
+std::optional<QByteArray> readPng(QFile& file, QByteArray bytes) {
+  while (readMore(file, 8, bytes)) {
+    const qsizetype head = bytes.size() - 8;
+    if (!readMore(file, qint64{bigEndian(bytes, head)} + 4, bytes)) return std::nullopt;
+    if (bytes.mid(head + 4, 4) == "IEND") return bytes;
+  }
+  return std::nullopt;
+}
+
+/// A JPEG file up to its end marker: its segments by their lengths, then its coded data, which hold no
+/// marker, up to the first end marker behind them.
+std::optional<QByteArray> readJpeg(QFile& file, QByteArray bytes) {
+  constexpr std::uint8_t kStartOfScan = 0xDA;
+  while (readMore(file, 4, bytes)) {
+    const qsizetype head = bytes.size() - 4;
+    if (static_cast<std::uint8_t>(bytes[head]) != 0xFF) return std::nullopt;
+    const qint64 length =
+        (static_cast<std::uint8_t>(bytes[head + 2]) << 8) | static_cast<std::uint8_t>(bytes[head + 3]);
+    if (!readMore(file, length - 2, bytes)) return std::nullopt;
+    if (static_cast<std::uint8_t>(bytes[head + 1]) == kStartOfScan) break;
+  }
+  constexpr qint64 kBlock = qint64{1} << 16;
+  for (qsizetype searched = bytes.size() - 1; !file.atEnd(); searched = bytes.size() - 1) {
+    if (!readMore(file, std::min(kBlock, file.size() - file.pos()), bytes)) return std::nullopt;
+    if (const qsizetype end = bytes.indexOf("\xFF\xD9", searched); end >= 0) return bytes.left(end + 2);
+  }
+  return std::nullopt;
+}
+
+/// The bytes of a PNG or a JPEG file, as far as its header and its own structure say that the picture goes.
+/// A file padded far beyond it is not read further.
+std::optional<QByteArray> readPictureFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray bytes;
+  if (!readMore(file, 2, bytes)) return std::nullopt;
+  if (bytes == "\xFF\xD8") return readJpeg(file, bytes);
+  if (!readMore(file, 6, bytes) || bytes != "\x89PNG\r\n\x1a\n") return std::nullopt;
+  return readPng(file, bytes);
 }
 
 /// Where each object begins in a PDF that Qt wrote, by the table at its end.
@@ -144,11 +262,10 @@ QSize pictureFileSize(const QString& path) {
 
 QImage PdfPictures::standIn(const QString& path) {
   if (const auto known = standIns_.find(path); known != standIns_.end()) return known->second;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  std::optional<std::pair<QByteArray, QByteArray>> encoded = fromPng(bytes);
-  if (!encoded) encoded = fromJpeg(bytes);
+  const std::optional<QByteArray> bytes = readPictureFile(path);
+  if (!bytes) return {};
+  std::optional<std::pair<QByteArray, QByteArray>> encoded = fromPng(*bytes);
+  if (!encoded) encoded = fromJpeg(*bytes);
   if (!encoded) return {};
   pictures_.push_back({std::move(encoded->first), std::move(encoded->second)});
   QImage standIn(kStandInWidth, static_cast<int>(pictures_.size()), QImage::Format_RGB32);

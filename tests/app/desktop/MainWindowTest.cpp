@@ -21,6 +21,7 @@
 #include "platform/ui/QtBridge.h"
 #include "support/Process.h"
 #include "support/ProjectTest.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ui/Input.h"
 #include "support/ui/WindowSession.h"
 
@@ -475,6 +476,19 @@ TEST_F(Desktop, ThePrintListGreysWhatTheProjectLacksAndPrintsTheRest) {
     EXPECT_THAT(printable, ElementsAre("Luftmengenpläne", "Drosseleinstellungen Durchlässe"));
   });
   run("Drucken");
+}
+
+TEST_F(Desktop, APrintWhoseLayoutIsMissingSaysSoWhenItIsChosen) {
+  openDesignedHouse();
+  const std::string data = scratchFolder();
+  ASSERT_EQ(runProgram({"cp", "-rL", dataFolder() + ".", data}).status, 0);
+  const std::string layout = data + "Lueftung/User-Standards/PrintLayouts/Luftmengenplan_V2.prx";
+  ASSERT_TRUE(removeFile(layout));
+  const ScopedEnvironment damaged("RAVO_DATA", data);
+
+  host.expectWindow([](Driver list) { list.click("Vorschau"); });
+  run("Drucken");
+  EXPECT_THAT(user.failures, ElementsAre(AllOf(HasSubstr(layout), HasSubstr("kann nicht gelesen werden"))));
 }
 
 }  // namespace

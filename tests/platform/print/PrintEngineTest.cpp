@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+#include <zlib.h>
 #include <QColor>
 #include <QImage>
 #include <QPdfWriter>
@@ -228,6 +231,20 @@ TEST_F(PrintEngine, APictureOnePixelWideIsNotTakenForAStandIn) {
   EXPECT_EQ(page.pixelColor(page.width() / 2, page.height() / 2), QColor(Qt::blue));
 }
 
+/// The PNG file with the checksum of each chunk made to fit what the chunk holds.
+std::string withChunksChecked(std::string png) {
+  for (std::size_t at = 8; at + 12 <= png.size();) {
+    std::uint32_t length = 0;
+    for (std::size_t i = at; i < at + 4; ++i) length = (length << 8) | static_cast<std::uint8_t>(png[i]);
+    if (at + 12 + length > png.size()) break;
+    std::uint32_t sum = crc32(0, reinterpret_cast<const Bytef*>(png.data() + at + 4), length + 4);
+    for (std::size_t i = at + 8 + length + 4; i-- > at + 8 + length; sum >>= 8)
+      png[i] = static_cast<char>(sum & 0xFF);
+    at += 12 + length;
+  }
+  return png;
+}
+
 TEST_F(PrintEngine, ADamagedPictureFileIsPaintedAsQtReadsItAndNotCopiedIntoThePdf) {
   QImage image(300, 200, QImage::Format_RGB32);
   for (int y = 0; y < image.height(); ++y) {
@@ -244,8 +261,10 @@ TEST_F(PrintEngine, ADamagedPictureFileIsPaintedAsQtReadsItAndNotCopiedIntoThePd
     std::string content;
   } damaged[] = {
       {"changed-rows.png", changedRows},
+      {"changed-rows-checked.png", withChunksChecked(changedRows)},
       {"without-end.png", png.substr(0, png.size() - 12)},
       {"cut-off.jpg", jpeg.substr(0, jpeg.size() / 2)},
+      {"scan-cut-off.jpg", jpeg.substr(0, jpeg.size() / 2) + "\xFF\xD9"},
   };
   for (const auto& picture : damaged) {
     ASSERT_TRUE(writeFile(folder + picture.name, picture.content));
@@ -255,9 +274,38 @@ TEST_F(PrintEngine, ADamagedPictureFileIsPaintedAsQtReadsItAndNotCopiedIntoThePd
 
   const std::string written = fileContent(pdf);
   EXPECT_FALSE(contains(written, firstRowsOf(changedRows)));
-  EXPECT_FALSE(contains(written, damaged[1].content.substr(damaged[1].content.find("IDAT") + 4, 200)));
-  EXPECT_FALSE(contains(written, damaged[2].content));
+  EXPECT_FALSE(contains(written, damaged[2].content.substr(damaged[2].content.find("IDAT") + 4, 200)));
+  EXPECT_FALSE(contains(written, damaged[3].content.substr(0, damaged[3].content.size() - 2)));
   EXPECT_THAT(runProgram({"pdfimages", "-list", pdf}).output, Not(HasSubstr(" jpeg ")));
+  // Every page renders without a complaint of the reader's.
+  const ProcessResult rendered = runProgram({"pdftoppm", "-r", "10", "-png", pdf, folder + "page"});
+  EXPECT_EQ(rendered.status, 0);
+  EXPECT_EQ(rendered.errors, "");
+}
+
+/// The address space that this process has taken, in bytes.
+rlim_t addressSpace() {
+  for (const std::string& line : split(fileContent("/proc/self/status"), '\n')) {
+    if (line.starts_with("VmSize:")) return std::stoull(line.substr(7)) * 1024;
+  }
+  return 0;
+}
+
+TEST_F(PrintEngine, APictureFileIsReadOnlyAsFarAsItsPictureGoes) {
+  QImage image(300, 200, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  const std::string path = folder + "padded.png";
+  ASSERT_TRUE(image.save(toQt(path)));
+  // Padded far beyond what the process may take, without taking the disk's room.
+  ASSERT_EQ(::truncate(path.c_str(), off_t{3} << 30), 0);
+
+  const std::string result = runInChild([&] {
+    const rlimit memory{addressSpace() + (rlim_t{512} << 20), RLIM_INFINITY};
+    if (::setrlimit(RLIMIT_AS, &memory) != 0) return std::string("no limit");
+    PdfPictures pictures;
+    return std::string(pictures.standIn(toQt(path)).isNull() ? "painted by Qt" : "as stored");
+  });
+  EXPECT_EQ(result, "as stored");
 }
 
 TEST_F(PrintEngine, APictureWithFarMorePixelsThanThePrintShowsIsScaledToItsResolution) {
@@ -278,8 +326,15 @@ TEST_F(PrintEngine, ReportsWhatItCannotUse) {
   ASSERT_TRUE(useLayout(kTable));
   EXPECT_FALSE(engine.writePdf(folder + "no/such/folder.pdf"));
 
+  // The layout's fault names it, and stays until it is forgotten.
   EXPECT_FALSE(engine.SetMaskFilePath(folder + "missing.prx"));
+  EXPECT_THAT(engine.fault().reason(),
+              AllOf(HasSubstr(folder + "missing.prx"), HasSubstr("kann nicht gelesen werden")));
   EXPECT_FALSE(useLayout("no band"));
+  EXPECT_THAT(engine.fault().reason(), HasSubstr("missing.prx"));
+  engine.forgetFault();
+  EXPECT_FALSE(useLayout("no band"));
+  EXPECT_THAT(engine.fault().reason(), AllOf(HasSubstr("layout.prx"), HasSubstr("kein Drucklayout")));
   EXPECT_FALSE(useLayout("<band>{{#open}}"));
   EXPECT_FALSE(engine.writePdf(pdf));
   EXPECT_FALSE(fileExists(pdf));

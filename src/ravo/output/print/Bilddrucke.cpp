@@ -16,11 +16,14 @@ std::string getSymbollegendeSeite(int seite) {
   return getBildInOrdner(getKatalogBildordner(), formatText("Symbollegende_Seite_%d.png", seite));
 }
 
-void fuellePlan(const CProElement& zone, CDataTree& oben) {
-  if (zone.descendants(ProType::Room).empty()) return;
+/// Fails when the plan's picture cannot be written: the page would lack it.
+Status fuellePlan(const CProElement& zone, CDataTree& oben) {
+  if (zone.descendants(ProType::Room).empty()) return {};
+  std::string grafik;
+  if (Status status = oeffneLuftmengenplan(&zone, grafik); !status) return status;
   CDataTree& bild = oben.AddChild().AddValue("NUTZ", getZonenname(zone)).AddChild();
-  bild.AddValue("GRAFIK", oeffneLuftmengenplan(&zone));
-  if (!istPlanVersion2()) return;
+  bild.AddValue("GRAFIK", grafik);
+  if (!istPlanVersion2()) return {};
 
   if (const CRAVOZentralgeraetSettingsElex* settings =
           getZentralgeraetSettings(&zone, Uebernahme::Auslassen)) {
@@ -28,6 +31,7 @@ void fuellePlan(const CProElement& zone, CDataTree& oben) {
     bild.AddValue("KOMMENTARRECHTS", settings->getKommentarRechts());
   }
   bild.AddValue("LEGENDE", getLegendeBild());
+  return {};
 }
 
 }  // namespace
@@ -35,11 +39,11 @@ void fuellePlan(const CProElement& zone, CDataTree& oben) {
 bool druckeLuftmengenplaene(PrintRequest anfrage, CPrintEngine* engine) {
   static Druckrahmen rahmen;
   const std::string_view layout = istPlanVersion2() ? "Luftmengenplan_V2.prx" : "Luftmengenplan.prx";
-  return rahmen.drucke(anfrage, engine, layout, [](CDataTree& oben) {
+  return rahmen.drucke(anfrage, engine, layout, [&](CDataTree& oben) {
     leereElementNummern();
     return fuelleZonen([&](const CProElement& zone) {
       warneVorDruckBeiFehlern(&zone);
-      fuellePlan(zone, oben);
+      engine->reportFault(fuellePlan(zone, oben));
     });
   });
 }

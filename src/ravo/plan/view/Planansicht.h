@@ -21,7 +21,7 @@ class Planansicht : public CSvgView {
   ~Planansicht() override;
 
   /// For a view that is never shown: see oeffneLuftmengenplan().
-  std::string zeichneFuerDruck(const CProElement& zone);
+  Status zeichneFuerDruck(const CProElement& zone, std::string& bild);
 
   /// Null while no plan is shown.
   const Plandokument* getPlan() const { return plan_.get(); }
@@ -51,8 +51,8 @@ class Planansicht : public CSvgView {
   void erzeugeSVG(const CProElement& wurzel);
   void zeigeLuftmengenplan();
   void loescheTemporaereDateien() const;
-  /// The picture's path; empty when none was saved.
-  std::string speichereBild() const;
+  /// Beside the plan's file.
+  Status speichereBild(std::string_view pfad) const;
 
   // The context menu (ansicht/Befehle.cpp).
   void OnContextMenu(CPoint at) override;
@@ -82,6 +82,8 @@ class Planansicht : public CSvgView {
   Variante variante_;
   bool druck_ = false;
   std::unique_ptr<Plandokument> plan_;
+  /// Why the last plan drawn has no file.
+  Status schreibfehler_;
   double zoom_ = kStandardzoom;
   /// Where the view scrolls to after each load.
   CPoint scrollposition_;

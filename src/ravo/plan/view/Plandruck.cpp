@@ -6,10 +6,11 @@
 
 namespace ravo {
 
-std::string oeffneLuftmengenplan(const CProElement* zone) {
+Status oeffneLuftmengenplan(const CProElement* zone, std::string& bild) {
+  bild.clear();
   if (!zone) return {};
-  return istPlanVersion2() ? CRAVOLuftmengenplanHTML_V2().zeichneFuerDruck(*zone)
-                           : CRAVOLuftmengenplanHTML().zeichneFuerDruck(*zone);
+  return istPlanVersion2() ? CRAVOLuftmengenplanHTML_V2().zeichneFuerDruck(*zone, bild)
+                           : CRAVOLuftmengenplanHTML().zeichneFuerDruck(*zone, bild);
 }
 
 }  // namespace ravo

@@ -336,6 +336,13 @@ TEST_P(Planversion, InsertsIntoAPlanWithoutCentralUnit) {
   EXPECT_NE(ansicht().getPlan()->getZentralgeraetId(), 0);
 }
 
+/// The picture that a print of the zone shows.
+std::string druckbild(const CProElement& zone) {
+  std::string bild;
+  EXPECT_TRUE(oeffneLuftmengenplan(&zone, bild)) << zone.getName();
+  return bild;
+}
+
 TEST_P(Planversion, EachPrintedZoneKeepsAPictureOfItsOwn) {
   ladeUndLegeAus("mehrfamilienhaus.json");
   setzeZelle("", "Einstellungen", 4, GetParam());
@@ -343,10 +350,10 @@ TEST_P(Planversion, EachPrintedZoneKeepsAPictureOfItsOwn) {
   CProElement& zweite = elementNamed("Wohnung 2");
   erste.setName("Wohnung #1/2");
   zweite.setName("Wohnung #1/2");
-  const std::string bild1 = oeffneLuftmengenplan(&erste);
+  const std::string bild1 = druckbild(erste);
   plant().RemoveChild(*getZentralgeraetDerZone(&zweite));
-  const std::string bild2 = oeffneLuftmengenplan(&zweite);
-  EXPECT_EQ(oeffneLuftmengenplan(&addDwelling("Leer")), "");
+  const std::string bild2 = druckbild(zweite);
+  EXPECT_EQ(druckbild(addDwelling("Leer")), "");
 
   EXPECT_GT(QImage(toQt(bild1)).width(), 500);
   EXPECT_GT(QImage(toQt(bild2)).width(), 500);

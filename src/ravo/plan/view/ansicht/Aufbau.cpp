@@ -28,17 +28,23 @@ Planansicht::Planansicht(const Variante& variante) : variante_(variante) {}
 
 Planansicht::~Planansicht() = default;
 
-std::string Planansicht::zeichneFuerDruck(const CProElement& zone) {
+Status Planansicht::zeichneFuerDruck(const CProElement& zone, std::string& bild) {
   druck_ = true;
   setElement(&zone);
   UpdatePage(Exchange::Load);
-  return speichereBild();
+  bild.clear();
+  if (!schreibfehler_ || !plan_) return schreibfehler_;
+  const std::string pfad = plan_->getDateipfad(".png");
+  if (Status status = speichereBild(pfad); !status) return status;
+  bild = pfad;
+  return {};
 }
 
 void Planansicht::DoDataExchange(CDataExchange& dx) {
   if (dx.saving()) return;
   const WaitCursor warten;
   plan_.reset();
+  schreibfehler_ = {};
   const CProElement* wurzel = getElement();
   if (!wurzel || !hatPlan(*wurzel)) {
     loescheTemporaereDateien();
@@ -72,7 +78,13 @@ void Planansicht::erzeugeSVG(const CProElement& wurzel) {
   plan->setZoomX(zoom_);
   plan->setZoomY(zoom_);
   plan->erstelle();
-  if (plan->schreibeSVG()) plan_ = std::move(plan);
+  Status geschrieben = plan->schreibeSVG();
+  if (geschrieben) {
+    plan_ = std::move(plan);
+  } else if (plan->istErstellt()) {
+    // A zone with nothing to draw has no plan, which is no failure.
+    schreibfehler_ = std::move(geschrieben);
+  }
 }
 
 void Planansicht::zeigeLuftmengenplan() {
@@ -88,14 +100,13 @@ void Planansicht::loescheTemporaereDateien() const {
 
 void Planansicht::OnDocumentComplete() {
   ScrollTo(scrollposition_);
-  speichereBild();
+  // The page is shown from its own file, whether or not the picture beside it could be written.
+  if (plan_) static_cast<void>(speichereBild(plan_->getDateipfad(".png")));
 }
 
-std::string Planansicht::speichereBild() const {
-  if (!plan_) return {};
-  const std::string pfad = plan_->getDateipfad(".png");
+Status Planansicht::speichereBild(std::string_view pfad) const {
   // A print needs no more pixels than its page can show; the page on screen shows the plan at its size.
-  return document().savePicture(pfad, druck_ ? pagePictureBound() : CSize{}) ? pfad : std::string();
+  return document().savePicture(pfad, druck_ ? pagePictureBound() : CSize{});
 }
 
 }  // namespace ravo
