@@ -519,8 +519,10 @@ TEST(CommandLine, AnEarlierZoneFolderThatCannotBeRemovedFailsTheRunBeforeItChang
       {folder, programFolder() + "ravo-cli", examplePath(kHouse)});
   if (result.status == 99) GTEST_SKIP() << "no folder can be made read-only here: " << result.errors;
   EXPECT_EQ(result.status, 2);
-  EXPECT_THAT(result.errors,
-              AllOf(HasSubstr(folder + "zone-002"), HasSubstr(std::generic_category().message(EROFS))));
+  // design speaks English, whatever the language of the tests.
+  EXPECT_THAT(result.errors, AllOf(HasSubstr(folder + "zone-002 kann nicht entfernt werden"),
+                                   AnyOf(HasSubstr("Read-only file system"),
+                                         HasSubstr(std::generic_category().message(EROFS)))));
   EXPECT_THAT(result.output, Not(HasSubstr("zone-00")));
   EXPECT_EQ(allNames(folder), allNames(earlier));
   expectSameFiles(earlier, folder);
