@@ -516,6 +516,31 @@ std::vector<std::string> allNames(const std::string& folder) {
   return names;
 }
 
+TEST(CommandLine, AnEarlierZoneFolderThatCannotBeRemovedFailsTheRunBeforeItChangesAnything) {
+  const std::string folder = scratchFolder();
+  const std::string earlier = scratchFolder();
+  for (const std::string& output : {folder, earlier}) {
+    ASSERT_EQ(runCli({"design", examplePath("mehrfamilienhaus.json"), "-o", output, "--preset", "DEZENTRAL"})
+                  .status,
+              0);
+  }
+  ASSERT_TRUE(fileExists(folder + "zone-002/report.txt"));
+  // The house has one zone, so that zone-002 would have to go.
+  const ProcessResult result = runInOwnMounts(
+      R"(mount --bind "$1/zone-002" "$1/zone-002" && mount -o remount,bind,ro "$1/zone-002" || exit 99
+         "$2" design "$3" -o "$1")",
+      {folder, programFolder() + "ravo-cli", examplePath(kHouse)});
+  if (result.status == 99) GTEST_SKIP() << "no folder can be made read-only here: " << result.errors;
+  EXPECT_EQ(result.status, 2);
+  // design speaks English, whatever the language of the tests.
+  EXPECT_THAT(result.errors, AllOf(HasSubstr(folder + "zone-002 kann nicht entfernt werden"),
+                                   AnyOf(HasSubstr("Read-only file system"),
+                                         HasSubstr(std::generic_category().message(EROFS)))));
+  EXPECT_THAT(result.output, Not(HasSubstr("zone-00")));
+  EXPECT_EQ(allNames(folder), allNames(earlier));
+  expectSameFiles(earlier, folder);
+}
+
 TEST(CommandLine, TheCleanUpRemovesOnlyItsOwnDraftsAndNeverTheInput) {
   // The first is named as the drafts of earlier versions were.
   for (const char* name : {".ravo-myprojec", ".ravo-myprojec.draft"}) {
@@ -624,20 +649,34 @@ TEST(CommandLine, ALayoutThatIsMissingOrCutShortFailsThePrintWithItsPath) {
 
 TEST(CommandLine, ARunRemovesTheTemporaryFoldersOfKilledRunsOnly) {
   const std::string temporary = scratchFolder();
-  const std::string sets = scratchFolder() + "sets.xlsx";
+  const std::string designed = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", designed}).status, 0);
+  // A print killed while it has its temporary folder; beside it folders of the user's that are named alike,
+  // one of them a folder of results.
   const ProcessResult result = runProgram(
       {"sh", "-c",
-       R"(cd "$1" && mkdir ravo-run-killed ravo-run-living ravo-run-younger ravo-run-linked.x other &&
-          touch ravo-run-killed/workbook.xlsx && ln -s other ravo-run-linked &&
-          touch -d "1 hour ago" ravo-run-killed ravo-run-living ravo-run-linked other &&
+       R"sh(cd "$1" && mkdir killing ravo-run-living ravo-run-younger ravo-run-linked.x other ravo-run-mine01 &&
+          mkdir ravo-run-mine01/sub && echo mine > ravo-run-mine01/sub/notes.txt && ln -s other ravo-run-linked &&
+          "$2" design "$5" -o ravo-run-test01 >/dev/null || exit 1
+          TMPDIR="$1/killing" "$2" print "$4/project.json" -o "$4/prints" >/dev/null 2>&1 & run=$!
+          while kill -0 $run 2>/dev/null && [ -z "$(ls -A killing/*/ 2>/dev/null)" ]; do sleep 0.01; done
+          kill -KILL $run; wait $run; ls killing; mv killing/* . && rmdir killing || exit 1
+          touch -d "1 hour ago" ravo-run-?????? ravo-run-linked other && touch ravo-run-younger &&
           flock ravo-run-living sleep 5 & sleep 0.5
           TMPDIR="$1" "$2" export-sets "$3" || exit 1
-          ls "$1")",
-       "sh", temporary, programFolder() + "ravo-cli", sets});
+          ls "$1")sh",
+       "sh", temporary, programFolder() + "ravo-cli", scratchFolder() + "sets.xlsx", designed,
+       examplePath(kHouse)});
   ASSERT_EQ(result.status, 0) << result.errors;
+  const std::vector<std::string> lines = split(trim(result.output), '\n');
+  ASSERT_THAT(lines, Not(::testing::IsEmpty()));
+  EXPECT_THAT(lines.front(), ::testing::MatchesRegex("ravo-run-......"));
   // A living run holds a lock on its folder; a young folder may not be locked yet.
-  EXPECT_THAT(split(trim(result.output), '\n'), ElementsAre("other", "ravo-run-linked", "ravo-run-linked.x",
-                                                            "ravo-run-living", "ravo-run-younger"));
+  EXPECT_THAT(std::vector(lines.begin() + 1, lines.end()),
+              ElementsAre("other", "ravo-run-linked", "ravo-run-linked.x", "ravo-run-living",
+                          "ravo-run-mine01", "ravo-run-test01", "ravo-run-younger"));
+  EXPECT_EQ(fileContent(temporary + "ravo-run-mine01/sub/notes.txt"), "mine\n");
+  expectSameFiles(designed, temporary + "ravo-run-test01/");
 }
 
 TEST(CommandLine, AnOutputFolderThatCannotBeMadeIsRefusedWithWhatIsWrong) {
@@ -693,6 +732,15 @@ TEST_P(OnAStick, DesignPrintAndExportWrite) {
   // fusefat itself at times leaves an entry with a short name such as "~18" when a rename replaces a file.
   for (const std::string& name : allNames(onDisk))
     EXPECT_EQ(fileContent(out + name), fileContent(onDisk + name)) << name;
+  // Such a file system holds a folder for a run as the disk does.
+  const ProcessResult refused =
+      runProgram({"sh", "-c",
+                  R"(flock -o "$1" sh -c 'touch "$0"; while [ -e "$0" ]; do sleep 0.01; done' "$4" &
+          while [ ! -e "$4" ]; do sleep 0.01; done
+          "$2" design "$3" -o "$1"; status=$?; rm "$4"; wait; exit $status)",
+                  "sh", out, programFolder() + "ravo-cli", examplePath(kHouse), scratchFolder() + "held"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_THAT(refused.errors, HasSubstr("wird gerade von einem anderen Lauf"));
 
   const ProcessResult print = runCli({"print", out + "project.json", "-o", stick.folder() + "prints"});
   if (GetParam() == MountedStick::Kind::Fat) {
@@ -788,6 +836,39 @@ TEST(CommandLine, ARunWhoseRenamesFailLeavesNoResultOfEitherRun) {
                 AllOf(HasSubstr(folder), AnyOf(HasSubstr("Input/output error"),
                                                HasSubstr(std::generic_category().message(EIO)))));
     EXPECT_THAT(allNames(folder), ElementsAre("notes.txt"));
+  }
+}
+
+TEST(CommandLine, ASecondRunIntoAFolderThatARunIsWritingIsRefusedAndTouchesNothing) {
+  const std::string designed = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", designed}).status, 0);
+  const std::string other = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath("mehrfamilienhaus.json"), "-o", other}).status, 0);
+
+  // The first run stops in the middle of its renames until the second has ended.
+  for (const auto& [command, first, second, held] :
+       {std::tuple{"design", examplePath(kHouse), examplePath("mehrfamilienhaus.json"),
+                   "zone-001/report.txt"},
+        std::tuple{"print", designed + "project.json", other + "project.json",
+                   "Drosseleinstellungen Durchlässe.pdf"}}) {
+    SCOPED_TRACE(command);
+    const std::string folder = scratchFolder();
+    const std::string hold = scratchFolder() + "hold";
+    const ProcessResult runs = runProgram(
+        {"sh", "-c",
+         R"(env LD_PRELOAD="$1" "$2" HELD_RENAME="$3" RENAME_HOLD="$4" "$5" "$6" "$7" -o "$8" >/dev/null 2>&1 &
+            while [ ! -e "$4" ]; do sleep 0.01; done
+            "$5" "$6" "$9" -o "$8" >/dev/null; second=$?
+            rm "$4"; wait $!; echo "$? $second")",
+         "sh", RAVO_MISSING_CALLS, sanitizerSettingsForPreloading(), held, hold, programFolder() + "ravo-cli",
+         command, first, folder, second});
+    EXPECT_EQ(trim(runs.output), "0 2");
+    EXPECT_THAT(runs.errors, AllOf(HasSubstr(folder), HasSubstr("wird gerade von einem anderen Lauf")));
+
+    const std::string alone = scratchFolder();
+    ASSERT_EQ(runCli({command, first, "-o", alone}).status, 0);
+    EXPECT_EQ(allNames(folder), allNames(alone));
+    if (command == std::string("design")) expectSameFiles(alone, folder);
   }
 }
 

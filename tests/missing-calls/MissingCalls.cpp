@@ -1,7 +1,9 @@
 // Loaded into a program with LD_PRELOAD, this answers as FAT, exFAT and many network shares do: no file
 // without a name, no second name for a file, no rename that refuses to replace, no modes and no syncs. With
 // MISSING_PROC set, /proc is missing too, as in some containers. With FAILING_RENAME=NAME, a rename onto a
-// path that holds NAME fails, as when a stick is pulled.
+// path that holds NAME fails, as when a stick is pulled. With HELD_RENAME=NAME and RENAME_HOLD=FILE, a
+// rename onto a path that holds NAME first makes FILE and waits until it is gone, so that another program
+// can run in the middle of the renames.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -12,6 +14,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -29,6 +32,14 @@ bool isInProc(const char* path) {
 
 mode_t modeOf(int flags, va_list arguments) {
   return (flags & O_CREAT) != 0 || isTemporaryFile(flags) ? va_arg(arguments, mode_t) : 0;  // NOLINT
+}
+
+/// Makes the file and waits, at most half a minute, until someone removes it.
+void holdUntilRemoved(const char* file) {
+  ::close(next<int (*)(const char*, int, ...)>("open")(file, O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+  constexpr timespec kPause{0, 10'000'000};
+  struct stat status {};
+  for (int pause = 0; pause < 3000 && ::stat(file, &status) == 0; ++pause) ::nanosleep(&kPause, nullptr);
 }
 
 int refuse(int error) {
@@ -63,6 +74,9 @@ int renameat2(int /*fromFolder*/, const char* /*from*/, int /*toFolder*/, const 
 int rename(const char* from, const char* to) {
   const char* failing = ::getenv("FAILING_RENAME");
   if (failing != nullptr && std::strstr(to, failing) != nullptr) return refuse(EIO);
+  const char* held = ::getenv("HELD_RENAME");
+  const char* hold = ::getenv("RENAME_HOLD");
+  if (held != nullptr && hold != nullptr && std::strstr(to, held) != nullptr) holdUntilRemoved(hold);
   return next<int (*)(const char*, const char*)>("rename")(from, to);
 }
 

@@ -36,6 +36,8 @@ void removePrints(const std::string& folder, const std::set<std::string>& names,
 
 Status writePrints(const std::string& folder, const std::string& input) {
   if (Status status = createFolders(folder); !status) return status;
+  FolderLock held;
+  if (Status status = held.take(folder); !status) return status;
   removeLeftDrafts(folder, input);
 
   qputenv("QT_QPA_PLATFORM", "offscreen");

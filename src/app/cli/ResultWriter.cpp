@@ -1,5 +1,7 @@
 #include "app/cli/ResultWriter.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -132,6 +134,11 @@ bool holdsOnlyResults(const fs::path& zone) {
   return !error;
 }
 
+Status cannotRemove(const std::string& path, int error) {
+  return Status::failure(
+      formatText(tr("%s kann nicht entfernt werden: %s"), path, std::generic_category().message(error)));
+}
+
 Status checkEarlierZoneFolder(const fs::path& zone) {
   if (holdsOnlyResults(zone)) return {};
   return Status::failure(formatText(
@@ -148,6 +155,8 @@ Status ResultWriter::write() {
     return Status::failure(
         formatText(tr("%s würde überschrieben; bitte einen anderen Ordner wählen."), input_));
   }
+  if (Status status = createFolders(folder_); !status) return status;
+  if (Status status = folderLock_.take(folder_); !status) return status;
   // Drafts that a killed run left are RAVO's own, but only in its folders, not behind a link.
   removeLeftDrafts(folder_, input_);
   for (const fs::path& zone : zoneFolders(folder_)) {
@@ -156,7 +165,6 @@ Status ResultWriter::write() {
       removeLeftDrafts(zone.string(), input_);
     if (Status status = checkEarlierZoneFolder(zone); !status) return status;
   }
-  if (Status status = createFolders(folder_); !status) return status;
 
   put(std::string(kMessagesFile), messagesText(prompts_.failures()));
   int number = 0;
@@ -169,9 +177,10 @@ Status ResultWriter::write() {
   } else {
     note(fits);
   }
+  if (status_) note(checkEarlierZonesCanGo());
   if (status_) note(generation_.commit());
+  if (status_) note(removeEarlierResults());
   if (status_) {
-    removeEarlierResults();
     std::cout << lines_;
   } else {
     removeResultsOfFailedRun();
@@ -193,6 +202,7 @@ void ResultWriter::writeZone(CProElement& zone, const std::string& subfolder) {
     note(status);
     return;
   }
+  zones_.insert(subfolder);
 
   const Status before = status_;
   status_ = {};
@@ -214,7 +224,19 @@ void ResultWriter::writeZone(CProElement& zone, const std::string& subfolder) {
   if (!before) status_ = before;
 }
 
-void ResultWriter::removeEarlierResults() const {
+Status ResultWriter::checkEarlierZonesCanGo() const {
+  for (const fs::path& zone : zoneFolders(folder_)) {
+    if (zones_.contains(zone.filename().string()) || ::access(zone.c_str(), W_OK | X_OK) == 0) continue;
+    return cannotRemove(zone.string(), errno);
+  }
+  return {};
+}
+
+Status ResultWriter::removeEarlierResults() const {
+  Status status;
+  const auto failed = [&](const fs::path& path, const std::error_code& error) {
+    if (error && status) status = cannotRemove(path.string(), error.value());
+  };
   for (const fs::path& zone : zoneFolders(folder_)) {
     std::vector<fs::path> earlier;
     std::error_code error;
@@ -227,13 +249,19 @@ void ResultWriter::removeEarlierResults() const {
         earlier.push_back(entry->path());
       }
     }
-    for (const fs::path& file : earlier) fs::remove(file, error);
-    if (fs::is_empty(zone, error) && fs::remove(zone, error)) {
-      syncFolder(folder_);
+    failed(zone, error);
+    for (const fs::path& file : earlier) {
+      fs::remove(file, error);
+      failed(file, error);
+    }
+    if (fs::is_empty(zone, error)) {
+      if (fs::remove(zone, error)) syncFolder(folder_);
+      failed(zone, error);
     } else if (!earlier.empty()) {
       syncFolder(zone.string());
     }
   }
+  return status;
 }
 
 void ResultWriter::removeResultsOfFailedRun() {
@@ -254,7 +282,8 @@ void ResultWriter::removeResultsOfFailedRun() {
     if (!isSameFile(path, input_)) removeFile(path);
   }
   syncFolder(folder_);
-  removeEarlierResults();
+  // What cannot be removed was named by the failure that came first.
+  (void)removeEarlierResults();
 }
 
 void ResultWriter::put(const std::string& name, std::string content) {

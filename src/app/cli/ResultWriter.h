@@ -26,11 +26,18 @@ class ResultWriter {
   void writeZone(CProElement& zone, const std::string& subfolder);
   void put(const std::string& name, std::string content);
   void note(const Status& status);
+  /// Whether each zone folder of an earlier run that this one does not write can be removed: else it would
+  /// stay beside the new results.
+  Status checkEarlierZonesCanGo() const;
   /// Removes what an earlier run wrote into the zone folders and this one did not.
-  void removeEarlierResults() const;
+  Status removeEarlierResults() const;
   void removeResultsOfFailedRun();
 
+  /// Taken before anything in the folder changes, and let go after the generation.
+  FolderLock folderLock_;
   FileGeneration generation_;
+  /// The zone folders that this run writes.
+  std::set<std::string> zones_;
   std::set<std::string> written_;
   /// One line per zone, shown once the results are on the disk.
   std::string lines_;

@@ -79,18 +79,55 @@ class FileDescriptor {
   int descriptor_;
 };
 
+bool writeAll(int descriptor, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = ::write(descriptor, content.data(), content.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
 /// Unlike the folders of earlier versions, which hold no lock and are left alone.
 constexpr std::string_view kTempFolderPrefix = "ravo-run-";
 constexpr std::size_t kTempFolderLetters = 6;
+/// What mkdtemp puts in the place of the X's.
+constexpr std::string_view kTempFolderNameLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+/// Put into each temporary folder by the run that made it, holding the folder's own device and inode: a
+/// folder that a user has named alike, or copied from one of ours, has no such file.
+constexpr std::string_view kTempFolderMark = ".ravo-run";
 /// A folder younger than this may belong to a process that has made it and not yet locked it.
 constexpr auto kTempFolderGrace = std::chrono::minutes(1);
 
-/// Whether the folder, named as a temporary folder of this program, belongs to no running process: each
-/// process holds a lock on its own folder until it ends, also by a kill.
+std::string markOf(const struct stat& folder) {
+  return formatText("%llu %llu\n", static_cast<unsigned long long>(folder.st_dev),
+                    static_cast<unsigned long long>(folder.st_ino));
+}
+
+bool isTempFolderName(std::string_view name) {
+  return name.size() == kTempFolderPrefix.size() + kTempFolderLetters &&
+         name.starts_with(kTempFolderPrefix) &&
+         name.substr(kTempFolderPrefix.size()).find_first_not_of(kTempFolderNameLetters) ==
+             std::string_view::npos;
+}
+
+/// Whether the folder holds the mark that the run which made it put there.
+bool holdsOwnMark(int folder, const struct stat& status) {
+  const int mark =
+      ::openat(folder, std::string(kTempFolderMark).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (mark < 0) return false;
+  const std::string expected = markOf(status);
+  std::string content(expected.size() + 1, '\0');
+  const ssize_t count = ::read(mark, content.data(), content.size());
+  ::close(mark);
+  return count == static_cast<ssize_t>(expected.size()) && content.starts_with(expected);
+}
+
+/// Whether the folder is a temporary folder that a run of this program made and that belongs to no running
+/// process: each process holds a lock on its own folder until it ends, also by a kill.
 bool isOrphanedTempFolder(const fs::path& folder) {
-  const std::string name = folder.filename().string();
-  if (name.size() != kTempFolderPrefix.size() + kTempFolderLetters || !name.starts_with(kTempFolderPrefix))
-    return false;
+  if (!isTempFolderName(folder.filename().string())) return false;
   struct stat status {};
   if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid())
     return false;
@@ -98,9 +135,11 @@ bool isOrphanedTempFolder(const fs::path& folder) {
   if (std::chrono::system_clock::now() - changed < kTempFolderGrace) return false;
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (descriptor < 0) return false;
-  const bool unlocked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+  struct stat opened {};
+  const bool orphaned = ::fstat(descriptor, &opened) == 0 && opened.st_ino == status.st_ino &&
+                        holdsOwnMark(descriptor, opened) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
   ::close(descriptor);
-  return unlocked;
+  return orphaned;
 }
 
 class TempFolder {
@@ -111,8 +150,9 @@ class TempFolder {
       std::string name = (parent / kTempFolderPrefix).string() + std::string(kTempFolderLetters, 'X');
       if (parent.empty() || !::mkdtemp(name.data())) continue;
       path_ = name + '/';
-      lock_ = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      if (lock_ >= 0) ::flock(lock_, LOCK_EX | LOCK_NB);
+      // Locked before it is marked, so that a marked folder without its lock has lost its process.
+      (void)lock_.take(path_);
+      mark(name);
       removeOrphans(parent);
       return;
     }
@@ -120,7 +160,6 @@ class TempFolder {
   ~TempFolder() {
     std::error_code ignored;
     if (!path_.empty() && ::getpid() == owner_) fs::remove_all(path_, ignored);
-    if (lock_ >= 0) ::close(lock_);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
@@ -129,6 +168,15 @@ class TempFolder {
   std::string path() const { return path_.empty() ? "/dev/null/" : path_; }
 
  private:
+  /// Without its mark, a folder is left behind when its run is killed, as a user's would be.
+  static void mark(const std::string& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) return;
+    const std::string path = joinPath(folder, kTempFolderMark);
+    const FileDescriptor mark(path, O_WRONLY | O_CREAT | O_EXCL);
+    if (mark && !writeAll(mark.get(), markOf(status))) ::unlink(path.c_str());
+  }
+
   /// The folders of runs that were killed.
   static void removeOrphans(const fs::path& parent) {
     std::vector<fs::path> orphans;
@@ -140,7 +188,7 @@ class TempFolder {
   }
 
   std::string path_;
-  int lock_ = -1;
+  FolderLock lock_;
   pid_t owner_ = ::getpid();
 };
 
@@ -172,15 +220,6 @@ std::string takeFreeDraftName(const fs::path& folder, Take take) {
     if (errno != EEXIST) return {};
   }
   return {};
-}
-
-bool writeAll(int descriptor, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t written = ::write(descriptor, content.data(), content.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
 }
 
 /// Gives a named draft the name of a target that must not exist yet; errno says why not. A second name
@@ -284,12 +323,21 @@ int writeDraft(const std::string& target, std::string_view content, Placement pl
   return 0;
 }
 
+enum class Leftovers { Kept, Removed };
+
 /// `shown` is the path as the caller named it, for the message.
 Status writeWhole(const std::string& target, std::string_view content, Placement placement,
-                  std::string_view shown = {}) {
+                  std::string_view shown = {}, Leftovers leftovers = Leftovers::Kept) {
   if (shown.empty()) shown = target;
   std::optional<struct stat> former;
   if (Status status = checkTarget(target, placement, shown, former); !status) return status;
+  std::string folder = fs::path(target).parent_path().string();
+  if (folder.empty()) folder = ".";
+  FolderLock held;
+  if (Status status = held.take(folder); !status) return status;
+  // While the folder is held, a draft in it is no other writer's: a save that was killed between its draft's
+  // link and rename left it.
+  if (leftovers == Leftovers::Removed) removeLeftDrafts(folder, target);
   const struct stat* mode = former ? &*former : nullptr;
   if (canLinkUnnamedFiles()) {
     const int error = writeDraft(target, content, placement, mode, Naming::Unnamed);
@@ -398,7 +446,7 @@ Status replaceFileSafely(std::string_view path, std::string_view content) {
   std::error_code error;
   const fs::path resolved = fs::weakly_canonical(fs::absolute(std::string(path), error), error);
   if (error) return cannotWrite(path, error.value());
-  return writeWhole(resolved.string(), content, Placement::Replace, path);
+  return writeWhole(resolved.string(), content, Placement::Replace, path, Leftovers::Removed);
 }
 
 void removeLeftDrafts(std::string_view folder, std::string_view kept) {
@@ -411,6 +459,68 @@ void removeLeftDrafts(std::string_view folder, std::string_view kept) {
       drafts.push_back(entry->path());
   }
   for (const fs::path& draft : drafts) fs::remove(draft, error);
+}
+
+namespace {
+
+/// A folder that this process holds, with the descriptor that carries its lock.
+struct HeldFolder {
+  int descriptor = -1;
+  int holders = 0;
+};
+
+/// The folders that this process holds, by device and inode.
+struct HeldFolders {
+  std::mutex mutex;
+  std::map<std::pair<unsigned long long, unsigned long long>, HeldFolder> folders;
+};
+
+/// Never destroyed, so that a folder may be let go while the program ends.
+HeldFolders& heldFolders() {
+  static auto* held = new HeldFolders;
+  return *held;
+}
+
+}  // namespace
+
+FolderLock::~FolderLock() { release(); }
+
+Status FolderLock::take(std::string_view folder) {
+  release();
+  const std::string path = folder.empty() ? std::string(".") : std::string(folder);
+  const FileDescriptor opened(path, O_RDONLY | O_DIRECTORY);
+  struct stat status {};
+  if (!opened || ::fstat(opened.get(), &status) != 0) return {};
+  const std::pair<unsigned long long, unsigned long long> key{status.st_dev, status.st_ino};
+  HeldFolders& held = heldFolders();
+  const std::scoped_lock lock(held.mutex);
+  if (const auto found = held.folders.find(key); found != held.folders.end()) {
+    ++found->second.holders;
+    held_ = key;
+    return {};
+  }
+  // Any other failure says that the file system has no locks for folders.
+  if (::flock(opened.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    return Status::failure(
+        formatText(tr("Der Ordner %s wird gerade von einem anderen Lauf von RAVO beschrieben; bitte warten, "
+                      "bis dieser fertig ist, oder einen anderen Ordner wählen."),
+                   path));
+  }
+  held.folders.emplace(key, HeldFolder{::fcntl(opened.get(), F_DUPFD_CLOEXEC, 0), 1});
+  held_ = key;
+  return {};
+}
+
+void FolderLock::release() {
+  if (!held_) return;
+  HeldFolders& held = heldFolders();
+  const std::scoped_lock lock(held.mutex);
+  if (const auto found = held.folders.find(*held_);
+      found != held.folders.end() && --found->second.holders == 0) {
+    ::close(found->second.descriptor);
+    held.folders.erase(found);
+  }
+  held_.reset();
 }
 
 Status FileGeneration::syncAll(const std::vector<Draft>& drafts) {

@@ -4,9 +4,11 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/common/Status.h"
@@ -51,8 +53,29 @@ Status writeNewFile(std::string_view path, std::string_view content);
 /// The same for a file that the user has chosen: a link there is followed, and the file it names replaced.
 Status replaceFileSafely(std::string_view path, std::string_view content);
 /// Removes the drafts that killed writes left in the folder; `kept` (the input of a run) stays whatever its
-/// name.
+/// name. Only while the folder is held (`FolderLock`) are they surely no other writer's.
 void removeLeftDrafts(std::string_view folder, std::string_view kept = {});
+
+/// Holds a folder for this process while it writes there, so that no other process of RAVO, the desktop's or
+/// the command line's, writes into it or removes drafts from it meanwhile. A process may take a folder again
+/// that it holds; the folder is let go with its last holder, or when the process ends, also by a kill. Where
+/// the file system has no locks, or the folder cannot be opened, nobody holds it and every write goes on.
+class FolderLock {
+ public:
+  FolderLock() = default;
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  /// Fails, with a reason for the user, only where another process holds the folder.
+  Status take(std::string_view folder);
+
+ private:
+  void release();
+
+  /// The folder's device and inode.
+  std::optional<std::pair<unsigned long long, unsigned long long>> held_;
+};
 
 /// The files of one run, made durable together. Each is written whole as a named draft beside its target;
 /// `commit` syncs all drafts in one pass and only then renames each onto its target and syncs their folders.

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <system_error>
 
@@ -22,7 +23,9 @@
 namespace ravo {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::AnyOf;
+using ::testing::ElementsAre;
 using ::testing::Eq;
 using ::testing::HasSubstr;
 
@@ -106,10 +109,54 @@ TEST_F(ProjectSaving, AKillDuringASaveLeavesTheOldOrTheNewProjectWhole) {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     ASSERT_THAT(fileContent(path), AnyOf(Eq(oldText), Eq(newText))) << "attempt " << attempt;
-    for (const std::string& file : listFiles(folder)) {
-      if (file != path) removeFile(file);
-    }
+    // A kill between the draft's link and its rename leaves the draft, which the next save removes.
+    ASSERT_TRUE(rkSaveProject(path));
+    EXPECT_THAT(listFiles(folder), ElementsAre(path)) << "attempt " << attempt;
   }
+}
+
+TEST_F(ProjectSaving, TheNextSaveRemovesTheDraftsThatKilledSavesLeftAndNothingElse) {
+  const std::string folder = scratchFolder();
+  const std::string path = saveOldProject(folder, 10);
+  for (const char* left : {".ravo-abcd1234.draft", ".ravo-0123wxyz.draft"})
+    ASSERT_TRUE(writeFile(folder + left, R"({"format": "ravo-project")"));
+  // Named nearly as drafts are, or as those of earlier versions were.
+  const char* const kept[] = {".ravo-abcd123.draft", ".ravo-myprojec", "notes.txt"};
+  for (const char* name : kept) ASSERT_TRUE(writeFile(folder + name, "mine"));
+  ASSERT_TRUE(rkSaveProject(path));
+  EXPECT_EQ(fileContent(path), rkProjectText());
+  EXPECT_THAT(listFiles(folder), ElementsAre(folder + kept[0], folder + kept[1], path, folder + kept[2]));
+}
+
+TEST_F(ProjectSaving, AFolderThatAnotherRunIsWritingKeepsItsFilesAndTheSaveSaysWhy) {
+  const std::string folder = scratchFolder();
+  const std::string path = saveOldProject(folder, 10);
+  // The other run's draft, which the save must not take for a leftover.
+  const std::string draft = folder + ".ravo-abcd1234.draft";
+  ASSERT_TRUE(writeFile(draft, "another run's"));
+  std::array<int, 2> ready{};
+  ASSERT_EQ(::pipe(ready.data()), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    FolderLock held;
+    (void)held.take(folder);
+    (void)::write(ready[1], "x", 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char taken = 0;
+  ASSERT_EQ(::read(ready[0], &taken, 1), 1);
+  const Status refused = rkSaveProject(path);
+  ::kill(other, SIGKILL);
+  ::waitpid(other, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_THAT(refused.reason(),
+              AllOf(HasSubstr(folderOf(path)), HasSubstr("wird gerade von einem anderen Lauf")));
+  EXPECT_EQ(fileContent(path), oldText);
+  EXPECT_EQ(fileContent(draft), "another run's");
+  EXPECT_TRUE(rkSaveProject(path));
 }
 
 TEST_F(ProjectSaving, AFolderThatCannotBeWrittenKeepsTheOldProjectAndSaysWhy) {
