@@ -11,9 +11,13 @@
 namespace ravo {
 
 void setzeBedienelementset(CRAVOZentralgeraetSettingsElex& zone, ArtikelHandle set) {
+  MengenMap& mengen = zone.mengen(Geraeteteil::Bedienelement);
+  AuswahlMap& auswahl = zone.auswahl(Geraeteteil::Bedienelement);
+  if (set == zone.getArtikelsetId(Abschnitt::Bedienelement) && mengen.empty() && auswahl.empty()) return;
   zone.setArtikelsetId(set, Abschnitt::Bedienelement);
-  zone.mengen(Geraeteteil::Bedienelement).clear();
-  zone.auswahl(Geraeteteil::Bedienelement).clear();
+  mengen.clear();
+  auswahl.clear();
+  rkSetModified();
 }
 
 void behalteBedienelementset(CRAVOZentralgeraetSettingsElex& zone, ArtikelHandle set) {
@@ -43,6 +47,7 @@ void aktualisiereGeraeteteile(CRAVOZentralgeraetSettingsElex& zone) {
   zone.aktualisiereAussenFortluftBauteile();
   if (CLZentralgeraet* zentralgeraet = zone.getZentralgeraet())
     aktualisiereVerteilerAusgaenge(*zentralgeraet);
+  rkSetModified();
 }
 
 }  // namespace ravo

@@ -183,7 +183,6 @@ void CPageZentralgeraetRAVO::uebernehmeSetAuswahl(Zone& zone) {
 void CPageZentralgeraetRAVO::uebernehmeGruppenAuswahl(Zone& zone) {
   auswahl_.fuelleBedienelementSets();
   setzeBedienelementset(zone, auswahl_.bedienelement());
-  rkSetModified();
 }
 
 }  // namespace ravo
