@@ -5,13 +5,10 @@
 #include "RealInputTest.h"
 #include "app/desktop/MainWindow.h"
 #include "platform/ui/QtBridge.h"
+#include "ravo/ui/pages/CPageGeschossRAVO.h"
 
 namespace ravo {
 namespace {
-
-// Fields of the room list's page.
-constexpr int kNumber = 30012;
-constexpr int kName = 30011;
 
 const std::string kWholePieces = "Es dürfen nur ganzzahlige Stückzahlen eingegeben werden!";
 
@@ -20,7 +17,8 @@ class RealInputFloor : public RealInput {
  protected:
   RealInputFloor() {
     clickInTree("building", "EG");
-    Person::waitUntil("the floor's page is shown", [this] { return pageField(kName) == "EG"; });
+    Person::waitUntil("the floor's page is shown",
+                      [this] { return pageField(CPageGeschossRAVO::kName) == "EG"; });
     chooseFlowBasis("manuell");
     // The grid's current cell is a flow, which a key typed into the grid would overwrite.
     Person::click(roomListCell("Wohnen", "V gesamt"));
@@ -28,7 +26,7 @@ class RealInputFloor : public RealInput {
   }
 
   void renameTheFloor() {
-    Person::click(pageFieldPlace(kName));
+    Person::click(pageFieldPlace(CPageGeschossRAVO::kName));
     Person::press("ctrl+a");
     Person::type("Erdgeschoss");
   }
@@ -36,16 +34,16 @@ class RealInputFloor : public RealInput {
 
 TEST_F(RealInputFloor, WhatIsTypedAfterARenameGoesWhereTheUserPutIt) {
   renameTheFloor();
-  Person::click(pageFieldPlace(kNumber));
+  Person::click(pageFieldPlace(CPageGeschossRAVO::kNummer));
   Person::type("1");
-  EXPECT_EQ(pageField(kNumber), "1");
+  EXPECT_EQ(pageField(CPageGeschossRAVO::kNummer), "1");
 
   renameTheFloor();
   Person::press("Tab");
   Person::type("20");
   Person::press("Return");
 
-  EXPECT_EQ(pageField(kName), "Erdgeschoss");
+  EXPECT_EQ(pageField(CPageGeschossRAVO::kName), "Erdgeschoss");
   EXPECT_EQ(roomListText("Wohnen", "V gesamt"), "60");
   EXPECT_EQ(roomListText("Wohnen", "Bezeichnung"), "");
 }

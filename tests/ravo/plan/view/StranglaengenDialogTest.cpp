@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "ravo/network/CLAULFOLBauteil.h"
+#include "ravo/plan/view/CRAVOInfodialogBogen.h"
 #include "ravo/plan/view/CRAVOLMPStranglaengenDialog.h"
 #include "ravo/ui/elements/Elementseiten.h"
 #include "support/Auslegung.h"
@@ -13,18 +14,6 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-enum Control {
-  kLaenge1 = 1022,
-  kBogenA = 1023,
-  kBogenB = 1024,
-  kLaenge2 = 1026,
-  kDetails = 1032,
-  kBildA = 1070,
-  kBildB = 1072,
-  kBogenbild = 1126,
-  kBogentext = 1166,
-};
 
 class Stranglaengen : public AuslegungTest {
  protected:
@@ -79,15 +68,15 @@ TEST_F(Stranglaengen, EveryKindOfElementTakesItsLengthAndBends) {
   for (const auto& [element, laenge] : faelle) {
     SCOPED_TRACE(element->getName());
     bearbeite(*element, [&](Driver dialog) {
-      EXPECT_EQ(dialog.text(kLaenge1), numberText(laenge()));
-      EXPECT_FALSE(dialog.isEnabled(kLaenge2));
-      dialog.enter(kLaenge1, "21,25");
-      bestaetige(dialog, kBogenA, "6");
+      EXPECT_EQ(dialog.text(CRAVOLMPStranglaengenDialog::kLaenge1), numberText(laenge()));
+      EXPECT_FALSE(dialog.isEnabled(CRAVOLMPStranglaengenDialog::kLaenge2));
+      dialog.enter(CRAVOLMPStranglaengenDialog::kLaenge1, "21,25");
+      bestaetige(dialog, CRAVOLMPStranglaengenDialog::kBogenA, "6");
     });
     EXPECT_EQ(laenge(), 21.25);
     EXPECT_TRUE(rkGetAktProjekt()->isModified());
     bearbeite(*element, [](Driver dialog) {
-      EXPECT_EQ(dialog.text(kBogenA), "6");
+      EXPECT_EQ(dialog.text(CRAVOLMPStranglaengenDialog::kBogenA), "6");
       dialog.press("Return");
     });
     EXPECT_FALSE(rkGetAktProjekt()->isModified());
@@ -101,8 +90,8 @@ TEST_F(Stranglaengen, ARunOfTwoMaterialsHasTwoLengths) {
   durchlass.setSet(handleVon("RAUM_75_FLACH"));
   rkRecalculate();
   bearbeite(durchlass, [](Driver dialog) {
-    dialog.enter(kLaenge1, "4");
-    bestaetige(dialog, kLaenge2, "2,5");
+    dialog.enter(CRAVOLMPStranglaengenDialog::kLaenge1, "4");
+    bestaetige(dialog, CRAVOLMPStranglaengenDialog::kLaenge2, "2,5");
   });
   EXPECT_EQ(durchlass.getPortLaenge(2), 2.5);
   EXPECT_EQ(durchlass.getKanallaenge(), 6.5);
@@ -117,7 +106,7 @@ TEST_F(Stranglaengen, OnlyEnterSkipsTheMinimumAndNoPathTakesABadLength) {
   const auto gibEin = [&](std::string_view text, const std::function<void(Driver)>& abschluss) {
     zoneSettings().setzeKanalMenge(Seite::Zuluft, 2.125);
     bearbeite(geraet(), [&](Driver dialog) {
-      dialog.type(kLaenge1, text);
+      dialog.type(CRAVOLMPStranglaengenDialog::kLaenge1, text);
       abschluss(dialog);
     });
     return zoneSettings().getKanalMenge(Seite::Zuluft);
@@ -144,10 +133,10 @@ TEST_F(Stranglaengen, AClickBesideSaysWhatItCouldNotTake) {
     int feld;
     const char* eingabe;
     const char* einwand;
-  } faelle[] = {{kLaenge1, "-5", "von 0 bis 1000"},
-                {kLaenge1, "drei", "von 0 bis 1000"},
-                {kBogenA, "1.5", "nur ganzzahlige"},
-                {kBogenA, "-2", "von 0 bis 100000"}};
+  } faelle[] = {{CRAVOLMPStranglaengenDialog::kLaenge1, "-5", "von 0 bis 1000"},
+                {CRAVOLMPStranglaengenDialog::kLaenge1, "drei", "von 0 bis 1000"},
+                {CRAVOLMPStranglaengenDialog::kBogenA, "1.5", "nur ganzzahlige"},
+                {CRAVOLMPStranglaengenDialog::kBogenA, "-2", "von 0 bis 100000"}};
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);
     user.messages.clear();
@@ -167,8 +156,8 @@ TEST_F(Stranglaengen, OneManufacturersDoubleDuctsTakeBendsInPairs) {
   const auto gibEin = [&](const CProElement& element, std::string_view anzahl) {
     std::string gespeichert;
     bearbeite(element, [&](Driver dialog) {
-      dialog.enter(kBogenB, anzahl);
-      gespeichert = dialog.text(kBogenB);
+      dialog.enter(CRAVOLMPStranglaengenDialog::kBogenB, anzahl);
+      gespeichert = dialog.text(CRAVOLMPStranglaengenDialog::kBogenB);
     });
     return gespeichert;
   };
@@ -185,7 +174,7 @@ TEST_F(Stranglaengen, OneManufacturersDoubleDuctsTakeBendsInPairs) {
   EXPECT_THAT(user.messages, ElementsAre(HasSubstr("Schritten von 2"), HasSubstr("von 0 bis 100000"),
                                          HasSubstr("nur ganzzahlige")));
 
-  bearbeite(doppelt, [](Driver dialog) { bestaetige(dialog, kBogenB, "5"); });
+  bearbeite(doppelt, [](Driver dialog) { bestaetige(dialog, CRAVOLMPStranglaengenDialog::kBogenB, "5"); });
   EXPECT_EQ(gibEin(doppelt, "5"), "5");
 }
 
@@ -195,24 +184,26 @@ TEST_F(Stranglaengen, ShowsTheBendsAndTheElementsPage) {
   bearbeite(wc, [&](Driver dialog) {
     host.expectWindow([](Driver info) {
       EXPECT_EQ(info.title(), "Bogentyp B");
-      EXPECT_THAT(info.text(kBogentext), EndsWith(", Artikelnr: ML-B75-45"));
-      EXPECT_THAT(info.picture(kBogenbild), EndsWith("Bogen45.png"));
+      EXPECT_THAT(info.text(CRAVOInfodialogBogen::kText), EndsWith(", Artikelnr: ML-B75-45"));
+      EXPECT_THAT(info.picture(CRAVOInfodialogBogen::kBild), EndsWith("Bogen45.png"));
       info.screenshot("bogen");
       info.click(kOkButton);
     });
-    dialog.click(kBildB);
+    dialog.click(CRAVOLMPStranglaengenDialog::kBildB);
     host.expectWindow([&](Driver) {
       EXPECT_EQ(getSeitenUebergabeElement(), &wc);
       wc.setKanallaenge(12.0);
     });
-    dialog.click(kDetails);
+    dialog.click(CRAVOLMPStranglaengenDialog::kDetails);
     EXPECT_TRUE(dialog.isOpen());
-    EXPECT_EQ(dialog.text(kLaenge1), "12");
-    EXPECT_EQ(dialog.focus(), kLaenge1);
+    EXPECT_EQ(dialog.text(CRAVOLMPStranglaengenDialog::kLaenge1), "12");
+    EXPECT_EQ(dialog.focus(), CRAVOLMPStranglaengenDialog::kLaenge1);
   });
 
   bearbeite(zuluft(), [](Driver dialog) {
-    for (const int id : {kLaenge1, kLaenge2, kBogenA, kBogenB, kBildA, kBildB})
+    for (const int id : {CRAVOLMPStranglaengenDialog::kLaenge1, CRAVOLMPStranglaengenDialog::kLaenge2,
+                         CRAVOLMPStranglaengenDialog::kBogenA, CRAVOLMPStranglaengenDialog::kBogenB,
+                         CRAVOLMPStranglaengenDialog::kBildA, CRAVOLMPStranglaengenDialog::kBildB})
       EXPECT_FALSE(dialog.isEnabled(id));
   });
 }

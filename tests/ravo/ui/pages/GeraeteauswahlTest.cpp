@@ -1,5 +1,6 @@
 #include "ravo/catalog/Spalten.h"
 #include "ravo/ui/dialogs/AussenFortluftAuswahl.h"
+#include "ravo/ui/dialogs/CRAVODialogArtikelsets.h"
 #include "ravo/ui/dialogs/CRAVODialogAuswahlZentralgeraet.h"
 #include "ravo/ui/pages/CPageZentralgeraetRAVO.h"
 #include "ravo/ui/pages/Seiten.h"
@@ -14,9 +15,6 @@ using Dialog = CRAVODialogAuswahlZentralgeraet;
 using Zentralgeraetseite = CPageZentralgeraetRAVO;
 
 constexpr std::string_view kGeraete = "WoLuft/Sets_Zentralgeraete";
-// Of the article-set dialog.
-constexpr int kErstesGrid = 1092;
-constexpr int kZweitesGrid = 1094;
 constexpr int kSpalteMenge = 0;
 constexpr int kSpalteNummer = 2;
 
@@ -59,7 +57,7 @@ TEST_F(Geraetedialog, OkStoresTheDeviceAndTheControlSetWithItsQuantities) {
     dialog.screenshot("geraetedialog");
 
     host.expectWindow([](Driver artikel) {
-      gibMengeEin(artikel.grid(kErstesGrid), "ML-CO2", "3");
+      gibMengeEin(artikel.grid(CRAVODialogArtikelsets::kErstesGrid), "ML-CO2", "3");
       artikel.click(kOkButton);
     });
     dialog.click(kBedienelementArtikel);
@@ -219,10 +217,13 @@ TEST_F(Geraeteseite, ControlSetsAndEditedQuantitiesReachThePartsListAndTheFile) 
     });
     seite.click(knopf);
   };
-  bearbeite(kBedienelementArtikel, kErstesGrid, "ML-FEUCHTE", "2", kOkButton);
-  bearbeite(Zentralgeraetseite::kGeraeteArtikel, kErstesGrid, "ML-VHR", "1", kOkButton);
-  bearbeite(Zentralgeraetseite::kGeraeteArtikel, kErstesGrid, "ML-KONSOLE", "0", kCancelButton);
-  bearbeite(Zentralgeraetseite::kFortluftArtikel, kZweitesGrid, "ML-B160-45", "4", kOkButton);
+  bearbeite(kBedienelementArtikel, CRAVODialogArtikelsets::kErstesGrid, "ML-FEUCHTE", "2", kOkButton);
+  bearbeite(Zentralgeraetseite::kGeraeteArtikel, CRAVODialogArtikelsets::kErstesGrid, "ML-VHR", "1",
+            kOkButton);
+  bearbeite(Zentralgeraetseite::kGeraeteArtikel, CRAVODialogArtikelsets::kErstesGrid, "ML-KONSOLE", "0",
+            kCancelButton);
+  bearbeite(Zentralgeraetseite::kFortluftArtikel, CRAVODialogArtikelsets::kZweitesGrid, "ML-B160-45", "4",
+            kOkButton);
   host.leavePage();
   saveAndReload();
 
