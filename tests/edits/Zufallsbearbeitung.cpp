@@ -20,6 +20,7 @@
 #include "ravo/design/Berichte.h"
 #include "ravo/network/CLZentralgeraet.h"
 #include "ravo/plan/model/Plandokument.h"
+#include "ravo/ui/elements/CRAVODurchlassPage.h"
 #include "ravo/ui/pages/CPageProjektRAVO.h"
 #include "ravo/ui/pages/RaumlistenTest.h"
 #include "support/Planleser.h"
@@ -39,8 +40,6 @@ struct Laufoptionen {
 Laufoptionen optionen;
 
 // The ids of the terminal page's set choices.
-constexpr int kDurchlassset = 1121;
-constexpr int kKanalset = 1122;
 /// Rows of the room list.
 constexpr int kLangeListe = 60;
 /// Flows differ by rounding only.
@@ -178,7 +177,8 @@ class Zufallsbearbeitung : public RaumlistenTest {
       verfuegbar = menue.isEnabled("Durchlass_Material");
       if (verfuegbar) {
         host.expectWindow([&](Driver terminal) {
-          for (const int combo : {kDurchlassset, kKanalset}) {
+          for (const int combo :
+               {CRAVODurchlassPage::kDurchlassset, CRAVODurchlassPage::kRaumverteilungsset}) {
             const int index = zahl(static_cast<int>(terminal.entries(combo).size()));
             if (!muenze() || !terminal.isEnabled(combo) || index < 0) continue;
             terminal.choose(combo, index);

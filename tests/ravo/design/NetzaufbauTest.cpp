@@ -393,7 +393,35 @@ TEST_F(Raumartwechsel, ARoomThatTheConceptMakesSupplyAndExtractIsServedAsASupply
 
 class Netzauslegung : public AuslegungTest {
  protected:
+  struct Geraetefall {
+    double bedarf;
+    const char* vorher;
+    const char* nachher;
+  };
+
   static void legeNeuAus() { legeProjektNeuAus(globalSettings().getLueftungszonenEbene()); }
+
+  /// Designs a floor of that demand and device for each case, with the preset DEZENTRAL less one device.
+  static void erwarteGeraeteOhne(const char* fehlendes, const std::vector<Geraetefall>& faelle) {
+    entferneZeile("WoLuft/Presets/DEZENTRAL", fehlendes);
+    setZoneLevel(Zonenebene::Geschoss);
+    std::vector<const CProElement*> zonen;
+    for (const Geraetefall& fall : faelle) {
+      zonen.push_back(&addFloor());
+      addRoom("Wohnen", RoomUse::Living, fall.bedarf);
+      zoneSettings(*zonen.back()).setArtikelsetId(MatGetArtikelHandle(fall.vorher), Abschnitt::Geraet);
+    }
+
+    globalSettings().setPreset(handleVon("DEZENTRAL"));
+    legeNeuAus();
+
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+      EXPECT_EQ(MatGetArtikelKey(zoneSettings(*zonen[i]).getArtikelsetId(Abschnitt::Geraet)),
+                faelle[i].nachher)
+          << i;
+    }
+    EXPECT_EQ(plant().getChildCount(), 0);
+  }
 };
 
 TEST_F(Netzauslegung, EveryChangeOfTheZoneLevelKeepsEveryTerminal) {
@@ -560,34 +588,17 @@ TEST_F(Netzauslegung, ADistributorIsNeverPlacedInAnotherZone) {
 }
 
 TEST_F(Netzauslegung, ADeviceThatThePresetLacksIsReplacedByOneThatCoversTheDemand) {
-  entferneZeile("WoLuft/Presets/DEZENTRAL", "GERAET_200");
-  setZoneLevel(Zonenebene::Geschoss);
-  struct Fall {
-    double bedarf;
-    const char* vorher;
-    const char* nachher;
-  };
   // 70 % of 350 are 245.
-  const std::vector<Fall> faelle{{244, "GERAET_200", "GERAET_350"},
-                                 {246, "GERAET_200", "GERAET_600"},
-                                 {900, "GERAET_200", "GERAET_600"},
-                                 {50, "GERAET_600", "GERAET_600"},
-                                 {50, "", ""}};
-  std::vector<const CProElement*> zonen;
-  for (const Fall& fall : faelle) {
-    zonen.push_back(&addFloor());
-    addRoom("Wohnen", RoomUse::Living, fall.bedarf);
-    zoneSettings(*zonen.back()).setArtikelsetId(MatGetArtikelHandle(fall.vorher), Abschnitt::Geraet);
-  }
+  erwarteGeraeteOhne("GERAET_200", {{244, "GERAET_200", "GERAET_350"},
+                                    {246, "GERAET_200", "GERAET_600"},
+                                    {900, "GERAET_200", "GERAET_600"},
+                                    {50, "GERAET_600", "GERAET_600"},
+                                    {50, "", ""}});
+}
 
-  globalSettings().setPreset(handleVon("DEZENTRAL"));
-  legeNeuAus();
-
-  for (std::size_t i = 0; i < faelle.size(); ++i) {
-    EXPECT_EQ(MatGetArtikelKey(zoneSettings(*zonen[i]).getArtikelsetId(Abschnitt::Geraet)), faelle[i].nachher)
-        << i;
-  }
-  EXPECT_EQ(plant().getChildCount(), 0);
+TEST_F(Netzauslegung, ADeviceCoversADemandOfExactlySeventyPercentOfItsMaximum) {
+  // 70 % of 200 are 140, in floating point too.
+  erwarteGeraeteOhne("GERAET_350", {{140, "GERAET_350", "GERAET_200"}, {141, "GERAET_350", "GERAET_600"}});
 }
 
 TEST_F(Netzauslegung, NewZonesInheritTheSettingsOfTheFirstZoneWithADevice) {

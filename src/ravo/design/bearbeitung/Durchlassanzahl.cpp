@@ -12,24 +12,15 @@
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {
+namespace {
 
-void ergaenzeDurchlass(CProElement& raum) {
-  CRAVORaumdatenElex* daten = getRaumdaten(&raum);
-  if (!daten) return;
+void fuegeDurchlassHinzu(CProElement& raum, CRAVORaumdatenElex& daten) {
   loescheDrosselnDerDurchlaesse(sammleDurchlaesseDesRaums(&raum));
-  erzeugeDurchlaesse(*daten, /*weitererDurchlass=*/true);
+  erzeugeDurchlaesse(daten, /*weitererDurchlass=*/true);
   aktualisiereDurchlaesse(&raum, sammleDurchlaesseDesRaums(&raum));
-  rkGetAktProjekt()->UpdateViews();
 }
 
-void ergaenzeDurchlassMitVerteilern(CProElement& raum) {
-  const bool hatteGeraet = getZentralgeraetDerZone(&raum) != nullptr;
-  ergaenzeDurchlass(raum);
-  if (CLZentralgeraet* geraet = getZentralgeraetDerZone(&raum); geraet && !hatteGeraet)
-    geraet->aktualisiereVerteiler();
-}
-
-void loescheDurchlass(CLDurchlass& durchlass) {
+void nimmDurchlassWeg(CLDurchlass& durchlass) {
   Raum* raum = durchlass.getRaum();
   durchlass.getParent()->RemoveChild(durchlass);
   const std::vector<CLDurchlass*> uebrige = sammleDurchlaesseDesRaums(raum);
@@ -37,9 +28,33 @@ void loescheDurchlass(CLDurchlass& durchlass) {
   aktualisiereDurchlaesse(raum, uebrige);
 }
 
+}  // namespace
+
+void ergaenzeDurchlass(CProElement& raum) {
+  CRAVORaumdatenElex* daten = getRaumdaten(&raum);
+  if (!daten) return;
+  fuegeDurchlassHinzu(raum, *daten);
+  rkSetModified();
+}
+
+void ergaenzeDurchlassMitVerteilern(CProElement& raum) {
+  CRAVORaumdatenElex* daten = getRaumdaten(&raum);
+  if (!daten) return;
+  const bool hatteGeraet = getZentralgeraetDerZone(&raum) != nullptr;
+  fuegeDurchlassHinzu(raum, *daten);
+  if (CLZentralgeraet* geraet = getZentralgeraetDerZone(&raum); geraet && !hatteGeraet)
+    geraet->aktualisiereVerteiler();
+  rkSetModified();
+}
+
+void loescheDurchlass(CLDurchlass& durchlass) {
+  nimmDurchlassWeg(durchlass);
+  rkSetModified();
+}
+
 void loescheDurchlaesse(const std::vector<ElementId>& durchlaesse, const CProElement& raum) {
   for (const ElementId id : durchlaesse) {
-    if (auto* durchlass = rkGetElementById<CLDurchlass>(id)) loescheDurchlass(*durchlass);
+    if (auto* durchlass = rkGetElementById<CLDurchlass>(id)) nimmDurchlassWeg(*durchlass);
   }
   if (auto* zone = getZentralgeraetSettings(&raum, Uebernahme::Ausfuehren)) {
     zone->loescheDrosseln({.verteiler = true, .durchlaesse = true});
@@ -51,6 +66,7 @@ void loescheDurchlaesse(const std::vector<ElementId>& durchlaesse, const CProEle
 void entferneDurchlass(CLDurchlass& durchlass) {
   loescheDrosselnDerDurchlaesse(sammleDurchlaesseDesRaums(durchlass.getRaum()));
   durchlass.getParent()->RemoveChild(durchlass);
+  rkSetModified();
 }
 
 }  // namespace ravo

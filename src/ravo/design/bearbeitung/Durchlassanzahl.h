@@ -4,7 +4,7 @@
 
 #include "platform/host/ProType.h"
 
-// How many terminals a room has. Each edit marks the views as out of date.
+// How many terminals a room has.
 
 namespace ravo {
 

@@ -61,7 +61,9 @@ std::string getLoeschfrage(const CProElement& teil, std::string_view wohnungsfra
 CProElement& erzeugeGeschoss(CProElement& ort) {
   CProElement* abschnitt = findeEbene(ort, ProType::Section);
   if (!abschnitt) abschnitt = rkAppendElement(ort, tr("Unbenannt"));
-  return *abschnitt->InsertNewChild();
+  CProElement& geschoss = *abschnitt->InsertNewChild();
+  rkSetModified();
+  return geschoss;
 }
 
 CProElement* erzeugeWohnung(CProElement& ort) {
@@ -71,12 +73,17 @@ CProElement* erzeugeWohnung(CProElement& ort) {
   return &haengeWohnungAn(*geschoss);
 }
 
-CProElement& haengeWohnungAn(CProElement& geschoss) { return *rkAppendElement(geschoss, tr("Unbenannt")); }
+CProElement& haengeWohnungAn(CProElement& geschoss) {
+  CProElement& wohnung = *rkAppendElement(geschoss, tr("Unbenannt"));
+  rkSetModified();
+  return wohnung;
+}
 
 Raum& erzeugeRaum(const Raum& vorlage, CProElement& eltern, int position) {
   Raum& raum = fuegeLeerenRaumEin(eltern, position);
   raum.applyAttributes(vorlage);
   uebernehmeGeschossmasse(raum);
+  rkSetModified();
   return raum;
 }
 
@@ -84,6 +91,7 @@ Raum& erzeugeRaum(Raumart art, CProElement& eltern, int position) {
   Raum& raum = fuegeLeerenRaumEin(eltern, position);
   initialisiereRaumFuerLueftungsart(raum, art);
   uebernehmeGeschossmasse(raum);
+  rkSetModified();
   return raum;
 }
 
@@ -92,6 +100,7 @@ void loescheGebaeudeteil(CProElement& teil, std::string_view wohnungsfrage) {
   if (teil.getType() == ProType::Room) loescheDurchlaesseDesRaums(teil);
   for (const CProElement& raum : teil.descendants(ProType::Room)) loescheDurchlaesseDesRaums(raum);
   teil.getParent()->RemoveChild(teil);
+  rkSetModified();
 }
 
 }  // namespace ravo

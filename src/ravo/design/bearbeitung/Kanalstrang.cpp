@@ -1,7 +1,5 @@
 #include "ravo/design/bearbeitung/Kanalstrang.h"
 
-#include <cmath>
-
 #include "platform/host/CProjekt.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/network/CLAULFOLBauteil.h"
@@ -118,14 +116,13 @@ double Kanalstrang::getMenge(const CRAVOArtikel& artikel) {
 }
 
 void Kanalstrang::setzeLaenge(int port, double laenge) {
-  if (!std::isfinite(laenge) || laenge < 0.0) return;
   schreibeLaenge(port, laenge);
   rkSetModified();
 }
 
 void Kanalstrang::setzeMenge(ArtikelHandle artikel, double menge) {
   MengenMap* mengen = getMengen();
-  if (!mengen || artikel == 0 || !std::isfinite(menge) || menge < 0.0) return;
+  if (!mengen || artikel == 0) return;
   (*mengen)[artikel] = menge;
   rkSetModified();
 }

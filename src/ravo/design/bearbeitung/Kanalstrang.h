@@ -42,7 +42,7 @@ class Kanalstrang {
   /// As entered, else as the set gives it.
   double getMenge(const CRAVOArtikel& artikel);
 
-  // Each marks the project as changed, and ignores a negative or non-finite value.
+  // Each marks the project as changed.
   void setzeLaenge(int port, double laenge);
   void setzeMenge(ArtikelHandle artikel, double menge);
 

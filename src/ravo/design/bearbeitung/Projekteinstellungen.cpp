@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/common/Text.h"
+#include "platform/host/CProjekt.h"
 #include "ravo/catalog/Presets.h"
 #include "ravo/design/Projektauslegung.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
@@ -26,7 +27,9 @@ std::size_t waehleDatensatzDesProjekts(CRAVOGlobalSettingsElex& global,
 }
 
 void ergaenzePreset(CRAVOGlobalSettingsElex& global) {
-  if (global.getPreset() == 0) global.setPreset(getErstesPreset());
+  if (global.getPreset() != 0) return;
+  global.setPreset(getErstesPreset());
+  if (global.getPreset() != 0) rkSetModified();
 }
 
 void setzePreset(CRAVOGlobalSettingsElex& global, ArtikelHandle preset) {

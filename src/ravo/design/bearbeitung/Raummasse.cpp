@@ -1,12 +1,11 @@
 #include "ravo/design/bearbeitung/Raummasse.h"
 
 #include "platform/host/Building.h"
-#include "platform/host/Limits.h"
+#include "platform/host/CProjekt.h"
 
 namespace ravo {
 
 void setzeRaummass(Raum& raum, Raummass mass, double wert) {
-  if (wert < 0.0 || wert > (mass == Raummass::Flaeche ? Limits::kAreaM2 : Limits::kLengthM)) return;
   Raum::Masse& masse = raum.masse();
   if (mass == Raummass::Flaeche) {
     masse.flaeche = wert;
@@ -15,6 +14,7 @@ void setzeRaummass(Raum& raum, Raummass mass, double wert) {
     (mass == Raummass::Breite ? masse.breite : masse.laenge) = wert;
     masse.flaeche = 0.0;
   }
+  rkSetModified();
 }
 
 }  // namespace ravo

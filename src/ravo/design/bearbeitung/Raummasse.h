@@ -6,8 +6,7 @@ class Raum;
 
 enum class Raummass { Flaeche, Breite, Laenge };
 
-/// In m² or m. An area takes the place of width and length, and the other way round. A value below 0 or
-/// beyond what can be typed changes nothing.
+/// In m² or m. An area takes the place of width and length, and the other way round.
 void setzeRaummass(Raum& raum, Raummass mass, double wert);
 
 }  // namespace ravo

@@ -2,14 +2,12 @@
 
 #include "platform/host/Building.h"
 #include "platform/host/CProjekt.h"
-#include "platform/host/Limits.h"
 #include "ravo/design/bearbeitung/Durchlassvolumenstrom.h"
 #include "ravo/settings/CRAVORaumdatenElex.h"
 
 namespace ravo {
 
 void setzeRaumvolumenstrom(Raum& raum, CRAVORaumdatenElex& daten, double volumenstrom) {
-  if (volumenstrom < 0.0 || volumenstrom > Limits::kFlowM3h) return;
   daten.setEigenerVolumenstrom(volumenstrom);
   waehleDurchlaesseNeu(raum);
 }

@@ -5,8 +5,7 @@ namespace ravo {
 class CRAVORaumdatenElex;
 class Raum;
 
-/// The room's own flow in m³/h; the room's terminals are chosen anew. A value below 0 or beyond what can be
-/// typed changes nothing.
+/// The room's own flow in m³/h; the room's terminals are chosen anew.
 void setzeRaumvolumenstrom(Raum& raum, CRAVORaumdatenElex& daten, double volumenstrom);
 /// The room's own flow in m³/h as the room's page takes it over; the terminals keep their flows until the
 /// network is designed anew. The project is marked as changed.

@@ -23,9 +23,13 @@ void bereinigeBedienelementArtikel(CRAVOZentralgeraetSettingsElex& zone) {
 }  // namespace
 
 void setzeBedienelementset(CRAVOZentralgeraetSettingsElex& zone, ArtikelHandle set) {
+  MengenMap& mengen = zone.mengen(Geraeteteil::Bedienelement);
+  AuswahlMap& auswahl = zone.auswahl(Geraeteteil::Bedienelement);
+  if (set == zone.getArtikelsetId(Abschnitt::Bedienelement) && mengen.empty() && auswahl.empty()) return;
   zone.setArtikelsetId(set, Abschnitt::Bedienelement);
-  zone.mengen(Geraeteteil::Bedienelement).clear();
-  zone.auswahl(Geraeteteil::Bedienelement).clear();
+  mengen.clear();
+  auswahl.clear();
+  rkSetModified();
 }
 
 void behalteBedienelementset(CRAVOZentralgeraetSettingsElex& zone, ArtikelHandle set) {
@@ -51,6 +55,7 @@ void aktualisiereGeraeteteile(CRAVOZentralgeraetSettingsElex& zone) {
   zone.aktualisiereAussenFortluftBauteile();
   if (CLZentralgeraet* zentralgeraet = zone.getZentralgeraet())
     aktualisiereVerteilerAusgaenge(*zentralgeraet);
+  rkSetModified();
 }
 
 }  // namespace ravo

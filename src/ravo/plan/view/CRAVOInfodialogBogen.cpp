@@ -7,7 +7,6 @@ namespace ravo {
 namespace {
 
 constexpr int kFormular = 11032;
-enum Control { kBild = 1126, kText = 1166 };
 
 }  // namespace
 

@@ -10,6 +10,8 @@ namespace ravo {
 /// Shows what a type of bend looks like.
 class CRAVOInfodialogBogen : public CDialogExt {
  public:
+  enum Control { kBild = 1126, kText = 1166 };
+
   CRAVOInfodialogBogen(std::string_view titel, std::string_view text, std::string_view bildname);
 
  private:

@@ -24,15 +24,6 @@ namespace ravo {
 namespace {
 
 constexpr int kFormular = 11021;
-enum Control {
-  kLaenge1 = 1022,
-  kBogenA = 1023,
-  kBogenB = 1024,
-  kLaenge2 = 1026,
-  kDetails = 1032,
-  kBildA = 1070,
-  kBildB = 1072,
-};
 
 /// In the data sets whose name begins like this, a double duct takes its bends in pairs.
 constexpr std::string_view kHerstellerMitBogenpaaren = "Dornwerth";

@@ -15,6 +15,16 @@ namespace ravo {
 /// pairs.
 class CRAVOLMPStranglaengenDialog : public CDialogExt {
  public:
+  enum Control {
+    kLaenge1 = 1022,
+    kBogenA = 1023,
+    kBogenB = 1024,
+    kLaenge2 = 1026,
+    kDetails = 1032,
+    kBildA = 1070,
+    kBildB = 1072,
+  };
+
   /// Opens to the right of the screen point `ort`, or to its left where it would cross `rechteGrenze`.
   CRAVOLMPStranglaengenDialog(Strangkennung strang, CPoint ort, int rechteGrenze);
 

@@ -25,8 +25,6 @@
 namespace ravo {
 namespace {
 
-using Zone = CRAVOZentralgeraetSettingsElex;
-
 /// Which strands run through which throttle, and what the strand sums last were worked out for, while a
 /// balancing stage lasts. The balancing sums the strands again after each of its steps; with this book only
 /// the strands whose throttles the step has changed are summed again, and only the differences of the strands
@@ -69,17 +67,17 @@ bool gleich(const Drosselzustand& a, const Drosselzustand& b) {
 }
 
 /// What the fan of one side must overcome outside the device.
-double externerDruck(const Zone& zone, const CLZentralgeraet& geraet, Seite seite) {
+double externerDruck(const CRAVOZentralgeraetSettingsElex& zone, const CLZentralgeraet& geraet, Seite seite) {
   return geraet.getDruckverlustAussenFortluft(seite) + zone.getMaxStrangdruckverlust(seite);
 }
 
 }  // namespace
 
-void Zone::berechneDruckverlusteUndAbgleich(bool csv) {
+void CRAVOZentralgeraetSettingsElex::berechneDruckverlusteUndAbgleich(bool csv) {
   auslegung().berechneDruckverlusteUndAbgleich(*this, csv);
 }
 
-void Zone::ermittleArtikelDesNetzes() {
+void CRAVOZentralgeraetSettingsElex::ermittleArtikelDesNetzes() {
   const CLZentralgeraet* geraet = getZentralgeraet();
   if (!geraet || !hatGeraet()) return;
 
@@ -100,7 +98,7 @@ void Zone::ermittleArtikelDesNetzes() {
   }
 }
 
-void Zone::berechneStrangdruckverluste(Drosselzustand zustand) {
+void CRAVOZentralgeraetSettingsElex::berechneStrangdruckverluste(Drosselzustand zustand) {
   const CLZentralgeraet* geraet = getZentralgeraet();
   Strangbuch* buch = geraet ? strangbuch(*geraet) : nullptr;
   if (buch && buch->zustand && gleich(*buch->zustand, zustand)) {
@@ -121,7 +119,7 @@ void Zone::berechneStrangdruckverluste(Drosselzustand zustand) {
   }
 }
 
-void Zone::aktualisiereDruckdifferenzen(Seite seite) {
+void CRAVOZentralgeraetSettingsElex::aktualisiereDruckdifferenzen(Seite seite) {
   const CLZentralgeraet* geraet = getZentralgeraet();
   const double ziel = getMaxStrangdruckverlust(seite);
   if (!geraet || ziel <= 0.0) return;
@@ -146,14 +144,14 @@ void Zone::aktualisiereDruckdifferenzen(Seite seite) {
   }
 }
 
-bool Zone::pruefeExternenDruck(Seite seite) {
+bool CRAVOZentralgeraetSettingsElex::pruefeExternenDruck(Seite seite) {
   const std::optional<double> verfuegbar = getMaxExternerDruck(seite);
   if (!verfuegbar) return true;
   ergebnis(seite).verfuegbarerExternerDruck = *verfuegbar;
   return !istGroesserMitToleranz(externerDruck(*this, *getZentralgeraet(), seite), *verfuegbar);
 }
 
-std::optional<double> Zone::getMaxExternerDruck(Seite seite) {
+std::optional<double> CRAVOZentralgeraetSettingsElex::getMaxExternerDruck(Seite seite) {
   CLZentralgeraet* geraet = getZentralgeraet();
   if (!geraet || !hatGeraet()) return std::nullopt;
   const Geraetelisten listen = geraet->ermittleArtikel();
@@ -171,14 +169,14 @@ std::optional<double> Zone::getMaxExternerDruck(Seite seite) {
   return std::nullopt;
 }
 
-double Zone::getErforderlicherExternerDruck() {
+double CRAVOZentralgeraetSettingsElex::getErforderlicherExternerDruck() {
   const CLZentralgeraet* geraet = getZentralgeraet();
   return geraet ? std::max(externerDruck(*this, *geraet, Seite::Zuluft),
                            externerDruck(*this, *geraet, Seite::Abluft))
                 : 0.0;
 }
 
-bool Zone::hatDezentraleVerteiler(Seite seite) const {
+bool CRAVOZentralgeraetSettingsElex::hatDezentraleVerteiler(Seite seite) const {
   const CLAusgang* ausgang = ausgangDerZone(*this, seite);
   return ausgang && ausgang->children<CLVerteiler>().count() > 1;
 }

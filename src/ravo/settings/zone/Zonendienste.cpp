@@ -20,8 +20,6 @@
 namespace ravo {
 namespace {
 
-using Zone = CRAVOZentralgeraetSettingsElex;
-
 /// Intensive over nominal ventilation, after DIN 1946-6.
 constexpr double kFaktorIntensivlueftung = 1.3;
 
@@ -29,7 +27,7 @@ Geraeteteil teilDerSeite(Seite seite) {
   return seite == Seite::Zuluft ? Geraeteteil::Aussenluft : Geraeteteil::Fortluft;
 }
 
-MatNode kanalinhalt(const Zone& zone, Seite seite) {
+MatNode kanalinhalt(const CRAVOZentralgeraetSettingsElex& zone, Seite seite) {
   return getArtikelTabelleSetsLuftkanaele(
       projektKatalog(),
       zone.getArtikelsetId(seite == Seite::Zuluft ? Abschnitt::Aussenluft : Abschnitt::Fortluft));
@@ -42,7 +40,7 @@ void loescheDrosselnVon(Leitungselement& element, bool auchEigene) {
 
 }  // namespace
 
-double Zone::getAuslegungsVolumenstrom() {
+double CRAVOZentralgeraetSettingsElex::getAuslegungsVolumenstrom() {
   const CRAVOGlobalSettingsElex* global = getGlobalSettings();
   if (!global || !getOwner()) return 0.0;
 
@@ -56,7 +54,7 @@ double Zone::getAuslegungsVolumenstrom() {
   return konzept && konzept->getWert(ConceptRequest::IntensiveFlow, volumenstrom) ? volumenstrom : 0.0;
 }
 
-double Zone::getKanalMenge(Seite seite) const {
+double CRAVOZentralgeraetSettingsElex::getKanalMenge(Seite seite) const {
   const Geraeteteil teil = teilDerSeite(seite);
   if (const ArtikelHandle eingegeben = findeArtikelDerKlasse(mengen(teil), Klasse::Kanal)) {
     return mengen(teil).at(eingegeben);
@@ -67,7 +65,7 @@ double Zone::getKanalMenge(Seite seite) const {
   return alsMenge(kanal.zahl(SetArtikelSpalte::Standardmenge));
 }
 
-void Zone::setzeKanalMenge(Seite seite, double laenge) {
+void CRAVOZentralgeraetSettingsElex::setzeKanalMenge(Seite seite, double laenge) {
   const Geraeteteil teil = teilDerSeite(seite);
   const MatNode inhalt = kanalinhalt(*this, seite);
   const auto gewaehlt = std::ranges::find_if(auswahl(teil), [&](const auto& eintrag) {
@@ -78,7 +76,7 @@ void Zone::setzeKanalMenge(Seite seite, double laenge) {
   if (kanal.artikelFlags().hat(ArtikelFlag::AnzahlAenderbar)) mengen(teil)[kanal.handle()] = laenge;
 }
 
-void Zone::loescheDrosseln(Elementarten auchEigene) {
+void CRAVOZentralgeraetSettingsElex::loescheDrosseln(Elementarten auchEigene) {
   const CLZentralgeraet* geraet = getZentralgeraet();
   if (!geraet) return;
   for (CLVerteiler& verteiler : geraet->descendants<CLVerteiler>())
@@ -87,7 +85,7 @@ void Zone::loescheDrosseln(Elementarten auchEigene) {
     loescheDrosselnVon(durchlass, auchEigene.durchlaesse);
 }
 
-void Zone::schreibeVerteilerArtikellisten() {
+void CRAVOZentralgeraetSettingsElex::schreibeVerteilerArtikellisten() {
   const CLZentralgeraet* geraet = getZentralgeraet();
   if (!geraet) return;
   for (CLVerteiler& verteiler : geraet->descendants<CLVerteiler>()) {
@@ -95,7 +93,7 @@ void Zone::schreibeVerteilerArtikellisten() {
   }
 }
 
-void Zone::entferneDurchlaesseOhneArtikel() {
+void CRAVOZentralgeraetSettingsElex::entferneDurchlaesseOhneArtikel() {
   const CLZentralgeraet* geraet = getZentralgeraet();
   if (!geraet) return;
   std::vector<CLDurchlass*> durchlaesse = geraet->descendants<CLDurchlass>().toVector();

@@ -10,11 +10,8 @@ namespace {
 
 constexpr int kFormularEinSet = 9557;
 constexpr int kFormularZweiSets = 11026;
-constexpr int kErstesGrid = 1092;
-constexpr int kZweitesGrid = 1094;
 constexpr int kErsterName = 1125;
 constexpr int kZweiterName = 1126;
-constexpr int kBild = 1147;
 
 bool zeigtLaengen(Abschnitt abschnitt) {
   return abschnitt == Abschnitt::Aussenluft || abschnitt == Abschnitt::Hauptverteilung ||

@@ -18,6 +18,10 @@ class Artikelgitter;
 /// lets the user change quantities and choices. It works on copies, which the caller takes back after OK.
 class CRAVODialogArtikelsets : public CDialogExt {
  public:
+  static constexpr int kErstesGrid = 1092;
+  static constexpr int kZweitesGrid = 1094;
+  static constexpr int kBild = 1147;
+
   struct Artikelset {
     /// Stands above the grid.
     std::string name;

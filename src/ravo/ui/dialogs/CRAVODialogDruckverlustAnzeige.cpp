@@ -11,10 +11,6 @@ namespace ravo {
 namespace {
 
 constexpr int kFormular = 9559;
-constexpr int kHauptSumme = 1022;
-constexpr int kZuleitungSumme = 1023;
-constexpr int kZuleitungGrid = 1093;
-constexpr int kHauptGrid = 1127;
 constexpr int kName = 1138;
 
 enum Spalte { Nummer, Bezeichnung, Druckverlust, Volumenstrom };

@@ -11,6 +11,11 @@ namespace ravo {
 /// Shows the components that make up the pressure loss of a network element and of its feed duct.
 class CRAVODialogDruckverlustAnzeige : public CDialogExt {
  public:
+  static constexpr int kHauptSumme = 1022;
+  static constexpr int kZuleitungSumme = 1023;
+  static constexpr int kZuleitungGrid = 1093;
+  static constexpr int kHauptGrid = 1127;
+
   struct Verluste {
     Bauteilliste bauteile;
     /// In Pa.

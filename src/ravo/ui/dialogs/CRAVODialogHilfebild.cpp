@@ -6,7 +6,6 @@ namespace ravo {
 namespace {
 
 constexpr int kFormular = 9558;
-constexpr int kBild = 1126;
 
 }  // namespace
 

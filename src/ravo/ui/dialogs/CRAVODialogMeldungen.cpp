@@ -10,8 +10,6 @@ namespace ravo {
 namespace {
 
 constexpr int kFormular = 11031;
-constexpr int kMeldungen = 1023;
-constexpr int kBauteil = 1078;
 
 /// Null for the kinds of element that the dialog does not cover.
 const std::vector<std::string>* meldungenVon(const CProElement& element) {

@@ -11,6 +11,9 @@ class CProElement;
 /// The warnings and errors of a central unit and of its distributors and terminals, one element at a time.
 class CRAVODialogMeldungen : public CDialogExt {
  public:
+  static constexpr int kMeldungen = 1023;
+  static constexpr int kBauteil = 1078;
+
   /// Begins with the messages of `vorwahl`, else with those of the first element that has any.
   explicit CRAVODialogMeldungen(const CLZentralgeraet& geraet, const CProElement* vorwahl = nullptr);
 

@@ -9,7 +9,6 @@ namespace {
 constexpr int kFormular = 11030;
 constexpr int kLoeschen = 3;
 constexpr int kLinks = 1022;
-constexpr int kRechts = 1023;
 
 }  // namespace
 

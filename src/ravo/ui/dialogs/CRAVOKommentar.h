@@ -11,6 +11,8 @@ class CRAVOZentralgeraetSettingsElex;
 /// Edits the two comments that are printed below a zone's plan. OK stores them in the zone.
 class CRAVOKommentar : public CDialogExt {
  public:
+  static constexpr int kRechts = 1023;
+
   explicit CRAVOKommentar(CRAVOZentralgeraetSettingsElex& zone);
 
  private:

@@ -12,8 +12,6 @@ namespace {
 constexpr int kFormular = 11025;
 constexpr int kAdresse = 1152;
 constexpr int kName = 1153;
-constexpr int kArt = 1154;
-constexpr int kAnschluesse = 1155;
 
 std::string getAnschlussText(const CLAusgang& ausgang) {
   if (ausgang.istInnen()) {

@@ -7,6 +7,9 @@ namespace ravo {
 /// The page of an outlet of the central unit. It only tells what is connected there.
 class CRAVOAusgangPage : public Elementseite {
  public:
+  static constexpr int kArt = 1154;
+  static constexpr int kAnschluesse = 1155;
+
   CRAVOAusgangPage();
 
  private:

@@ -8,9 +8,7 @@ namespace ravo {
 namespace {
 
 constexpr int kFormular = 11024;
-constexpr int kBauteilart = 1106;
 constexpr int kKanalTitel = 1113;
-constexpr int kSeite = 1149;
 constexpr int kName = 1150;
 constexpr int kAdresse = 1151;
 

@@ -9,6 +9,9 @@ class CLAULFOLBauteil;
 /// The page of an outdoor- or exhaust-air component: its articles and those of the duct that leads to it.
 class CRAVOBauteilAULFOLPage : public Leitungsseite {
  public:
+  static constexpr int kBauteilart = 1106;
+  static constexpr int kSeite = 1149;
+
   CRAVOBauteilAULFOLPage();
 
  private:

@@ -27,9 +27,7 @@ namespace {
 
 constexpr int kFormular = 9554;
 constexpr int kAdresse = 1109;
-constexpr int kName = 1110;
 constexpr int kSeite = 1143;
-constexpr int kStrangtext = 1161;
 
 /// In m³/h. An entry this close to the shown flow changes nothing.
 constexpr double kVolumenstromToleranz = 0.1;

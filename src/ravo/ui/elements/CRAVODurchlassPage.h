@@ -11,12 +11,14 @@ class CLDurchlass;
 /// Showing it replaces a set that does not fit.
 class CRAVODurchlassPage : public Leitungsseite {
  public:
+  static constexpr int kDurchlassset = 1121;
+  static constexpr int kRaumverteilungsset = 1122;
+  static constexpr int kName = 1110;
+  static constexpr int kStrangtext = 1161;
+
   CRAVODurchlassPage();
 
  private:
-  static constexpr int kDurchlassset = 1121;
-  static constexpr int kRaumverteilungsset = 1122;
-
   void fuelle() override;
   void zeigeStartbild() override;
   Artikelregeln getRegeln(Teil teil) override;

@@ -13,20 +13,10 @@ namespace ravo {
 namespace {
 
 constexpr int kFormular = 9556;
-constexpr int kGeraeteartikel = 1092;
-constexpr int kAussenluftartikel = 1093;
-constexpr int kFortluftartikel = 1094;
-constexpr int kFehlermeldungen = 1116;
 constexpr int kOrt = 1119;
 constexpr int kName = 1120;
-constexpr int kStrangZuluft = 1143;
 constexpr int kMaxExternerDruck = 1144;
-constexpr int kStrangAussenluft = 1145;
-constexpr int kErforderlicherDruck = 1146;
-constexpr int kStrangAbluft = 1160;
-constexpr int kStrangFortluft = 1161;
 /// Ticked, the loss display shows the outdoor-air duct; else the exhaust-air duct.
-constexpr int kZeigeAussenluft = 1168;
 
 std::string getOrtText(const CLZentralgeraet& geraet) {
   const CProElement* ort = rkGetElementById(geraet.getOrtId());

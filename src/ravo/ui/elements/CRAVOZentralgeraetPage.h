@@ -15,6 +15,17 @@ class CRAVOZentralgeraetSettingsElex;
 /// zone.
 class CRAVOZentralgeraetPage : public Elementseite {
  public:
+  static constexpr int kGeraeteartikel = 1092;
+  static constexpr int kFehlermeldungen = 1116;
+  static constexpr int kZeigeAussenluft = 1168;
+  static constexpr int kAussenluftartikel = 1093;
+  static constexpr int kFortluftartikel = 1094;
+  static constexpr int kStrangZuluft = 1143;
+  static constexpr int kStrangAussenluft = 1145;
+  static constexpr int kErforderlicherDruck = 1146;
+  static constexpr int kStrangAbluft = 1160;
+  static constexpr int kStrangFortluft = 1161;
+
   CRAVOZentralgeraetPage();
 
  private:

@@ -14,13 +14,14 @@ namespace ravo {
 /// Nothing is read back when a page is left: each entry is stored at once and marks the project changed,
 /// which has the host recalculate and fill the page again.
 class Elementseite : public CTelformView {
- protected:
+ public:
   // Controls that have the same id in all forms.
   static constexpr int kNachOben = 1032;
   static constexpr int kDruckverluste = 1033;
   static constexpr int kVolumenstrom = 1142;
   static constexpr int kBild = 1147;
 
+ protected:
   Elementseite(int formular, enProType typ) : CTelformView(formular), typ_(typ) {}
 
   /// Shows the element, which may be null. It marks the project changed only when it changes a value, or the

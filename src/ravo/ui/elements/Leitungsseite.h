@@ -17,11 +17,12 @@ struct SetTeil;
 /// The page of an element that is made of two sets: a grid for its own articles, one for those of its feed
 /// duct, the article picture and the button for the losses of both.
 class Leitungsseite : public Elementseite {
- protected:
-  enum class Teil { Eigen, Kanal };
-
+ public:
   static constexpr int kEigeneArtikel = 1092;
   static constexpr int kKanalartikel = 1094;
+
+ protected:
+  enum class Teil { Eigen, Kanal };
 
   /// `typ` is that of a Leitungselement. The two texts are the grids' layout keys.
   Leitungsseite(int formular, enProType typ, std::string_view eigenesLayout, std::string_view kanalLayout);

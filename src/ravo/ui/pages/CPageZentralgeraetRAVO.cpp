@@ -51,12 +51,15 @@ void aendereEinstellungen(Zone& zone) {
 }  // namespace
 
 CPageZentralgeraetRAVO::CPageZentralgeraetRAVO() : CTelformView(kFormular) {
-  using Seite = CPageZentralgeraetRAVO;
-  onSelChange(Geraeteauswahl::kGeraet, mitZone(std::bind_front(&Seite::uebernehmeGeraeteAuswahl, this)));
-  onSelChange(Geraeteauswahl::kGruppe, mitZone(std::bind_front(&Seite::uebernehmeGruppenAuswahl, this)));
-  onSelChange(Geraeteauswahl::kBedienelement, mitZone(std::bind_front(&Seite::uebernehmeSetAuswahl, this)));
+  using Geraeteseite = CPageZentralgeraetRAVO;
+  onSelChange(Geraeteauswahl::kGeraet,
+              mitZone(std::bind_front(&Geraeteseite::uebernehmeGeraeteAuswahl, this)));
+  onSelChange(Geraeteauswahl::kGruppe,
+              mitZone(std::bind_front(&Geraeteseite::uebernehmeGruppenAuswahl, this)));
+  onSelChange(Geraeteauswahl::kBedienelement,
+              mitZone(std::bind_front(&Geraeteseite::uebernehmeSetAuswahl, this)));
   for (const int id : {kGrenzenIgnorieren, kDruckIgnorieren}) {
-    onClicked(id, mitZone(std::bind_front(&Seite::aktualisiereSeite, this)));
+    onClicked(id, mitZone(std::bind_front(&Geraeteseite::aktualisiereSeite, this)));
   }
   onClicked(kEinstellungen, mitZone(aendereEinstellungen));
 
@@ -183,7 +186,6 @@ void CPageZentralgeraetRAVO::uebernehmeSetAuswahl(Zone& zone) {
 void CPageZentralgeraetRAVO::uebernehmeGruppenAuswahl(Zone& zone) {
   auswahl_.fuelleBedienelementSets();
   setzeBedienelementset(zone, auswahl_.bedienelement());
-  rkSetModified();
 }
 
 }  // namespace ravo

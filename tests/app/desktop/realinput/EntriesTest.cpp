@@ -10,24 +10,19 @@
 #include "RealInputTest.h"
 #include "app/desktop/MainWindow.h"
 #include "platform/ui/QtBridge.h"
+#include "ravo/plan/view/CRAVOLMPStranglaengenDialog.h"
+#include "ravo/ui/pages/CPageGeschossRAVO.h"
 
 namespace ravo {
 namespace {
-
-// Fields of the room list's page.
-constexpr int kNumber = 30012;
-constexpr int kName = 30011;
-
-// The bend fields of the plan's length window.
-constexpr int kBendA = 1023;
-constexpr int kBendB = 1024;
 
 /// The room list of the floor EG, whose flows the user enters.
 class RealInputFloor : public RealInput {
  protected:
   RealInputFloor() {
     clickInTree("building", "EG");
-    Person::waitUntil("the floor's page is shown", [this] { return pageField(kName) == "EG"; });
+    Person::waitUntil("the floor's page is shown",
+                      [this] { return pageField(CPageGeschossRAVO::kName) == "EG"; });
     chooseFlowBasis("manuell");
     // The grid's current cell is a flow, which a key typed into the grid would overwrite.
     Person::click(roomListCell("Wohnen", "V gesamt"));
@@ -35,7 +30,7 @@ class RealInputFloor : public RealInput {
   }
 
   void renameTheFloor() {
-    Person::click(pageFieldPlace(kName));
+    Person::click(pageFieldPlace(CPageGeschossRAVO::kName));
     Person::press("ctrl+a");
     Person::type("Erdgeschoss");
   }
@@ -43,16 +38,16 @@ class RealInputFloor : public RealInput {
 
 TEST_F(RealInputFloor, WhatIsTypedAfterARenameGoesWhereTheUserPutIt) {
   renameTheFloor();
-  Person::click(pageFieldPlace(kNumber));
+  Person::click(pageFieldPlace(CPageGeschossRAVO::kNummer));
   Person::type("1");
-  EXPECT_EQ(pageField(kNumber), "1");
+  EXPECT_EQ(pageField(CPageGeschossRAVO::kNummer), "1");
 
   renameTheFloor();
   Person::press("Tab");
   Person::type("20");
   Person::press("Return");
 
-  EXPECT_EQ(pageField(kName), "Erdgeschoss");
+  EXPECT_EQ(pageField(CPageGeschossRAVO::kName), "Erdgeschoss");
   EXPECT_EQ(roomListText("Wohnen", "V gesamt"), "60");
   EXPECT_EQ(roomListText("Wohnen", "Bezeichnung"), "");
 }
@@ -163,7 +158,7 @@ TEST_F(RealInputDesigned, ABendTakesAHalfAndIsOrderedAsEntered) {
   double expected = bends();
   Person::click(planLink("Kanallaenge_" + std::to_string(networkElement("Kind 2"))));
   Person::focusWindow("Kanallänge");
-  for (const int bend : {kBendA, kBendB}) {
+  for (const int bend : {CRAVOLMPStranglaengenDialog::kBogenA, CRAVOLMPStranglaengenDialog::kBogenB}) {
     const QLineEdit* field = frontField(bend);
     ASSERT_TRUE(field) << "The lengths have no field " << bend;
     expected += 1.5 - toNumber(Person::look([field] { return fromQt(field->text()); }));

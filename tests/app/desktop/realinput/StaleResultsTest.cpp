@@ -4,16 +4,10 @@
 #include "RealInputTest.h"
 #include "app/desktop/MainWindow.h"
 #include "platform/ui/QtBridge.h"
+#include "ravo/ui/elements/CRAVOZentralgeraetPage.h"
 
 namespace ravo {
 namespace {
-
-// Fields of the central unit's page, in Pa.
-constexpr int kWorstSupplyStrand = 1143;
-constexpr int kWorstExtractStrand = 1160;
-constexpr int kOutdoorLeg = 1145;
-constexpr int kExhaustLeg = 1161;
-constexpr int kRequiredPressure = 1146;
 
 /// The example house, designed by the program, and the places where its results are shown.
 class RealInputDesignedHouse : public RealInput {
@@ -45,10 +39,12 @@ TEST_F(RealInputDesignedHouse, CentralUnitShowsNoStrandLossesOnceAllRoomsAreGone
   deleteFloor("EG");
   deleteFloor("OG");
   clickInTree("network", "Zentralgerät");
-  ASSERT_TRUE(Person::waitUntil("the central unit's page is shown",
-                                [this] { return pageField(kRequiredPressure).has_value(); }));
-  for (const int field :
-       {kWorstSupplyStrand, kWorstExtractStrand, kOutdoorLeg, kExhaustLeg, kRequiredPressure}) {
+  ASSERT_TRUE(Person::waitUntil("the central unit's page is shown", [this] {
+    return pageField(CRAVOZentralgeraetPage::kErforderlicherDruck).has_value();
+  }));
+  for (const int field : {CRAVOZentralgeraetPage::kStrangZuluft, CRAVOZentralgeraetPage::kStrangAbluft,
+                          CRAVOZentralgeraetPage::kStrangAussenluft, CRAVOZentralgeraetPage::kStrangFortluft,
+                          CRAVOZentralgeraetPage::kErforderlicherDruck}) {
     EXPECT_EQ(pageField(field), "0.0") << field;
   }
 }

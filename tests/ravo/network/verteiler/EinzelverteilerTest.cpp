@@ -84,16 +84,20 @@ TEST_F(Verteiler, ModulesFollowConnectionsAndFlow) {
     double maxJeModul;
     int module;
     const char* verlust;
+    /// Widens the flow that a module carries.
+    double anpassung = 0.0;
   } faelle[] = {
       {{10, 10}, 50, 1, "MODUL 6@20"},   {{10, 10, 10}, 50, 2, "MODUL 6@30"},
       {{50, 50}, 50, 2, "MODUL 20@100"}, {{115}, 50, 3, "MODUL 11.5@115"},
       {{400}, 50, 3, "MODUL 40@400"},    {{1, 1, 1, 1, 1, 1, 1, 3}, 50, 3, "MODUL 1@10"},
-      {{400}, 0, 1, "MODUL 120@400"},
+      {{400}, 0, 1, "MODUL 120@400"},    {{115}, 50, 2, "MODUL 23@115", 0.25},
   };
   waehleSets({{Abschnitt::Zentralverteiler, "VTM"}});
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.verlust);
     setzeZelle("WoLuft/Sets_Verteiler", "VTM", SetSpalte::MaxVolumenstrom, fall.maxJeModul);
+    zoneSettings().setAnpassungsfaktor(fall.anpassung);
+    zoneSettings().setAnpassungsfaktorGueltig(fall.anpassung != 0.0);
     CLVerteiler& a = verteiler(zuluft(), "A", fall.stroeme);
     rechne();
     EXPECT_EQ(a.getArtikelMenge().anzahl, fall.module);

@@ -83,6 +83,27 @@ TEST_F(Unterverteiler, TakesTheFirstModuleThatCarriesItsFlowAndStaysWithIt) {
   EXPECT_EQ(key(u.getArtikelMenge().artikel), "UBOX2");
 }
 
+TEST_F(Unterverteiler, AModuleCarriesUpToItsMaximumWidenedByTheZonesFactor) {
+  // UBOX1 carries 40 m³/h on one feed duct; its alternative UBOX2 carries 80 on two.
+  const struct {
+    double volumenstrom;
+    double anpassung;
+    const char* modul;
+    int zuleitungen;
+  } faelle[] = {{40, 0, "UBOX1", 1}, {40.5, 0, "UBOX2", 2}, {50, 0.25, "UBOX1", 1}, {50.5, 0.25, "UBOX2", 2}};
+  CLVerteiler& a = baueVerteiler(zuluft());
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.volumenstrom);
+    zoneSettings().setAnpassungsfaktor(fall.anpassung);
+    zoneSettings().setAnpassungsfaktorGueltig(true);
+    CLVerteiler& u = verteiler(a, "U", {fall.volumenstrom});
+    EXPECT_EQ(key(u.getArtikelMenge().artikel), fall.modul);
+    EXPECT_EQ(key(u.eigenTeil().auswahl.at(1)), fall.modul);
+    EXPECT_EQ(u.getAnzahlZuleitungen(), fall.zuleitungen);
+    a.RemoveChild(u);
+  }
+}
+
 TEST_F(Unterverteiler, AChosenModuleThatCarriesTheFlowEndsTheSearch) {
   // A module of its own after the group must neither take over the feed nor change the choice.
   setzeZeilen("WoLuft/Sets_Verteiler/UVT", R"({"UBOX0": [0, "", 1, 1, 1, 0, 999, 3, 0, "0x2c"]})");

@@ -10,9 +10,11 @@
 #include "platform/common/Text.h"
 #include "platform/ui/QtBridge.h"
 #include "ravo/plan/model/Plandokument.h"
+#include "ravo/plan/view/CRAVOLMPStranglaengenDialog.h"
 #include "ravo/plan/view/Planansicht.h"
 #include "ravo/plan/view/Plandruck.h"
 #include "ravo/plan/view/Planklassen.h"
+#include "ravo/ui/dialogs/CRAVODialogMeldungen.h"
 #include "ravo/ui/elements/Elementseiten.h"
 #include "support/Auslegung.h"
 #include "support/ui/Input.h"
@@ -24,8 +26,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-constexpr int kLaenge1 = 1022;
 
 class Planseite : public AuslegungTest {
  protected:
@@ -179,7 +179,7 @@ TEST_P(Planbedienung, ALabelEditsItsRunEnterWalksOnAndEscapeWritesNothing) {
   EXPECT_EQ(zaehleSichtbareBlauePixel(), 0);
 
   host.expectWindow([&](Driver dialog) {
-    EXPECT_EQ(dialog.text(kLaenge1), "5");
+    EXPECT_EQ(dialog.text(CRAVOLMPStranglaengenDialog::kLaenge1), "5");
     EXPECT_GT(zaehleSichtbareBlauePixel(), 20);
     const CPoint ort = ansicht().DocumentToScreen(schild);
     EXPECT_NEAR(dialog.window().y(), ort.y, 120);
@@ -188,9 +188,9 @@ TEST_P(Planbedienung, ALabelEditsItsRunEnterWalksOnAndEscapeWritesNothing) {
     dialog.press("Return");
   });
   host.expectWindow([&](Driver dialog) {
-    EXPECT_EQ(dialog.text(kLaenge1), numberText(laengeDesNaechsten));
+    EXPECT_EQ(dialog.text(CRAVOLMPStranglaengenDialog::kLaenge1), numberText(laengeDesNaechsten));
     EXPECT_GT(zaehleSichtbareBlauePixel(), 20);
-    dialog.type(kLaenge1, "33");
+    dialog.type(CRAVOLMPStranglaengenDialog::kLaenge1, "33");
     dialog.press("Escape");
   });
   klicke(schild);
@@ -210,12 +210,12 @@ TEST_P(Planbedienung, AClickOutsideTheDialogWritesAndReachesThePlan) {
   const CLDurchlass& nachbar = durchlassIn(std::get<0>(GetParam()) == 2 ? "Küche" : "Hauswirtschaft");
   const CPoint ziel = aufSchild(nachbar);
   host.expectWindow([&](Driver dialog) {
-    dialog.type(kLaenge1, "6");
+    dialog.type(CRAVOLMPStranglaengenDialog::kLaenge1, "6");
     QTest::mouseClick(&flaeche(), Qt::LeftButton, {}, inAnsicht(ziel));
   });
   host.expectWindow([&](Driver dialog) {
     EXPECT_EQ(wc.getKanallaenge(), 6.0);
-    EXPECT_EQ(dialog.text(kLaenge1), numberText(nachbar.getKanallaenge()));
+    EXPECT_EQ(dialog.text(CRAVOLMPStranglaengenDialog::kLaenge1), numberText(nachbar.getKanallaenge()));
   });
   klicke(aufSchild(wc));
 }
@@ -248,11 +248,12 @@ TEST_P(Planversion, EnterWalksThroughEveryRunOnceAndWrapsRound) {
   }
   for (const double laenge : laengen) {
     host.expectWindow([laenge](Driver dialog) {
-      dialog.type(kLaenge1, numberText(laenge));
+      dialog.type(CRAVOLMPStranglaengenDialog::kLaenge1, numberText(laenge));
       dialog.press("Return");
     });
   }
-  host.expectWindow([](Driver dialog) { EXPECT_EQ(dialog.text(kLaenge1), "20"); });
+  host.expectWindow(
+      [](Driver dialog) { EXPECT_EQ(dialog.text(CRAVOLMPStranglaengenDialog::kLaenge1), "20"); });
   klicke(finde(strang(geraet()) + "@Fortluft"));
 
   EXPECT_EQ(zoneSettings().getKanalMenge(Seite::Abluft), 20.0);
@@ -399,8 +400,8 @@ TEST_F(Planseite, AnErrorMarkShowsTheMessagesOfItsElement) {
   zeige(2);
   ASSERT_THAT(bad.getMeldungen(), testing::Not(IsEmpty()));
 
-  constexpr int kBauteile = 1078;
-  host.expectWindow([&](Driver dialog) { EXPECT_THAT(dialog.text(kBauteile), HasSubstr("Bad")); });
+  host.expectWindow(
+      [&](Driver dialog) { EXPECT_THAT(dialog.text(CRAVODialogMeldungen::kBauteil), HasSubstr("Bad")); });
   klicke(finde("Fehler_" + symbol(bad)));
 }
 

@@ -30,15 +30,15 @@ class Hilfsdialoge : public ModuleWindowTest {
 };
 
 TEST_F(Hilfsdialoge, TheHelpPictureComesFromTheCatalogAndMayBeMissing) {
-  constexpr int kBild = 1126;
   useCatalog("Musterluft");
   zeige(CRAVODialogHilfebild("Fortluft", "Aufteilung_Lueftungssystem_Fortluft.png"), [](Driver dialog) {
     EXPECT_EQ(dialog.title(), "Fortluft");
-    EXPECT_THAT(dialog.picture(kBild), EndsWith("Musterluft/BMP/Aufteilung_Lueftungssystem_Fortluft.png"));
+    EXPECT_THAT(dialog.picture(CRAVODialogHilfebild::kBild),
+                EndsWith("Musterluft/BMP/Aufteilung_Lueftungssystem_Fortluft.png"));
     dialog.screenshot("hilfebild");
   });
   zeige(CRAVODialogHilfebild("Nichts", "Nichts.png"),
-        [](Driver dialog) { EXPECT_EQ(dialog.picture(kBild), ""); });
+        [](Driver dialog) { EXPECT_EQ(dialog.picture(CRAVODialogHilfebild::kBild), ""); });
   EXPECT_THAT(user.messages, IsEmpty());
 }
 
@@ -57,39 +57,39 @@ TEST_F(Hilfsdialoge, CommentsAreStoredOnOkAndOnlyAChangeMarksTheProject) {
   zoneSettings().setKommentarLinks("Filter\r\nwechseln");
   EXPECT_EQ(kommentiere(kOkButton, [](Driver dialog) { dialog.screenshot("kommentar"); }),
             "Filter\r\nwechseln|");
-  EXPECT_EQ(kommentiere(kOkButton, [](Driver dialog) { dialog.type(1023, "Stand Mai"); }),
+  EXPECT_EQ(kommentiere(kOkButton, [](Driver dialog) { dialog.type(CRAVOKommentar::kRechts, "Stand Mai"); }),
             "Filter\r\nwechseln|Stand Mai geändert");
   EXPECT_EQ(kommentiere(kCancelButton, loesche), "Filter\r\nwechseln|Stand Mai");
   EXPECT_EQ(kommentiere(kOkButton, loesche), "| geändert");
 }
 
 TEST_F(Hilfsdialoge, MessagesAreShownForOneElementAtATime) {
-  constexpr int kBauteil = 1078;
-  constexpr int kText = 1023;
   designExample();
   CLZentralgeraet& geraet = *plant().firstChild<CLZentralgeraet>();
   CLDurchlass& durchlass = *sammleDurchlaesseDesRaums(&elementNamed("Wohnen")).at(0);
   CLVerteiler& verteiler = *durchlass.ancestor<CLVerteiler>();
   zeige(CRAVODialogMeldungen(geraet), [](Driver dialog) {
-    EXPECT_THAT(dialog.entries(kBauteil), IsEmpty());
-    EXPECT_EQ(dialog.text(kText), "");
+    EXPECT_THAT(dialog.entries(CRAVODialogMeldungen::kBauteil), IsEmpty());
+    EXPECT_EQ(dialog.text(CRAVODialogMeldungen::kMeldungen), "");
   });
 
   verteiler.meldeFehler("Zu viel Luft");
   verteiler.meldeWarnung("Zu laut");
   durchlass.meldeFehler("Kein Ventil");
   zeige(CRAVODialogMeldungen(geraet), [&](Driver dialog) {
-    EXPECT_EQ(dialog.entries(kBauteil).size(), 2U);
-    EXPECT_EQ(dialog.text(kBauteil), verteiler.getDisplayName());
-    EXPECT_EQ(dialog.text(kText), "- Fehler: Zu viel Luft\n- Warnung: Zu laut");
+    EXPECT_EQ(dialog.entries(CRAVODialogMeldungen::kBauteil).size(), 2U);
+    EXPECT_EQ(dialog.text(CRAVODialogMeldungen::kBauteil), verteiler.getDisplayName());
+    EXPECT_EQ(dialog.text(CRAVODialogMeldungen::kMeldungen), "- Fehler: Zu viel Luft\n- Warnung: Zu laut");
     dialog.screenshot("meldungen");
-    dialog.choose(kBauteil, durchlass.getDisplayName());
-    EXPECT_EQ(dialog.text(kText), "- Fehler: Kein Ventil");
+    dialog.choose(CRAVODialogMeldungen::kBauteil, durchlass.getDisplayName());
+    EXPECT_EQ(dialog.text(CRAVODialogMeldungen::kMeldungen), "- Fehler: Kein Ventil");
   });
-  zeige(CRAVODialogMeldungen(geraet, &durchlass),
-        [&](Driver dialog) { EXPECT_EQ(dialog.text(kBauteil), durchlass.getDisplayName()); });
-  zeige(CRAVODialogMeldungen(geraet, &geraet),
-        [](Driver dialog) { EXPECT_EQ(dialog.text(kText), "- Keine Meldungen vorhanden!"); });
+  zeige(CRAVODialogMeldungen(geraet, &durchlass), [&](Driver dialog) {
+    EXPECT_EQ(dialog.text(CRAVODialogMeldungen::kBauteil), durchlass.getDisplayName());
+  });
+  zeige(CRAVODialogMeldungen(geraet, &geraet), [](Driver dialog) {
+    EXPECT_EQ(dialog.text(CRAVODialogMeldungen::kMeldungen), "- Keine Meldungen vorhanden!");
+  });
 
   // Without a choice, the first shown is the first from the unit down, of whatever kind.
   verteiler.loescheMeldungen();
@@ -97,8 +97,8 @@ TEST_F(Hilfsdialoge, MessagesAreShownForOneElementAtATime) {
   ASSERT_FALSE(abluft.istZuluft());
   abluft.meldeWarnung("Zu leise");
   zeige(CRAVODialogMeldungen(geraet), [&](Driver dialog) {
-    EXPECT_EQ(dialog.text(kBauteil), durchlass.getDisplayName());
-    EXPECT_EQ(dialog.text(kText), "- Fehler: Kein Ventil");
+    EXPECT_EQ(dialog.text(CRAVODialogMeldungen::kBauteil), durchlass.getDisplayName());
+    EXPECT_EQ(dialog.text(CRAVODialogMeldungen::kMeldungen), "- Fehler: Kein Ventil");
   });
 }
 
@@ -157,9 +157,6 @@ TEST_F(Hilfsdialoge, TheCalculatorFollowsArticleFlowSideSettingAndQuantity) {
 
 class Artikelsetdialog : public Hilfsdialoge {
  protected:
-  static constexpr int kErstes = 1092;
-  static constexpr int kZweites = 1094;
-  static constexpr int kBild = 1147;
   enum Spalte { Menge, Bezeichnung, Nummer };
 
   Artikelsetdialog() { designExample(); }
@@ -176,15 +173,15 @@ TEST_F(Artikelsetdialog, TakesAnyQuantityWithinTheLimitsSilentlyAndCarriesItToAn
   CRAVODialogArtikelsets dialog("Artikelset für Zentralgerät", zoneSettings(),
                                 set("Gerät", Abschnitt::Geraet, Klasse::Zentralgeraet));
   zeige(dialog, [](Driver fenster) {
-    GridDriver grid = fenster.grid(kErstes);
+    GridDriver grid = fenster.grid(CRAVODialogArtikelsets::kErstesGrid);
     EXPECT_THAT(grid.headers(), ElementsAre("Menge", "Bezeichnung", "Artikelnummer"));
-    EXPECT_THAT(fenster.picture(kBild), EndsWith("Geraet.png"));
+    EXPECT_THAT(fenster.picture(CRAVODialogArtikelsets::kBild), EndsWith("Geraet.png"));
     const int filter = grid.findRow(Nummer, "ML-FILTER-F");
     for (const auto& [eingabe, ergebnis] : {std::pair{"12", "10"}, {"-1", "0"}, {"3", "3"}, {"2,5", "2,5"}}) {
       grid.edit(Menge, filter, eingabe);
       EXPECT_EQ(grid.text(Menge, filter), ergebnis);
     }
-    EXPECT_THAT(fenster.picture(kBild), EndsWith("Filter.png"));
+    EXPECT_THAT(fenster.picture(CRAVODialogArtikelsets::kBild), EndsWith("Filter.png"));
     grid.choose(Bezeichnung, filter, MatGetArtikelText(handleVon("ML-FILTER-G")));
     EXPECT_EQ(grid.text(Nummer, filter), "ML-FILTER-G");
     fenster.screenshot("artikelset");
@@ -206,12 +203,13 @@ TEST_F(Artikelsetdialog, KeepsTheTwoDuctsApart) {
                                 set("Fortluft", Abschnitt::Aussenluft, Klasse::Kanal,
                                     ArtikelFlag::Abluft | ArtikelFlag::Flachdachdurchfuehrung));
   zeige(dialog, [](Driver fenster) {
-    GridDriver fortluft = fenster.grid(kZweites);
-    EXPECT_THAT(fenster.grid(kErstes).column(Nummer), Contains("ML-WH160-AUL"));
-    EXPECT_THAT(fenster.grid(kErstes).column(Nummer), Not(Contains("ML-WH160-FOL")));
+    GridDriver fortluft = fenster.grid(CRAVODialogArtikelsets::kZweitesGrid);
+    EXPECT_THAT(fenster.grid(CRAVODialogArtikelsets::kErstesGrid).column(Nummer), Contains("ML-WH160-AUL"));
+    EXPECT_THAT(fenster.grid(CRAVODialogArtikelsets::kErstesGrid).column(Nummer),
+                Not(Contains("ML-WH160-FOL")));
     EXPECT_EQ(fortluft.headers().front(), "Menge/\nAbstand");
     fortluft.edit(Menge, fortluft.findRow(Nummer, "ML-R160"), "7,5");
-    EXPECT_EQ(fenster.grid(kErstes).text(Menge, 0), "2");
+    EXPECT_EQ(fenster.grid(CRAVODialogArtikelsets::kErstesGrid).text(Menge, 0), "2");
     fenster.screenshot("artikelsets");
   });
   EXPECT_EQ(dialog.getSet(1).mengen.at(handleVon("ML-R160")), 7.5);

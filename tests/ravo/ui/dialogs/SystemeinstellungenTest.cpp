@@ -4,6 +4,7 @@
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/ui/dialogs/CRAVODialogEinstellungenAULFOL.h"
 #include "ravo/ui/dialogs/CRAVODialogEinstellungenZentralgeraet.h"
+#include "ravo/ui/dialogs/CRAVODialogHilfebild.h"
 #include "ravo/ui/pages/CPageZentralgeraetRAVO.h"
 #include "support/ui/ModuleWindowTest.h"
 
@@ -246,13 +247,12 @@ TEST_F(Systemdialog, AListThatStaysEmptyLeavesItsSetAlone) {
 }
 
 TEST_F(Systemdialog, EveryHelpButtonShowsAPictureOfItsOwn) {
-  constexpr int kHilfebild = 1126;
   designExample("einfamilienhaus.json", "UNTERVERTEILT");
   std::set<std::string> bilder;
   stelleEin([&](Driver dialog) {
     for (const int knopf : {kHilfeAussenluft, kHilfeFortluft, kHilfeSammelleitung, kHilfeZentralverteiler,
                             kHilfeUnterverteilleitung, kHilfeUnterverteiler, kHilfeRaumverteilung}) {
-      host.expectWindow([&](Driver hilfe) { bilder.insert(hilfe.picture(kHilfebild)); });
+      host.expectWindow([&](Driver hilfe) { bilder.insert(hilfe.picture(CRAVODialogHilfebild::kBild)); });
       dialog.click(knopf);
     }
   });

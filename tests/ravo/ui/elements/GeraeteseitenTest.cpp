@@ -2,9 +2,11 @@
 
 #include "platform/common/Format.h"
 #include "platform/common/Text.h"
+#include "ravo/ui/dialogs/CRAVODialogDruckverlustAnzeige.h"
 #include "ravo/ui/elements/CRAVOBauteilAULFOLPage.h"
 #include "ravo/ui/elements/CRAVOZentralgeraetPage.h"
 #include "ravo/ui/elements/Elementseiten.h"
+#include "ravo/ui/elements/Leitungsseite.h"
 #include "support/Netzbau.h"
 #include "support/ui/ModuleWindowTest.h"
 
@@ -18,14 +20,6 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-constexpr int kDruckverluste = 1033;
-constexpr int kEigen = 1092;
-constexpr int kAussenluft = 1093;
-constexpr int kFortluft = 1094;
-constexpr int kZuleitung = 1094;
-constexpr int kBild = 1147;
-constexpr int kVerlusteZuleitung = 1093;
-constexpr int kSummeZuleitung = 1023;
 enum Spalte { Menge, Einheit, Bezeichnung, Nummer };
 
 CLZentralgeraet& geraet() { return *plant().firstChild<CLZentralgeraet>(); }
@@ -64,7 +58,7 @@ TEST_F(Geraeteseiten, TheUnitShowsTheResultsOfItsZoneAndItsErrors) {
   Driver seite = host.showPage<CRAVOZentralgeraetPage>(&geraet());
   seite.screenshot("zentralgeraet");
   EXPECT_FALSE(rkGetAktProjekt()->isModified());
-  EXPECT_EQ(seite.text(1142), formatText("%.0f", zoneSettings().summeRaumdaten()));
+  EXPECT_EQ(seite.text(Elementseite::kVolumenstrom), formatText("%.0f", zoneSettings().summeRaumdaten()));
   const std::pair<int, double> druecke[] = {{1143, zone.getMaxStrangdruckverlust(Seite::Zuluft)},
                                             {1160, zone.getMaxStrangdruckverlust(Seite::Abluft)},
                                             {1145, geraet().getDruckverlustAussenFortluft(Seite::Zuluft)},
@@ -72,30 +66,32 @@ TEST_F(Geraeteseiten, TheUnitShowsTheResultsOfItsZoneAndItsErrors) {
                                             {1144, zone.getVerfuegbarerExternerDruck(Seite::Zuluft)},
                                             {1146, zoneSettings().getErforderlicherExternerDruck()}};
   for (const auto& [feld, druck] : druecke) EXPECT_EQ(seite.text(feld), formatText("%.1f", druck)) << feld;
-  EXPECT_THAT(seite.picture(kBild), EndsWith("Geraet.png"));
-  EXPECT_EQ(seite.text(1116), "");
+  EXPECT_THAT(seite.picture(Elementseite::kBild), EndsWith("Geraet.png"));
+  EXPECT_EQ(seite.text(CRAVOZentralgeraetPage::kFehlermeldungen), "");
 
   geraet().meldeFehler("Eins");
   geraet().meldeFehler("Zwei");
   host.page().UpdatePage(Exchange::Load);
-  EXPECT_EQ(replaceAll(seite.text(1116), "\r", ""), "FEHLER: Fehler: Eins\nFEHLER: Fehler: Zwei\n");
+  EXPECT_EQ(replaceAll(seite.text(CRAVOZentralgeraetPage::kFehlermeldungen), "\r", ""),
+            "FEHLER: Fehler: Eins\nFEHLER: Fehler: Zwei\n");
   seite.screenshot("zentralgeraet-fehler");
 }
 
 TEST_F(Geraeteseiten, AnEditAtTheUnitReachesLossesAndPartsListAndIsSaved) {
   const double rohr = ordered("ML-R160");
   Driver seite = host.showPage<CRAVOZentralgeraetPage>(&geraet());
-  const double aussenluft = toDouble(seite.text(1145));
-  const std::string fortluft = seite.text(1161);
-  EXPECT_THAT(seite.grid(kAussenluft).column(Nummer), Not(Contains("ML-WH160-FOL")));
-  EXPECT_THAT(seite.grid(kFortluft).column(Nummer), Contains("ML-WH160-FOL"));
+  const double aussenluft = toDouble(seite.text(CRAVOZentralgeraetPage::kStrangAussenluft));
+  const std::string fortluft = seite.text(CRAVOZentralgeraetPage::kStrangFortluft);
+  EXPECT_THAT(seite.grid(CRAVOZentralgeraetPage::kAussenluftartikel).column(Nummer),
+              Not(Contains("ML-WH160-FOL")));
+  EXPECT_THAT(seite.grid(CRAVOZentralgeraetPage::kFortluftartikel).column(Nummer), Contains("ML-WH160-FOL"));
 
-  EXPECT_EQ(gibEin(seite.grid(kAussenluft), "ML-R160", "22"), "22");
-  EXPECT_GT(toDouble(seite.text(1145)), aussenluft);
-  EXPECT_EQ(seite.text(1161), fortluft);
-  EXPECT_EQ(gibEin(seite.grid(kEigen), "ML-FILTER-F", "12"), "10");
+  EXPECT_EQ(gibEin(seite.grid(CRAVOZentralgeraetPage::kAussenluftartikel), "ML-R160", "22"), "22");
+  EXPECT_GT(toDouble(seite.text(CRAVOZentralgeraetPage::kStrangAussenluft)), aussenluft);
+  EXPECT_EQ(seite.text(CRAVOZentralgeraetPage::kStrangFortluft), fortluft);
+  EXPECT_EQ(gibEin(seite.grid(CRAVOZentralgeraetPage::kGeraeteartikel), "ML-FILTER-F", "12"), "10");
   EXPECT_THAT(user.messages, IsEmpty());
-  EXPECT_EQ(gibEin(seite.grid(kEigen), "ML-FILTER-F", "2,5"), "10");
+  EXPECT_EQ(gibEin(seite.grid(CRAVOZentralgeraetPage::kGeraeteartikel), "ML-FILTER-F", "2,5"), "10");
   EXPECT_THAT(user.messages, ElementsAre("Es dürfen nur ganzzahlige Stückzahlen eingegeben werden!"));
 
   host.leavePage();
@@ -108,19 +104,19 @@ TEST_F(Geraeteseiten, AnEditAtTheUnitReachesLossesAndPartsListAndIsSaved) {
 TEST_F(Geraeteseiten, TheLossDisplayShowsTheTickedLegAndIsUpToDateInAPageWindow) {
   const auto verluste = [this](Driver seite, std::string_view haube, Seite luftseite) {
     host.expectWindow([&](Driver dialog) {
-      EXPECT_THAT(dialog.grid(kVerlusteZuleitung).column(0), Contains(haube));
-      EXPECT_FALSE(dialog.isEnabled(kSummeZuleitung));
-      const std::string summe = dialog.text(kSummeZuleitung);
+      EXPECT_THAT(dialog.grid(CRAVODialogDruckverlustAnzeige::kZuleitungGrid).column(0), Contains(haube));
+      EXPECT_FALSE(dialog.isEnabled(CRAVODialogDruckverlustAnzeige::kZuleitungSumme));
+      const std::string summe = dialog.text(CRAVODialogDruckverlustAnzeige::kZuleitungSumme);
       rkRecalculate();
       EXPECT_EQ(summe, formatText("%.2f", geraet().getDruckverlustAussenFortluft(luftseite)));
       dialog.screenshot("druckverluste");
     });
-    seite.click(kDruckverluste);
+    seite.click(Elementseite::kDruckverluste);
   };
   host.expectWindow([&](Driver seite) {
-    gibEin(seite.grid(kAussenluft), "ML-R160", "20");
+    gibEin(seite.grid(CRAVOZentralgeraetPage::kAussenluftartikel), "ML-R160", "20");
     verluste(seite, "ML-WH160-AUL", Seite::Zuluft);
-    seite.click(1168);
+    seite.click(CRAVOZentralgeraetPage::kZeigeAussenluft);
     verluste(seite, "ML-WH160-FOL", Seite::Abluft);
   });
   zeigeElementseite(geraet(), "Zentralgerät");
@@ -132,15 +128,15 @@ TEST_F(Geraeteseiten, AnEditAtAComponentReachesLossesAndPartsListAndIsSaved) {
   const double rohr = ordered("ML-ER200");
   Driver seite = host.showPage<CRAVOBauteilAULFOLPage>(&bauteil(Seite::Zuluft));
   seite.screenshot("bauteil");
-  EXPECT_EQ(seite.text(1149), "Außenluft");
-  EXPECT_EQ(seite.text(1106), "Erdwärmeübertrager");
-  EXPECT_THAT(seite.picture(kBild), EndsWith("Ansaugturm.png"));
-  EXPECT_THAT(seite.grid(kZuleitung).text(Bezeichnung, 0), StartsWith("1x "));
+  EXPECT_EQ(seite.text(CRAVOBauteilAULFOLPage::kSeite), "Außenluft");
+  EXPECT_EQ(seite.text(CRAVOBauteilAULFOLPage::kBauteilart), "Erdwärmeübertrager");
+  EXPECT_THAT(seite.picture(Elementseite::kBild), EndsWith("Ansaugturm.png"));
+  EXPECT_THAT(seite.grid(Leitungsseite::kKanalartikel).text(Bezeichnung, 0), StartsWith("1x "));
 
-  EXPECT_EQ(gibEin(seite.grid(kZuleitung), "ML-ER200", "72"), "72");
+  EXPECT_EQ(gibEin(seite.grid(Leitungsseite::kKanalartikel), "ML-ER200", "72"), "72");
   EXPECT_GT(bauteil(Seite::Zuluft).getDruckverlust(false), verlust);
-  EXPECT_EQ(gibEin(seite.grid(kZuleitung), "ML-EB200", "2,5"), "3");
-  EXPECT_EQ(gibEin(seite.grid(kZuleitung), "ML-EB200", "11"), "10");
+  EXPECT_EQ(gibEin(seite.grid(Leitungsseite::kKanalartikel), "ML-EB200", "2,5"), "3");
+  EXPECT_EQ(gibEin(seite.grid(Leitungsseite::kKanalartikel), "ML-EB200", "11"), "10");
   EXPECT_THAT(user.messages, ElementsAre(StartsWith("Es dürfen nur ganzzahlige"),
                                          StartsWith("Der eingegebene Wert ist zu hoch")));
 
@@ -153,18 +149,20 @@ TEST_F(Geraeteseiten, AnEditAtAComponentReachesLossesAndPartsListAndIsSaved) {
 TEST_F(Geraeteseiten, WithoutASetTheRowsOfTheLastElementGo) {
   baueBauteile();
   Driver seite = host.showPage<CRAVOBauteilAULFOLPage>(&bauteil(Seite::Abluft));
-  EXPECT_THAT(seite.grid(kEigen).column(Nummer), ElementsAre("ML-DH200", "ML-DF200"));
-  EXPECT_TRUE(seite.isVisible(kZuleitung));
+  EXPECT_THAT(seite.grid(Leitungsseite::kEigeneArtikel).column(Nummer), ElementsAre("ML-DH200", "ML-DF200"));
+  EXPECT_TRUE(seite.isVisible(Leitungsseite::kKanalartikel));
 
   bauteil(Seite::Zuluft).eigenTeil().set = 0;
   host.showPage<CRAVOBauteilAULFOLPage>(&bauteil(Seite::Zuluft));
-  EXPECT_EQ(seite.grid(kEigen).rowCount(), 0);
-  EXPECT_FALSE(seite.isVisible(kZuleitung));
+  EXPECT_EQ(seite.grid(Leitungsseite::kEigeneArtikel).rowCount(), 0);
+  EXPECT_FALSE(seite.isVisible(Leitungsseite::kKanalartikel));
 
   Driver geraeteseite = host.showPage<CRAVOZentralgeraetPage>(&geraet());
   host.showPage<CRAVOZentralgeraetPage>(&bauteil(Seite::Zuluft));
-  EXPECT_EQ(geraeteseite.grid(kEigen).rowCount() + geraeteseite.grid(kFortluft).rowCount(), 0);
-  EXPECT_EQ(geraeteseite.text(1143), "");
+  EXPECT_EQ(geraeteseite.grid(CRAVOZentralgeraetPage::kGeraeteartikel).rowCount() +
+                geraeteseite.grid(CRAVOZentralgeraetPage::kFortluftartikel).rowCount(),
+            0);
+  EXPECT_EQ(geraeteseite.text(CRAVOZentralgeraetPage::kStrangZuluft), "");
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include "platform/host/PartsList.h"
 #include "platform/ui/DataExchange.h"
 #include "ravo/design/Projektauslegung.h"
+#include "ravo/ui/dialogs/CRAVODialogDruckverlustAnzeige.h"
 #include "ravo/ui/elements/Artikeltabelle.h"
+#include "ravo/ui/elements/CRAVOAusgangPage.h"
 #include "ravo/ui/elements/CRAVODurchlassPage.h"
 #include "ravo/ui/elements/Elementseiten.h"
+#include "ravo/ui/elements/Leitungsseite.h"
 #include "support/Netzbau.h"
 #include "support/ui/WindowSession.h"
 
@@ -26,12 +29,6 @@ using ::testing::HasSubstr;
 
 constexpr auto h = handleVon;
 
-constexpr int kNachOben = 1032;
-constexpr int kDruckverluste = 1033;
-constexpr int kEigen = 1092;
-constexpr int kKanal = 1094;
-constexpr int kVolumenstrom = 1142;
-constexpr int kBild = 1147;
 constexpr int kMenge = 0;
 /// A distributor module: its loss depends on a setting, its computed quantity on the connections at outlet 2.
 constexpr ArtikelFlags kModulFlags = ArtikelFlag::EinstellungsabhaengigerDruckverlust |
@@ -111,9 +108,9 @@ class Leitungsseiten : public EngineTest {
       const auto laenge = std::bind_front(&CLDurchlass::getArtikelMenge, &durchlass);
       for (const auto zweck : {CLDurchlass::Auswertung::Rechnung, CLDurchlass::Auswertung::Stueckliste}) {
         const Artikellisten listen = durchlass.werteSetsAus(zweck, durchlass.getKanallaenge());
-        EXPECT_EQ(zeilenDesGitters(seite.grid(kEigen)),
+        EXPECT_EQ(zeilenDesGitters(seite.grid(Leitungsseite::kEigeneArtikel)),
                   zeilenDerListe(listen.eigen, durchlass.eigenTeil(), laenge));
-        EXPECT_EQ(zeilenDesGitters(seite.grid(kKanal)),
+        EXPECT_EQ(zeilenDesGitters(seite.grid(Leitungsseite::kKanalartikel)),
                   zeilenDerListe(listen.kanal, durchlass.kanalTeil(), laenge));
       }
     }
@@ -124,9 +121,9 @@ class Leitungsseiten : public EngineTest {
         return verteiler.getZuleitungslaenge(kanal.handle);
       };
       const Artikellisten listen = verteiler.ermittleArtikel();
-      EXPECT_EQ(zeilenDesGitters(seite.grid(kEigen)),
+      EXPECT_EQ(zeilenDesGitters(seite.grid(Leitungsseite::kEigeneArtikel)),
                 zeilenDerListe(listen.eigen, verteiler.eigenTeil(), laenge));
-      EXPECT_EQ(zeilenDesGitters(seite.grid(kKanal)),
+      EXPECT_EQ(zeilenDesGitters(seite.grid(Leitungsseite::kKanalartikel)),
                 zeilenDerListe(listen.kanal, verteiler.kanalTeil(), laenge));
     }
   }
@@ -196,31 +193,32 @@ TEST_F(Leitungsseiten, HandedOverPagesNestAndReturnToTheirOwnElement) {
   CLDurchlass& zweiter = *wohnen[1];
   ASSERT_TRUE(erster.MoveChild(zweiter));
   Driver baum = zeige(durchlassIn("Bad"));
-  EXPECT_FALSE(baum.isVisible(kNachOben));
+  EXPECT_FALSE(baum.isVisible(Elementseite::kNachOben));
 
   host.expectWindow([&](Driver unten) {
-    EXPECT_EQ(unten.text(kNachOben), "Durchlass");
+    EXPECT_EQ(unten.text(Elementseite::kNachOben), "Durchlass");
     host.expectWindow([&](Driver oben) {
-      EXPECT_EQ(oben.text(1110), erster.getName());
-      EXPECT_EQ(oben.text(kNachOben), "Verteiler");
+      EXPECT_EQ(oben.text(CRAVODurchlassPage::kName), erster.getName());
+      EXPECT_EQ(oben.text(Elementseite::kNachOben), "Verteiler");
       host.expectWindow([&](Driver verteiler) {
-        EXPECT_EQ(verteiler.text(kNachOben), "Zentralgerät");
-        host.expectWindow(
-            [](Driver geraet) { EXPECT_THAT(geraet.grid(kEigen).column(kNummer), Contains("ML-G350")); });
-        verteiler.click(kNachOben);
-        gibEin(verteiler.grid(kKanal), "ML-SD160", "2");
+        EXPECT_EQ(verteiler.text(Elementseite::kNachOben), "Zentralgerät");
+        host.expectWindow([](Driver geraet) {
+          EXPECT_THAT(geraet.grid(Leitungsseite::kEigeneArtikel).column(kNummer), Contains("ML-G350"));
+        });
+        verteiler.click(Elementseite::kNachOben);
+        gibEin(verteiler.grid(Leitungsseite::kKanalartikel), "ML-SD160", "2");
       });
-      oben.click(kNachOben);
+      oben.click(Elementseite::kNachOben);
     });
-    unten.click(kNachOben);
-    EXPECT_EQ(unten.text(1110), zweiter.getName());
+    unten.click(Elementseite::kNachOben);
+    EXPECT_EQ(unten.text(CRAVODurchlassPage::kName), zweiter.getName());
     EXPECT_EQ(getSeitenUebergabeElement(), &zweiter);
   });
   zeigeElementseite(zweiter, "Titel");
 
   rkRecalculate();
   EXPECT_EQ(getSeitenUebergabeElement(), nullptr);
-  EXPECT_EQ(baum.text(1110), durchlassIn("Bad").getName());
+  EXPECT_EQ(baum.text(CRAVODurchlassPage::kName), durchlassIn("Bad").getName());
   EXPECT_EQ(bestellt("ML-SD160"), 3);
 }
 
@@ -228,26 +226,30 @@ TEST_F(Leitungsseiten, PageForgetsTheLastRowsWithoutAnElementOfItsTypeOrWithoutA
   legeAus();
   for (const CProElement* leer :
        {&elementNamed("Bad"), static_cast<CProElement*>(&baueBlinddeckel(verteilerVon("Bad")))}) {
-    EXPECT_GT(zeige(durchlassIn("Bad")).grid(kEigen).rowCount(), 0);
+    EXPECT_GT(zeige(durchlassIn("Bad")).grid(Leitungsseite::kEigeneArtikel).rowCount(), 0);
     Driver seite = host.showPage<CRAVODurchlassPage>(leer);
-    EXPECT_EQ(seite.grid(kEigen).rowCount() + seite.grid(kKanal).rowCount(), 0);
-    EXPECT_EQ(seite.picture(kBild), "");
-    EXPECT_FALSE(seite.isEnabled(kVolumenstrom));
+    EXPECT_EQ(seite.grid(Leitungsseite::kEigeneArtikel).rowCount() +
+                  seite.grid(Leitungsseite::kKanalartikel).rowCount(),
+              0);
+    EXPECT_EQ(seite.picture(Elementseite::kBild), "");
+    EXPECT_FALSE(seite.isEnabled(Elementseite::kVolumenstrom));
   }
   Driver seite(host.page());
-  EXPECT_EQ(seite.text(1121), "Kein Durchlassset ausgewählt.");
-  EXPECT_FALSE(seite.isEnabled(1121) || seite.isEnabled(kDruckverluste));
+  EXPECT_EQ(seite.text(CRAVODurchlassPage::kDurchlassset), "Kein Durchlassset ausgewählt.");
+  EXPECT_FALSE(seite.isEnabled(CRAVODurchlassPage::kDurchlassset) ||
+               seite.isEnabled(Elementseite::kDruckverluste));
 }
 
 TEST_F(Leitungsseiten, OutletCountsWhatIsConnected) {
   legeAus("UNTERVERTEILT");
   Driver seite = zeige(zuluftausgang());
   seite.screenshot("ausgang");
-  EXPECT_EQ(seite.text(1154), "Zuluft");
-  EXPECT_EQ(seite.text(1155), "Verteiler: 3\nDurchlässe: 6");
+  EXPECT_EQ(seite.text(CRAVOAusgangPage::kArt), "Zuluft");
+  EXPECT_EQ(seite.text(CRAVOAusgangPage::kAnschluesse), "Verteiler: 3\nDurchlässe: 6");
   for (const CLAusgang& ausgang : plant().descendants<CLAusgang>()) {
     if (ausgang.istInnen()) continue;
-    EXPECT_EQ(zeige(ausgang).text(1155), ausgang.istZuluft() ? "Einlassbauteile: 0" : "Auslassbauteile: 0");
+    EXPECT_EQ(zeige(ausgang).text(CRAVOAusgangPage::kAnschluesse),
+              ausgang.istZuluft() ? "Einlassbauteile: 0" : "Auslassbauteile: 0");
   }
 }
 
@@ -255,11 +257,11 @@ TEST_F(Leitungsseiten, TerminalEditsReachLossesOrderAndFile) {
   legeAus();
   Driver seite = zeige(durchlassIn("Schlafen"));
   seite.screenshot("durchlass");
-  EXPECT_EQ(seite.text(kVolumenstrom), "40");
-  EXPECT_THAT(seite.picture(kBild), EndsWith("Ventil.png"));
-  EXPECT_THAT(seite.entries(1121),
+  EXPECT_EQ(seite.text(Elementseite::kVolumenstrom), "40");
+  EXPECT_THAT(seite.picture(Elementseite::kBild), EndsWith("Ventil.png"));
+  EXPECT_THAT(seite.entries(CRAVODurchlassPage::kDurchlassset),
               ElementsAre(HasSubstr("Decke"), HasSubstr("Fußboden"), HasSubstr("Abzweig")));
-  GridDriver kanal = seite.grid(kKanal);
+  GridDriver kanal = seite.grid(Leitungsseite::kKanalartikel);
   EXPECT_THAT(kanal.row(kanal.findRow(kNummer, "ML-FR75")),
               ElementsAre("14", "m", "2x Flexrohr DN 75, doppelt", "ML-FR75"));
   EXPECT_FALSE(kanal.isEditable(kMenge, kanal.findRow(kNummer, "ML-SCH75")));
@@ -270,43 +272,45 @@ TEST_F(Leitungsseiten, TerminalEditsReachLossesOrderAndFile) {
 
   EXPECT_EQ(durchlassIn("Schlafen").getKanallaenge(), 29.5);
   EXPECT_GT(durchlassIn("Schlafen").kanalTeil().druckverlust, 1.5 * verlust);
-  EXPECT_EQ(seite.text(1161), "Strang mit maximalem Strangdruckverlust.");
-  EXPECT_THAT(seite.picture(kBild), EndsWith("Bogen90.png"));
+  EXPECT_EQ(seite.text(CRAVODurchlassPage::kStrangtext), "Strang mit maximalem Strangdruckverlust.");
+  EXPECT_THAT(seite.picture(Elementseite::kBild), EndsWith("Bogen90.png"));
   host.expectWindow([](Driver dialog) {
-    EXPECT_THAT(dialog.grid(1127).column(0), Contains(HasSubstr("ZUV125")));
-    EXPECT_EQ(dialog.text(1023), formatText("%.2f", durchlassIn("Schlafen").kanalTeil().druckverlust));
+    EXPECT_THAT(dialog.grid(CRAVODialogDruckverlustAnzeige::kHauptGrid).column(0),
+                Contains(HasSubstr("ZUV125")));
+    EXPECT_EQ(dialog.text(CRAVODialogDruckverlustAnzeige::kZuleitungSumme),
+              formatText("%.2f", durchlassIn("Schlafen").kanalTeil().druckverlust));
   });
-  seite.click(kDruckverluste);
+  seite.click(Elementseite::kDruckverluste);
 
   speichereUndLade();
   EXPECT_EQ(bestellt("ML-B75-90"), 15 + 2);
-  EXPECT_EQ(mengeVon(zeige(durchlassIn("Schlafen")).grid(kKanal), "ML-FR75"), "29,5");
-  EXPECT_EQ(zeige(durchlassIn("Arbeiten")).text(1161), "");
+  EXPECT_EQ(mengeVon(zeige(durchlassIn("Schlafen")).grid(Leitungsseite::kKanalartikel), "ML-FR75"), "29,5");
+  EXPECT_EQ(zeige(durchlassIn("Arbeiten")).text(CRAVODurchlassPage::kStrangtext), "");
 }
 
 TEST_F(Leitungsseiten, TerminalFlowIsEnteredOnlyForOwnRoomData) {
   legeAus();
   const std::vector<CLDurchlass*> beide = sammleDurchlaesseDesRaums(&elementNamed("Wohnen"));
   ASSERT_EQ(beide.size(), 2U);
-  EXPECT_FALSE(zeige(*beide[0]).isEnabled(kVolumenstrom));
+  EXPECT_FALSE(zeige(*beide[0]).isEnabled(Elementseite::kVolumenstrom));
   globalSettings().setDinUebernahme(false);
   getRaumdaten(&elementNamed("Wohnen"))->setEigenerVolumenstrom(59.2);
   Driver seite = zeige(*beide[0]);
-  EXPECT_EQ(seite.text(kVolumenstrom), "30");
+  EXPECT_EQ(seite.text(Elementseite::kVolumenstrom), "30");
 
-  seite.enter(kVolumenstrom, "29,95");
+  seite.enter(Elementseite::kVolumenstrom, "29,95");
   EXPECT_FALSE(beide[0]->istVolumenstromFest());
 
-  seite.enter(kVolumenstrom, "45");
-  EXPECT_TRUE(seite.isBold(kVolumenstrom));
+  seite.enter(Elementseite::kVolumenstrom, "45");
+  EXPECT_TRUE(seite.isBold(Elementseite::kVolumenstrom));
   EXPECT_DOUBLE_EQ(beide[1]->getVolumenstrom(), 14.2);
-  EXPECT_THAT(seite.grid(kEigen).column(kNummer), Contains("ML-AK125-2"));
+  EXPECT_THAT(seite.grid(Leitungsseite::kEigeneArtikel).column(kNummer), Contains("ML-AK125-2"));
 
   for (const char* automatisch : {"0", "-5"}) {
-    seite.enter(kVolumenstrom, "45");
-    seite.enter(kVolumenstrom, automatisch);
-    EXPECT_EQ(seite.text(kVolumenstrom), "30");
-    EXPECT_FALSE(seite.isBold(kVolumenstrom));
+    seite.enter(Elementseite::kVolumenstrom, "45");
+    seite.enter(Elementseite::kVolumenstrom, automatisch);
+    EXPECT_EQ(seite.text(Elementseite::kVolumenstrom), "30");
+    EXPECT_FALSE(seite.isBold(Elementseite::kVolumenstrom));
   }
 }
 
@@ -319,15 +323,15 @@ TEST_F(Leitungsseiten, LeavingTheTerminalFlowKeepsTheFlowAndHowItIsShown) {
   CLDurchlass& durchlass = durchlassIn("Arbeiten");
   ASSERT_EQ(durchlass.getVolumenstrom(), 46.5);
   Driver seite = zeige(durchlass);
-  EXPECT_EQ(seite.text(kVolumenstrom), "47");
+  EXPECT_EQ(seite.text(Elementseite::kVolumenstrom), "47");
 
-  seite.enter(kVolumenstrom, "47");
-  EXPECT_EQ(seite.text(kVolumenstrom), "47");
+  seite.enter(Elementseite::kVolumenstrom, "47");
+  EXPECT_EQ(seite.text(Elementseite::kVolumenstrom), "47");
   for (int besuch = 0; besuch < 2; ++besuch) {
-    seite.setFocus(kVolumenstrom);
+    seite.setFocus(Elementseite::kVolumenstrom);
     seite.press("Tab");
   }
-  EXPECT_EQ(seite.text(kVolumenstrom), "47");
+  EXPECT_EQ(seite.text(Elementseite::kVolumenstrom), "47");
   EXPECT_EQ(durchlass.getVolumenstrom(), 46.5);
   EXPECT_FALSE(durchlass.istVolumenstromFest());
 }
@@ -349,21 +353,21 @@ TEST_F(Leitungsseiten, TerminalTakesOtherSetsAndAnotherValve) {
   CLDurchlass& durchlass = durchlassIn("Arbeiten");
   Driver seite = zeige(durchlass);
 
-  seite.choose(1122, "Flachkanal");
-  EXPECT_EQ(mengeVon(seite.grid(kKanal), "ML-FR75"), "7");
-  EXPECT_EQ(mengeVon(seite.grid(kKanal), "ML-FK100"), "0");
+  seite.choose(CRAVODurchlassPage::kRaumverteilungsset, "Flachkanal");
+  EXPECT_EQ(mengeVon(seite.grid(Leitungsseite::kKanalartikel), "ML-FR75"), "7");
+  EXPECT_EQ(mengeVon(seite.grid(Leitungsseite::kKanalartikel), "ML-FK100"), "0");
 
-  seite.choose(1121, "Fußboden");
-  EXPECT_THAT(seite.picture(kBild), EndsWith("Bodenauslass.png"));
+  seite.choose(CRAVODurchlassPage::kDurchlassset, "Fußboden");
+  EXPECT_THAT(seite.picture(Elementseite::kBild), EndsWith("Bodenauslass.png"));
   EXPECT_EQ(bestellt("ML-BA300"), 1);
 
-  GridDriver eigen = seite.grid(kEigen);
+  GridDriver eigen = seite.grid(Leitungsseite::kEigeneArtikel);
   eigen.choose(kBezeichnung, eigen.findRow(kNummer, "ML-BA300"), "Zuluftventil");
   EXPECT_EQ(durchlass.getZusatzText(), "Zuluftventil DN 125, 1 x DN 75");
 
   speichereUndLade();
   EXPECT_EQ(bestellt("ML-BA300"), 0);
-  EXPECT_THAT(zeige(durchlassIn("Arbeiten")).text(1121), HasSubstr("Fußboden"));
+  EXPECT_THAT(zeige(durchlassIn("Arbeiten")).text(CRAVODurchlassPage::kDurchlassset), HasSubstr("Fußboden"));
 }
 
 TEST_F(Leitungsseiten, QuantityEnteredForAThrottleStays) {
@@ -371,9 +375,9 @@ TEST_F(Leitungsseiten, QuantityEnteredForAThrottleStays) {
   setzeZelle("WoLuft/Sets_Durchlaesse/ZULUFT_DECKE", "ML-VOR125", SetArtikelSpalte::Flags, "0x110025");
   rkRecalculate();
   Driver seite = zeige(durchlassIn("Schlafen"));
-  ASSERT_EQ(mengeVon(seite.grid(kEigen), "ML-VOR125"), "0");
-  gibEin(seite.grid(kEigen), "ML-VOR125", "1");
-  EXPECT_EQ(mengeVon(seite.grid(kEigen), "ML-VOR125"), "1");
+  ASSERT_EQ(mengeVon(seite.grid(Leitungsseite::kEigeneArtikel), "ML-VOR125"), "0");
+  gibEin(seite.grid(Leitungsseite::kEigeneArtikel), "ML-VOR125", "1");
+  EXPECT_EQ(mengeVon(seite.grid(Leitungsseite::kEigeneArtikel), "ML-VOR125"), "1");
 }
 
 TEST_F(Leitungsseiten, SetsThatDoNotFitAreReplacedOnce) {
@@ -382,7 +386,7 @@ TEST_F(Leitungsseiten, SetsThatDoNotFitAreReplacedOnce) {
   CLVerteiler& verteiler = verteilerVon("Bad");
   durchlass.setSet(h("UNTER_125"));
   durchlass.setDurchlassset(h("ZULUFT_BODEN"));
-  EXPECT_EQ(zeige(durchlass).text(1121), "Abluftventil für die Decke");
+  EXPECT_EQ(zeige(durchlass).text(CRAVODurchlassPage::kDurchlassset), "Abluftventil für die Decke");
   EXPECT_FALSE(durchlass.hatKanalset());
   EXPECT_TRUE(rkGetAktProjekt()->isModified());
 
@@ -400,16 +404,16 @@ TEST_F(Leitungsseiten, DistributorEditsReachLossesOrderAndFile) {
   legeAus();
   Driver seite = zeige(verteilerVon("Wohnen"));
   seite.screenshot("verteiler");
-  EXPECT_EQ(seite.text(kVolumenstrom), "180");
+  EXPECT_EQ(seite.text(Elementseite::kVolumenstrom), "180");
   EXPECT_EQ(seite.text(1146), "7");
   EXPECT_FALSE(seite.isEnabled(1116));
-  EXPECT_EQ(mengeVon(seite.grid(kEigen), "ML-ZV160"), "2");
+  EXPECT_EQ(mengeVon(seite.grid(Leitungsseite::kEigeneArtikel), "ML-ZV160"), "2");
   const double verlust = zoneSettings().getMaxStrangdruckverlust(Seite::Zuluft);
 
-  gibEin(seite.grid(kKanal), "ML-SD160", "1,5");
+  gibEin(seite.grid(Leitungsseite::kKanalartikel), "ML-SD160", "1,5");
   EXPECT_THAT(user.messages, ElementsAre(HasSubstr("ganzzahlige")));
-  EXPECT_EQ(mengeVon(seite.grid(kKanal), "ML-SD160"), "1");
-  gibEin(seite.grid(kKanal), "ML-R160", "12");
+  EXPECT_EQ(mengeVon(seite.grid(Leitungsseite::kKanalartikel), "ML-SD160"), "1");
+  gibEin(seite.grid(Leitungsseite::kKanalartikel), "ML-R160", "12");
   EXPECT_GT(zoneSettings().getMaxStrangdruckverlust(Seite::Zuluft), verlust);
   seite.choose(1120, "Durchgangsverteiler DN 160");
 
@@ -433,7 +437,7 @@ TEST_F(Leitungsseiten, DistributorKeepsAModuleChosenByHand) {
                        .anschluesse = zuleitungen,
                        .flags = kModulFlags});
     }
-    GridDriver eigen = zeige(verteilerVon("Wohnen")).grid(kEigen);
+    GridDriver eigen = zeige(verteilerVon("Wohnen")).grid(Leitungsseite::kEigeneArtikel);
     const int zeile = eigen.findRow(kNummer, "ML-ZV160");
     spalte == kNummer ? eigen.edit(spalte, zeile, "ML-ZV200") : eigen.choose(spalte, zeile, "DN 200");
     EXPECT_EQ(eigen.text(kNummer, zeile), "ML-ZV200");
@@ -482,14 +486,15 @@ TEST_F(Leitungsseiten, SubDistributorTakesAnotherFeedAndASetThatFitsIt) {
   Driver seite = zeige(verteiler);
   seite.screenshot("unterverteiler");
   EXPECT_THAT(seite.entries(1120), ElementsAre("Unterverteiler DN 125"));
-  gibEin(seite.grid(kKanal), "ML-R125", "7");
+  gibEin(seite.grid(Leitungsseite::kKanalartikel), "ML-R125", "7");
 
   seite.choose(1116, "Weit");
 
   EXPECT_THAT(seite.entries(1120), ElementsAre("Groß"));
   EXPECT_EQ(verteiler.getVerteilersetId(), h("GROSS"));
   EXPECT_EQ(verteiler.getZuleitungsArtikel(), h("DN160"));
-  EXPECT_THAT(seite.grid(kKanal).row(0), ElementsAre("7", "m", HasSubstr("1x Isolierrohr"), "ML-R160"));
+  EXPECT_THAT(seite.grid(Leitungsseite::kKanalartikel).row(0),
+              ElementsAre("7", "m", HasSubstr("1x Isolierrohr"), "ML-R160"));
 }
 
 TEST_F(Leitungsseiten, TPieceEditsReachLossesOrderAndFile) {
@@ -497,15 +502,15 @@ TEST_F(Leitungsseiten, TPieceEditsReachLossesOrderAndFile) {
   CLTStueck& tstueck = baueTStueck();
   Driver seite = zeige(tstueck);
   seite.screenshot("tstueck");
-  EXPECT_EQ(seite.text(kVolumenstrom), "180.00");
-  EXPECT_THAT(seite.grid(kEigen).column(kNummer), ElementsAre("ML-T160"));
+  EXPECT_EQ(seite.text(Elementseite::kVolumenstrom), "180.00");
+  EXPECT_THAT(seite.grid(Leitungsseite::kEigeneArtikel).column(kNummer), ElementsAre("ML-T160"));
   const double verlust = tstueck.kanalTeil().druckverlust;
   const double boegen = bestellt("ML-B160-90");
 
-  gibEin(seite.grid(kKanal), "ML-B160-90", "2,5");
+  gibEin(seite.grid(Leitungsseite::kKanalartikel), "ML-B160-90", "2,5");
   EXPECT_THAT(user.messages, ElementsAre(HasSubstr("ganzzahlige")));
-  gibEin(seite.grid(kKanal), "ML-B160-90", "5");
-  gibEin(seite.grid(kKanal), "ML-R160", "2,5");
+  gibEin(seite.grid(Leitungsseite::kKanalartikel), "ML-B160-90", "5");
+  gibEin(seite.grid(Leitungsseite::kKanalartikel), "ML-R160", "2,5");
   EXPECT_GT(tstueck.kanalTeil().druckverlust, verlust);
 
   speichereUndLade();

@@ -5,7 +5,9 @@
 #include "platform/ui/DataExchange.h"
 #include "ravo/plan/model/Plandokument.h"
 #include "ravo/settings/CRAVOGlobalSettingsElex.h"
+#include "ravo/ui/dialogs/CRAVODialogDruckverlustAnzeige.h"
 #include "ravo/ui/elements/CRAVODurchlassPage.h"
+#include "ravo/ui/elements/Elementseite.h"
 #include "ravo/ui/pages/CPageRaumRAVO.h"
 #include "ravo/ui/pages/RaumlistenTest.h"
 
@@ -15,10 +17,6 @@ namespace {
 using namespace testing;
 using namespace RaumlistenSpalte;
 
-constexpr int kSeitenvolumenstrom = 1142;
-constexpr int kDruckverlusteKnopf = 1033;
-constexpr int kVerlusteGrid = 1127;
-constexpr int kVerlusteSumme = 1022;
 constexpr int kVerlusteVolumenstrom = 3;
 
 class Anzeigen : public RaumlistenTest {
@@ -77,12 +75,13 @@ TEST_F(Anzeigen, EachFlowAndLossReadsOnEveryPageAndPaneAsItsOtherDisplays) {
 
   Driver durchlassseite = host.showPage<CRAVODurchlassPage>(&kueche);
   EXPECT_EQ(kueche.getVolumenstrom(), 46.5) << "the room page, left untouched, rounded the room's flow";
-  EXPECT_EQ(durchlassseite.text(kSeitenvolumenstrom), aufgerundet);
+  EXPECT_EQ(durchlassseite.text(Elementseite::kVolumenstrom), aufgerundet);
   host.expectWindow([&](Driver dialog) {
-    EXPECT_THAT(dialog.grid(kVerlusteGrid).column(kVerlusteVolumenstrom), Contains(zweiStellen));
-    EXPECT_EQ(dialog.text(kVerlusteSumme), infoDurchlass);
+    EXPECT_THAT(dialog.grid(CRAVODialogDruckverlustAnzeige::kHauptGrid).column(kVerlusteVolumenstrom),
+                Contains(zweiStellen));
+    EXPECT_EQ(dialog.text(CRAVODialogDruckverlustAnzeige::kHauptSumme), infoDurchlass);
   });
-  durchlassseite.click(kDruckverlusteKnopf);
+  durchlassseite.click(Elementseite::kDruckverluste);
 }
 
 TEST_F(Anzeigen, EveryTerminalShowsItsFlowAndLossAlikeInBothListsAndTheInformation) {

@@ -1,5 +1,6 @@
 #include "ravo/catalog/Spalten.h"
 #include "ravo/ui/dialogs/AussenFortluftAuswahl.h"
+#include "ravo/ui/dialogs/CRAVODialogArtikelsets.h"
 #include "ravo/ui/dialogs/CRAVODialogAuswahlZentralgeraet.h"
 #include "ravo/ui/pages/CPageZentralgeraetRAVO.h"
 #include "ravo/ui/pages/Seiten.h"
@@ -11,12 +12,9 @@ namespace {
 using namespace testing;
 using enum Geraeteauswahl::Id;
 using Dialog = CRAVODialogAuswahlZentralgeraet;
-using Seite = CPageZentralgeraetRAVO;
+using Zentralgeraetseite = CPageZentralgeraetRAVO;
 
 constexpr std::string_view kGeraete = "WoLuft/Sets_Zentralgeraete";
-// Of the article-set dialog.
-constexpr int kErstesGrid = 1092;
-constexpr int kZweitesGrid = 1094;
 constexpr int kSpalteMenge = 0;
 constexpr int kSpalteNummer = 2;
 
@@ -59,7 +57,7 @@ TEST_F(Geraetedialog, OkStoresTheDeviceAndTheControlSetWithItsQuantities) {
     dialog.screenshot("geraetedialog");
 
     host.expectWindow([](Driver artikel) {
-      gibMengeEin(artikel.grid(kErstesGrid), "ML-CO2", "3");
+      gibMengeEin(artikel.grid(CRAVODialogArtikelsets::kErstesGrid), "ML-CO2", "3");
       artikel.click(kOkButton);
     });
     dialog.click(kBedienelementArtikel);
@@ -120,7 +118,7 @@ TEST_F(Geraetedialog, ChangedOuterDuctsMakeTheSettingsManualAndCanGoToAllZones) 
     EXPECT_EQ(set(Abschnitt::Geraet, *zone), "GERAET_200");
     EXPECT_EQ(set(Abschnitt::Aussenluft, *zone), "WAND_160");
     EXPECT_EQ(set(Abschnitt::Fortluft, *zone), "FLACHDACH_160");
-    EXPECT_EQ(zoneSettings(*zone).getDurchfuehrungsart(ravo::Seite::Abluft), Durchfuehrungsart::Flachdach);
+    EXPECT_EQ(zoneSettings(*zone).getDurchfuehrungsart(Seite::Abluft), Durchfuehrungsart::Flachdach);
   }
 }
 
@@ -142,7 +140,7 @@ TEST_F(Geraetedialog, ConfirmingTheOuterDuctsUnchangedKeepsThePreset) {
 
 class Geraeteseite : public ModuleWindowTest {
  protected:
-  Driver zeige() { return host.showPage<Seite>(&root()); }
+  Driver zeige() { return host.showPage<Zentralgeraetseite>(&root()); }
 };
 
 TEST_F(Geraeteseite, ShowsTheZoneThatIsHandedOver) {
@@ -150,10 +148,10 @@ TEST_F(Geraeteseite, ShowsTheZoneThatIsHandedOver) {
   host.expectWindow([](Driver seite) {
     EXPECT_EQ(seite.title(), "Lüftungssystem");
     EXPECT_EQ(seite.text(kHersteller), "Musterluft");
-    EXPECT_EQ(seite.text(Seite::kPreset), "Mit Unterverteilern");
-    EXPECT_EQ(seite.text(Seite::kAussenluftDurchfuehrung), "Wanddurchführung");
-    EXPECT_EQ(seite.text(Seite::kUnterverteiler), "Unterverteiler DN 125");
-    EXPECT_EQ(seite.text(Seite::kDurchlassart), "Ventil/Blende");
+    EXPECT_EQ(seite.text(Zentralgeraetseite::kPreset), "Mit Unterverteilern");
+    EXPECT_EQ(seite.text(Zentralgeraetseite::kAussenluftDurchfuehrung), "Wanddurchführung");
+    EXPECT_EQ(seite.text(Zentralgeraetseite::kUnterverteiler), "Unterverteiler DN 125");
+    EXPECT_EQ(seite.text(Zentralgeraetseite::kDurchlassart), "Ventil/Blende");
     seite.screenshot("lueftungssystem");
   });
   oeffneLueftungssystem(zoneSettings(*root().getNextElement(ProType::Dwelling)));
@@ -165,15 +163,15 @@ TEST_F(Geraeteseite, WithoutADeviceOnlyTheDeviceCanBeChosen) {
   addRoom("Wohnen", RoomUse::Living, 140);
   Driver seite = zeige();
   EXPECT_EQ(seite.text(kGeraet), "Kein Zentralgerät ausgewählt");
-  EXPECT_EQ(seite.text(Seite::kSammelleitung), "");
-  EXPECT_FALSE(seite.isEnabled(Seite::kEinstellungen) || seite.isEnabled(kGruppe));
+  EXPECT_EQ(seite.text(Zentralgeraetseite::kSammelleitung), "");
+  EXPECT_FALSE(seite.isEnabled(Zentralgeraetseite::kEinstellungen) || seite.isEnabled(kGruppe));
 
   seite.choose(kGeraet, "ML 200");
   EXPECT_THAT(seite.entries(kGeraet), ElementsAre(StartsWith("ML 200"), StartsWith("ML 350")));
   EXPECT_EQ(seite.text(kMaxDruckverlust), "110.0");
-  EXPECT_EQ(seite.text(Seite::kUnterverteiler), "Einstellungen ohne Unterverteilung");
+  EXPECT_EQ(seite.text(Zentralgeraetseite::kUnterverteiler), "Einstellungen ohne Unterverteilung");
   EXPECT_EQ(set(Abschnitt::Bedienelement), "BEDIENUNG_BASIS");
-  EXPECT_TRUE(seite.isEnabled(Seite::kEinstellungen));
+  EXPECT_TRUE(seite.isEnabled(Zentralgeraetseite::kEinstellungen));
 }
 
 TEST_F(Geraeteseite, EachCheckBoxLiftsOneTest) {
@@ -181,11 +179,11 @@ TEST_F(Geraeteseite, EachCheckBoxLiftsOneTest) {
   setzeZeilen("WoLuft/Sets_Zentralgeraete/GERAET_200/DruckverlustEmpfohlen/Zuluft",
               R"({"ML-G200": [[0, 200, -1], [5, 5]]})");
   Driver seite = zeige();
-  seite.click(Seite::kGrenzenIgnorieren);
+  seite.click(Zentralgeraetseite::kGrenzenIgnorieren);
   EXPECT_THAT(seite.entries(kGeraet), SizeIs(2));
-  seite.click(Seite::kDruckIgnorieren);
+  seite.click(Zentralgeraetseite::kDruckIgnorieren);
   EXPECT_THAT(seite.entries(kGeraet), SizeIs(3));
-  seite.click(Seite::kGrenzenIgnorieren);
+  seite.click(Zentralgeraetseite::kGrenzenIgnorieren);
   EXPECT_THAT(seite.entries(kGeraet), SizeIs(2));
 }
 
@@ -198,7 +196,7 @@ TEST_F(Geraeteseite, ADeviceWithOtherConnectionsTakesAYesAndThenReachesThePartsL
   EXPECT_EQ(ordered("ML-G350"), 1);
 
   seite.choose(kGeraet, "ML 600");
-  EXPECT_EQ(seite.text(Seite::kZentralverteiler), "Modulverteiler DN 200");
+  EXPECT_EQ(seite.text(Zentralgeraetseite::kZentralverteiler), "Modulverteiler DN 200");
   EXPECT_EQ(ordered("ML-G600"), 1);
   EXPECT_EQ(ordered("ML-G350") + ordered("ML-R160"), 0);
   EXPECT_THAT(hostMessages(), IsEmpty());
@@ -219,10 +217,13 @@ TEST_F(Geraeteseite, ControlSetsAndEditedQuantitiesReachThePartsListAndTheFile) 
     });
     seite.click(knopf);
   };
-  bearbeite(kBedienelementArtikel, kErstesGrid, "ML-FEUCHTE", "2", kOkButton);
-  bearbeite(Seite::kGeraeteArtikel, kErstesGrid, "ML-VHR", "1", kOkButton);
-  bearbeite(Seite::kGeraeteArtikel, kErstesGrid, "ML-KONSOLE", "0", kCancelButton);
-  bearbeite(Seite::kFortluftArtikel, kZweitesGrid, "ML-B160-45", "4", kOkButton);
+  bearbeite(kBedienelementArtikel, CRAVODialogArtikelsets::kErstesGrid, "ML-FEUCHTE", "2", kOkButton);
+  bearbeite(Zentralgeraetseite::kGeraeteArtikel, CRAVODialogArtikelsets::kErstesGrid, "ML-VHR", "1",
+            kOkButton);
+  bearbeite(Zentralgeraetseite::kGeraeteArtikel, CRAVODialogArtikelsets::kErstesGrid, "ML-KONSOLE", "0",
+            kCancelButton);
+  bearbeite(Zentralgeraetseite::kFortluftArtikel, CRAVODialogArtikelsets::kZweitesGrid, "ML-B160-45", "4",
+            kOkButton);
   host.leavePage();
   saveAndReload();
 
@@ -262,7 +263,7 @@ TEST(Setname, EndsAtTheLineBreakAndWithoutATrailingComma) {
       {"", ""},           {"Rohr, rund", "Rohr, rund"}, {"Rohr,\r\nrund", "Rohr"},
       {"Rohr, ", "Rohr"}, {"Rohr,ä", "Rohr"},           {"Rohr@DN 75", "Rohr"},
   };
-  for (const auto& [text, name] : faelle) EXPECT_EQ(Seite::bereinigeSetname(text), name);
+  for (const auto& [text, name] : faelle) EXPECT_EQ(Zentralgeraetseite::bereinigeSetname(text), name);
 }
 
 }  // namespace

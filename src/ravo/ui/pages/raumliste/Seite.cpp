@@ -34,27 +34,27 @@ CPageGeschossRAVO::CPageGeschossRAVO() : CTelformView(kFormular) {
   basis_.AddString("manuell", kBasisManuell);
   basis_.AddString("DIN 1946-6", kBasisDin);
 
-  using Seite = CPageGeschossRAVO;
-  grid_.onCellValue(this, &Seite::OnGetZellwert);
-  grid_.on(GridEvent::EditEnd, this, &Seite::OnEditEnde);
-  grid_.on(GridEvent::Insert, this, &Seite::OnNeuerRaum);
-  grid_.on(GridEvent::Delete, this, &Seite::OnZeileLoeschen);
-  grid_.on(GridEvent::RightClick, this, &Seite::OnKontextmenue);
-  grid_.on(GridEvent::HeaderClick, this, &Seite::OnSpaltenkopfKlick);
+  using Raumliste = CPageGeschossRAVO;
+  grid_.onCellValue(this, &Raumliste::OnGetZellwert);
+  grid_.on(GridEvent::EditEnd, this, &Raumliste::OnEditEnde);
+  grid_.on(GridEvent::Insert, this, &Raumliste::OnNeuerRaum);
+  grid_.on(GridEvent::Delete, this, &Raumliste::OnZeileLoeschen);
+  grid_.on(GridEvent::RightClick, this, &Raumliste::OnKontextmenue);
+  grid_.on(GridEvent::HeaderClick, this, &Raumliste::OnSpaltenkopfKlick);
   grid_.on(GridEvent::RowSelected, [this](const GridNotification& wahl) { zeigeDruckverlustInfo(wahl.row); });
   grid_.on(GridEvent::CellAction,
            [this](const GridNotification& zelle) { bearbeiteZelle(zelle.row, zelle.column); });
   grid_.on(GridEvent::DoubleClick,
            [this](const GridNotification& zelle) { bearbeiteZelle(zelle.row, RaumlistenSpalte::Set); });
 
-  onKillFocus(kName, &Seite::OnNameGeaendert);
-  onSelChange(kBasis, &Seite::OnVolumenstromBasis);
-  onClicked(kDaten, &Seite::OnDatenBearbeiten);
-  onClicked(kAlleRaeumeAuslegen, &Seite::OnAlleRaeumeAuslegen);
-  onClicked(kOptionen, &Seite::OnOptionen);
-  onClicked(kGlobaleEinstellungen, &Seite::zeigeGlobaleEinstellungen);
-  onClicked(kLueftungssystem, &Seite::OnLueftungssystem);
-  onClicked(kAbgleichergebnisse, &Seite::OnAbgleichergebnisse);
+  onKillFocus(kName, &Raumliste::OnNameGeaendert);
+  onSelChange(kBasis, &Raumliste::OnVolumenstromBasis);
+  onClicked(kDaten, &Raumliste::OnDatenBearbeiten);
+  onClicked(kAlleRaeumeAuslegen, &Raumliste::OnAlleRaeumeAuslegen);
+  onClicked(kOptionen, &Raumliste::OnOptionen);
+  onClicked(kGlobaleEinstellungen, &Raumliste::zeigeGlobaleEinstellungen);
+  onClicked(kLueftungssystem, &Raumliste::OnLueftungssystem);
+  onClicked(kAbgleichergebnisse, &Raumliste::OnAbgleichergebnisse);
 }
 
 void CPageGeschossRAVO::DoDataExchange(CDataExchange& dx) {

@@ -117,6 +117,22 @@ TEST_F(PlanV2, ChainedDistributorsStandAtTheirFloorsWithStaggeredRisers) {
   EXPECT_THAT(pfade(durchlassIn("Arbeiten")), Contains("M150.0,1371.5 L564.3,1371.5 L564.3,1121.0"));
 }
 
+// All placed on the upper floor, each distributor of that first floor keeps the silencer's reserve of 90 + 38
+// free: the lower floor's stands at 821 - 330 - 128 = 363, and the next would stand at 363 - 38 - 330 - 128 =
+// -133, above the plan; it stands at the floor's top, 19, instead, 344 above the first, so neither moves on.
+// The silencer stands at the foot of the plan, 1747 - 90.
+TEST_F(PlanV2, ADistributorThatItsFloorCannotHoldStandsAtTheFloorsTop) {
+  loadExample("einfamilienhaus.json");
+  legeAus("DEZENTRAL");
+  for (CLVerteiler& verteiler : plant().descendants<CLVerteiler>()) verteiler.setOrtId(idVon("OG"));
+  zeichne();
+
+  EXPECT_THAT(symbole(verteilerVon("Wohnen")), ElementsAre("30.0,1657.0", "0.0,363.0"));
+  EXPECT_THAT(symbole(verteilerVon("Schlafen")), ElementsAre("0.0,19.0"));
+  EXPECT_THAT(symbole(verteilerVon("Küche")), ElementsAre("3445.0,1657.0", "3415.0,363.0"));
+  EXPECT_THAT(symbole(verteilerVon("Bad")), ElementsAre("3415.0,19.0"));
+}
+
 TEST_F(PlanV2, SubDistributorsStandInAColumnOfTheirOwn) {
   loadExample("einfamilienhaus.json");
   legeAus("UNTERVERTEILT");
