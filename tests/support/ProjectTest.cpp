@@ -86,6 +86,8 @@ std::vector<std::string> hostMessages() {
 
 std::string examplePath(std::string_view fileName) { return joinPath(RAVO_EXAMPLES, fileName); }
 
+std::string testFilePath(std::string_view fileName) { return joinPath(RAVO_TEST_FILES, fileName); }
+
 void loadExample(std::string_view fileName) { require(rkLoadProject(examplePath(fileName))); }
 
 void saveAndReload() { require(rkLoadProjectText(rkProjectText())); }

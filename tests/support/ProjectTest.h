@@ -65,6 +65,8 @@ std::vector<std::string> hostMessages();
 
 /// The path of a file in examples/.
 std::string examplePath(std::string_view fileName);
+/// The path of a file in tests/files/.
+std::string testFilePath(std::string_view fileName);
 /// Throws when the example cannot be loaded.
 void loadExample(std::string_view fileName);
 /// Saves the project and loads it again; all pointers into it die. Throws when it is refused.
