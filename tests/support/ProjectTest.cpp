@@ -1,10 +1,12 @@
 #include "support/ProjectTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <locale>
 #include <stdexcept>
 
 #include "platform/common/Files.h"
+#include "platform/common/Text.h"
 #include "platform/host/Concept.h"
 #include "platform/host/Messages.h"
 #include "platform/host/ProjectFile.h"
@@ -103,6 +105,21 @@ std::string fileContent(std::string_view path) {
   std::string content;
   require(readFile(path, content));
   return content;
+}
+
+std::string firstDifference(const std::string& before, const std::string& after) {
+  const std::vector<std::string> old = split(before, '\n');
+  const std::vector<std::string> now = split(after, '\n');
+  for (std::size_t line = 0; line < std::max(old.size(), now.size()); ++line) {
+    const std::string a = line < old.size() ? old[line] : "(end)";
+    const std::string b = line < now.size() ? now[line] : "(end)";
+    if (a == b) continue;
+    std::string text;
+    for (std::size_t earlier = line >= 2 ? line - 2 : 0; earlier < line; ++earlier)
+      text += old[earlier] + '\n';
+    return text + "- " + a + "\n+ " + b;
+  }
+  return {};
 }
 
 }  // namespace ravo

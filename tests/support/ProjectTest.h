@@ -75,5 +75,7 @@ void saveAndReload();
 std::string scratchFolder();
 /// Throws when the file cannot be read.
 std::string fileContent(std::string_view path);
+/// The first line that differs, with the two before it; empty when the texts are the same.
+std::string firstDifference(const std::string& before, const std::string& after);
 
 }  // namespace ravo
