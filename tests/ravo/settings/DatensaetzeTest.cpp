@@ -154,6 +154,12 @@ TEST_F(Datensaetze, ZoneSettingsFillInWhatARecordLeavesAtZero) {
   EXPECT_TRUE(zone.getDezentraleVerteilungErlaubt());
   EXPECT_EQ(zone.getPresetWertDerZone(), 2.3);
   EXPECT_EQ(zone.getUnterverteilungsEbene(), ProType::Dwelling);
+
+  // Each is written as it will be read, so that a saved project writes back the same.
+  zone.setDezentraleVerteilungErlaubt(false);
+  const Felder geschrieben = felderVon(zone);
+  lies(zone, geschrieben);
+  EXPECT_EQ(felderVon(zone), geschrieben);
 }
 
 TEST_F(Datensaetze, SavingALoadedProjectChangesNothing) {
