@@ -23,6 +23,7 @@ namespace ravo {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::AnyOf;
 using ::testing::Contains;
 using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
@@ -209,6 +210,17 @@ TEST(CommandLine, ATerminalWhoseRoomIsAnElementOfAnotherKindIsRefused) {
       EXPECT_THAT(result.errors, AllOf(HasSubstr("wurden entfernt"), HasSubstr("Schlafen (1.2-1)"))) << other;
       EXPECT_TRUE(listFiles(folder).empty()) << other << ' ' << command;
     }
+  }
+}
+
+TEST(CommandLine, AProjectSavedAfterAFloorWasDeletedIsTakenAsItIs) {
+  // The desktop saved it after deleting the upper floor of the decentral design: the floor's distributors
+  // stay at the outlets, with the floor's id as their location.
+  const std::string project = testFilePath("floor-deleted-dezentral.json");
+  for (const char* command : {"calculate", "print"}) {
+    const ProcessResult result = runCli({command, project, "-o", scratchFolder()});
+    EXPECT_THAT(result.status, AnyOf(0, 1)) << command << ": " << result.errors;
+    EXPECT_THAT(result.errors, Not(AnyOf(HasSubstr("Verweis"), HasSubstr("verloren")))) << command;
   }
 }
 

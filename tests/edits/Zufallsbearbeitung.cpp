@@ -210,7 +210,12 @@ class Zufallsbearbeitung : public RaumlistenTest {
     const auto ebene = eines<Zonenebene>(
         {Zonenebene::Projekt, Zonenebene::Bauabschnitt, Zonenebene::Geschoss, Zonenebene::Wohnung});
     host.editElement = [ebene](CProElement& /*element*/) {
-      rkGetAktProjekt()->getAllgProdaten().setLueftungszonenEinstellung(getZonenElementTyp(ebene));
+      CProjekt& projekt = *rkGetAktProjekt();
+      const enProType typ = getZonenElementTyp(ebene);
+      projekt.getAllgProdaten().setLueftungszonenEinstellung(typ);
+      // As the project dialog does, which shows the level that forms the zones.
+      if (typ == ProType::Section) projekt.setMitBauabschnitten(true);
+      if (typ == ProType::Dwelling) projekt.setMitNutzungseinheiten(true);
       return true;
     };
     seite().click(Liste::kDaten);
@@ -302,21 +307,6 @@ class Zufallsbearbeitung : public RaumlistenTest {
     return text;
   }
 
-  /// The first line that differs, with the two before it; empty when the texts are the same.
-  static std::string ersterUnterschied(const std::string& vorher, const std::string& nachher) {
-    const std::vector<std::string> alt = split(vorher, '\n');
-    const std::vector<std::string> neu = split(nachher, '\n');
-    for (std::size_t zeile = 0; zeile < std::max(alt.size(), neu.size()); ++zeile) {
-      const std::string a = zeile < alt.size() ? alt[zeile] : "(end)";
-      const std::string b = zeile < neu.size() ? neu[zeile] : "(end)";
-      if (a == b) continue;
-      std::string text;
-      for (std::size_t davor = zeile >= 2 ? zeile - 2 : 0; davor < zeile; ++davor) text += alt[davor] + '\n';
-      return text + "- " + a + "\n+ " + b;
-    }
-    return {};
-  }
-
   static void pruefePlaene() {
     for (const CProElement* zone : sammleLueftungszonen()) {
       if (!getZentralgeraetDerZone(zone)) continue;
@@ -328,12 +318,17 @@ class Zufallsbearbeitung : public RaumlistenTest {
     }
   }
 
-  /// The parts list of the saved project, loaded by a process of its own so that this one goes on with the
-  /// project as the edits left it.
-  static std::string stuecklisteNachLaden(const std::string& projekt) {
+  /// What the saved project gives when a process of its own opens it as `ravo-cli` does: anything said or
+  /// lost on the way, the parts list, and the project saved again. This process goes on with the project as
+  /// the edits left it.
+  std::string nachLaden(const std::string& projekt) {
     return runInChild([&] {
       setHostShell(nullptr);
-      return rkLoadProjectText(projekt) ? partsListCsv(summarise(rkBuildPartsList())) : "refused";
+      user.failures.clear();
+      if (const Status status = rkLoadProjectText(projekt); !status) return "refused: " + status.reason();
+      std::string gesagt = join(user.failures, "\n");
+      if (rkGetAktProjekt()->hasDroppedContent()) gesagt += "part of the project was lost\n";
+      return gesagt + partsListCsv(summarise(rkBuildPartsList())) + rkProjectText();
     });
   }
 
@@ -346,10 +341,11 @@ class Zufallsbearbeitung : public RaumlistenTest {
 
     const std::string einmal = ergebnisse();
     rkRecalculate();
-    EXPECT_EQ(ersterUnterschied(einmal, ergebnisse()), "") << "a second recalculation changed the results";
+    EXPECT_EQ(firstDifference(einmal, ergebnisse()), "") << "a second recalculation changed the results";
     pruefePlaene();
-    EXPECT_EQ(stuecklisteNachLaden(rkProjectText()), partsListCsv(summarise(rkBuildPartsList())))
-        << "the saved project orders something else";
+    const std::string projekt = rkProjectText();
+    EXPECT_EQ(firstDifference(partsListCsv(summarise(rkBuildPartsList())) + projekt, nachLaden(projekt)), "")
+        << "the saved project opens as another";
   }
 
   std::mt19937 zufall_;

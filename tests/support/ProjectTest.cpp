@@ -1,10 +1,12 @@
 #include "support/ProjectTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <locale>
 #include <stdexcept>
 
 #include "platform/common/Files.h"
+#include "platform/common/Text.h"
 #include "platform/host/Concept.h"
 #include "platform/host/Messages.h"
 #include "platform/host/ProjectFile.h"
@@ -86,6 +88,8 @@ std::vector<std::string> hostMessages() {
 
 std::string examplePath(std::string_view fileName) { return joinPath(RAVO_EXAMPLES, fileName); }
 
+std::string testFilePath(std::string_view fileName) { return joinPath(RAVO_TEST_FILES, fileName); }
+
 void loadExample(std::string_view fileName) { require(rkLoadProject(examplePath(fileName))); }
 
 void saveAndReload() { require(rkLoadProjectText(rkProjectText())); }
@@ -101,6 +105,21 @@ std::string fileContent(std::string_view path) {
   std::string content;
   require(readFile(path, content));
   return content;
+}
+
+std::string firstDifference(const std::string& before, const std::string& after) {
+  const std::vector<std::string> old = split(before, '\n');
+  const std::vector<std::string> now = split(after, '\n');
+  for (std::size_t line = 0; line < std::max(old.size(), now.size()); ++line) {
+    const std::string a = line < old.size() ? old[line] : "(end)";
+    const std::string b = line < now.size() ? now[line] : "(end)";
+    if (a == b) continue;
+    std::string text;
+    for (std::size_t earlier = line >= 2 ? line - 2 : 0; earlier < line; ++earlier)
+      text += old[earlier] + '\n';
+    return text + "- " + a + "\n+ " + b;
+  }
+  return {};
 }
 
 }  // namespace ravo

@@ -65,6 +65,8 @@ std::vector<std::string> hostMessages();
 
 /// The path of a file in examples/.
 std::string examplePath(std::string_view fileName);
+/// The path of a file in tests/files/.
+std::string testFilePath(std::string_view fileName);
 /// Throws when the example cannot be loaded.
 void loadExample(std::string_view fileName);
 /// Saves the project and loads it again; all pointers into it die. Throws when it is refused.
@@ -73,5 +75,7 @@ void saveAndReload();
 std::string scratchFolder();
 /// Throws when the file cannot be read.
 std::string fileContent(std::string_view path);
+/// The first line that differs, with the two before it; empty when the texts are the same.
+std::string firstDifference(const std::string& before, const std::string& after);
 
 }  // namespace ravo

@@ -287,6 +287,14 @@ TEST_F(Desktop, ATerminalWhoseRoomIsAnElementOfAnotherKindIsRemovedSaidAndMarked
   EXPECT_TRUE(window.isWindowModified());
 }
 
+TEST_F(Desktop, AProjectSavedAfterAFloorWasDeletedOpensWithoutAWord) {
+  ASSERT_TRUE(loadModule(installedModulePath()));
+  window.start();
+  window.openProject(testFilePath("floor-deleted-dezentral.json"));
+  EXPECT_THAT(user.failures, IsEmpty());
+  EXPECT_FALSE(window.isWindowModified());
+}
+
 TEST_F(Desktop, RoomDialogRefusesATakenNumberAndUntouchedDialogsChangeNothing) {
   openHouse();
   for (const char* name : {"Einfamilienhaus", "EG", "Wohnbereich", "Küche"}) {

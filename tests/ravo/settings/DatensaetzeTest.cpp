@@ -5,6 +5,7 @@
 #include "platform/common/Format.h"
 #include "platform/host/ProjectFile.h"
 #include "ravo/design/Projektauslegung.h"
+#include "ravo/network/CLTStueck.h"
 #include "ravo/settings/Datensatzfelder.h"
 #include "support/EngineTest.h"
 #include "support/Testkatalog.h"
@@ -153,6 +154,12 @@ TEST_F(Datensaetze, ZoneSettingsFillInWhatARecordLeavesAtZero) {
   EXPECT_TRUE(zone.getDezentraleVerteilungErlaubt());
   EXPECT_EQ(zone.getPresetWertDerZone(), 2.3);
   EXPECT_EQ(zone.getUnterverteilungsEbene(), ProType::Dwelling);
+
+  // Each is written as it will be read, so that a saved project writes back the same.
+  zone.setDezentraleVerteilungErlaubt(false);
+  const Felder geschrieben = felderVon(zone);
+  lies(zone, geschrieben);
+  EXPECT_EQ(felderVon(zone), geschrieben);
 }
 
 TEST_F(Datensaetze, SavingALoadedProjectChangesNothing) {
@@ -179,6 +186,25 @@ std::string mitFeld(const std::string& projekt, std::string_view schluessel, int
 }
 
 using Projektdatei = EngineTest;
+
+// The file holds every element class and every field that the records keep, each away from its default:
+// floors of their own height and slab, rooms with every measure, a use by code and kinds of their own, a
+// template, a preset, a zone with comments, choices, an adjustment factor and further options, T-pieces at a
+// floor with quantities of their own, a distributor with a set and one marked changed, a terminal with its
+// own text and duct length. Only the fields that reading ignores hold what is written anyway.
+TEST_F(Projektdatei, AFileWithEveryFieldSetIsWrittenBackByteForByte) {
+  const std::string datei = fileContent(testFilePath("every-field.json"));
+  ASSERT_TRUE(rkLoadProjectText(datei));
+  EXPECT_THAT(user.failures, IsEmpty());
+  EXPECT_FALSE(rkGetAktProjekt()->hasDroppedContent());
+  EXPECT_FALSE(rkGetAktProjekt()->isModified());
+  EXPECT_EQ(firstDifference(datei, rkProjectText()), "");
+
+  // What the file holds is what the project holds.
+  const auto& eg = static_cast<const Geschoss&>(elementNamed("EG"));
+  EXPECT_EQ(eg.getvDeDicke(), 0.3);
+  for (const CLTStueck& tstueck : plant().descendants<CLTStueck>()) EXPECT_EQ(tstueck.getOrtId(), eg.getId());
+}
 
 TEST_F(Projektdatei, ANumberThatNoBuildingHasRefusesTheFile) {
   loadExample("einfamilienhaus.json");

@@ -247,7 +247,7 @@ TEST_F(GlobalSettings, AReferenceToAnElementOfAnotherKindCountsAsAMissingOne) {
   }
 
   // A central distributor stays, but without the reference, through which it would take the room for its
-  // building part, or take its name from itself; one that names nothing is said as well.
+  // building part, or take its name from itself.
   const auto zentralverteiler = [&] {
     return static_cast<Netzelement*>(
         getZentralgeraetDerZone(&elementNamed("EG"))->descendants(Typ::Verteiler).toVector().front());
@@ -257,7 +257,6 @@ TEST_F(GlobalSettings, AReferenceToAnElementOfAnotherKindCountsAsAMissingOne) {
   const std::pair<ElementId, const char*> zentrale[] = {
       {raum, "ist kein Gebäudeteil, sondern 0.2 Bad"},
       {zentralId, "ist kein Gebäudeteil, sondern Verteiler"},
-      {999'999, "kein Gebäudeteil hat die Id 999999"},
   };
   for (const auto& [ziel, grund] : zentrale) {
     ASSERT_TRUE(rkLoadProjectText(datei));
@@ -273,6 +272,17 @@ TEST_F(GlobalSettings, AReferenceToAnElementOfAnotherKindCountsAsAMissingOne) {
     EXPECT_EQ(zentralverteiler()->getOrtId(), 0) << grund;
     EXPECT_TRUE(rkGetAktProjekt()->hasDroppedContent()) << grund;
   }
+
+  // One whose building part was deleted keeps its location without a word, as the desktop saved it.
+  ASSERT_TRUE(rkLoadProjectText(datei));
+  zentralverteiler()->setOrtId(999'999);
+  const std::string geloescht = rkProjectText();
+  user.failures.clear();
+  ASSERT_TRUE(rkLoadProjectText(geloescht));
+  EXPECT_THAT(user.failures, IsEmpty());
+  EXPECT_EQ(zentralverteiler()->getOrtId(), 999'999);
+  EXPECT_FALSE(rkGetAktProjekt()->hasDroppedContent());
+  EXPECT_EQ(rkProjectText(), geloescht);
 }
 
 TEST_F(GlobalSettings, ASecondUnitForTheSameRoomsIsAnError) {

@@ -54,14 +54,14 @@ bool wirdEntfernt(const CProElement& element, std::span<const ElementId> verwais
   return false;
 }
 
-/// The elements that stay although their location names no building part of their kind, missing or of another
-/// kind, which would take its place.
+/// The elements that stay although their location names an element of another kind, which would take the
+/// place of a building part. One whose building part was deleted keeps its location as it is, as the desktop
+/// saves it: a central distributor stays where its floor or dwelling is gone.
 std::vector<ElementId> sammleFalscheOrte(std::span<const ElementId> verwaiste) {
   std::vector<ElementId> falsche;
   for (const enProType typ : {Typ::Verteiler, Typ::TStueck, Typ::AULFOLBauteil}) {
     for (const CProElement& element : anlagen().descendants(typ)) {
-      if (static_cast<const Netzelement&>(element).getOrtId() != 0 && !hatOrt(element) &&
-          !wirdEntfernt(element, verwaiste))
+      if (ortsElement(element) && !hatOrt(element) && !wirdEntfernt(element, verwaiste))
         falsche.push_back(element.getId());
     }
   }

@@ -92,6 +92,7 @@ bool CRAVOZentralgeraetSettingsElex::readAttribute(std::string_view key, CProAtt
 void CRAVOZentralgeraetSettingsElex::writeAttribute(CProAttBase& record) const {
   // Written as it will be read, so that saving a loaded project changes nothing.
   System system = system_;
+  system.dezentralErlaubt = true;
   if (system.presetWert == 0.0) system.presetWert = kStandardPresetWert;
   DatensatzSchreiber satz(record);
   felder(system, daten_, satz);
