@@ -6,6 +6,7 @@
 #include "platform/common/Format.h"
 #include "platform/common/Prompts.h"
 #include "platform/common/Text.h"
+#include "platform/common/Translation.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/module/CRavoApp.h"
@@ -186,7 +187,10 @@ Pruefprotokoll pruefeAlleKataloge() {
   protokoll.eintraege.emplace_back(
       "Prüfung der geladenen MMDs auf Fehler in den Wohnungslüftungsdaten.\r\n\r\n");
   const MatNode bisheriger = MatGetCurrentCatalog();
-  for (const Katalogdatei& katalog : getKataloge()) pruefeKatalog(katalog, protokoll);
+  const std::vector<Katalogdatei> kataloge = getKataloge();
+  // A check that finds nothing to check must not pass for one that found nothing wrong.
+  if (kataloge.empty()) meldeFehler(tr("Es sind keine Lüftungsdaten vorhanden."), protokoll);
+  for (const Katalogdatei& katalog : kataloge) pruefeKatalog(katalog, protokoll);
   MatSelectCatalog(bisheriger);
   return protokoll;
 }
