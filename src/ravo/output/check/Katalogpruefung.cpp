@@ -100,6 +100,13 @@ constexpr Abschnittstext kAbschnitte[] = {
      "nicht:"},
     {Pruefpunkt::Grenzwerte, "Alle Mengen und Stellungen liegen in ihren Grenzen.", Liste::OhneSpaltenkopf,
      "Folgende Werte übersteigen, was ein Lüftungssystem haben kann; die Berechnung begrenzt sie:"},
+    {Pruefpunkt::Zahlenwerte,
+     "Alle Formeln, Luftgeschwindigkeiten, Volumenströme und Toleranzen ergeben Zahlen, mit denen gerechnet "
+     "werden kann.",
+     Liste::OhneSpaltenkopf,
+     "Mit folgenden Werten ergibt die Berechnung keine Zahl, mit der gerechnet werden kann; sie verwendet "
+     "sie, "
+     "wie sie sind:"},
 };
 
 std::string statuszeile(std::string_view status, std::string_view text) {
@@ -167,9 +174,10 @@ void pruefeKatalogdaten(Pruefprotokoll& protokoll) {
   if (!katalog) return;
 
   Befunde befunde;
-  for (const auto pruefe : {pruefeSetArtikel, pruefeKalkulationsuebersicht, pruefeSetuebersichten,
-                            pruefePresetSets, pruefeRavoPseudoartikel, pruefeSetsMitBauteil,
-                            pruefeKlassifizierung, pruefeKennlinien, pruefeSymbole, pruefeGrenzwerte}) {
+  for (const auto pruefe :
+       {pruefeSetArtikel, pruefeKalkulationsuebersicht, pruefeSetuebersichten, pruefePresetSets,
+        pruefeRavoPseudoartikel, pruefeSetsMitBauteil, pruefeKlassifizierung, pruefeKennlinien, pruefeSymbole,
+        pruefeGrenzwerte, pruefeZahlenwerte}) {
     pruefe(katalog, befunde);
   }
   for (const Abschnittstext& text : kAbschnitte) {
