@@ -170,11 +170,12 @@ void pruefeZahlenwerte(MatNode katalog, Befunde& befunde) {
 
   const MatNode formteile = getTabelleZetaArt(katalog, Zetaart::Formteile);
   for (const Zeile formteil : Zeilen(formteile)) {
-    for (const int spalte : {FormteilSpalte::ZetaZuluft, FormteilSpalte::ZetaAbluft}) {
+    const double querschnitt = formteil.zahl(FormteilSpalte::QuerschnittCm2);
+    for (const auto& [spalte, name] : {std::pair{FormteilSpalte::ZetaZuluft, "Zeta Zuluft"},
+                                       {FormteilSpalte::ZetaAbluft, "Zeta Abluft"}}) {
       const double zeta = formteil.zahl(spalte);
-      const double querschnitt = formteil.zahl(FormteilSpalte::QuerschnittCm2);
       if (!ergibtZahlen([&](double volumenstrom) { return getZetawert(zeta, querschnitt, volumenstrom); }))
-        melde(MatGetNodeName(formteile), formteil.schluessel(), formatText("Spalte %d", spalte + 1));
+        melde(MatGetNodeName(formteile), formteil.schluessel(), name);
     }
   }
 }

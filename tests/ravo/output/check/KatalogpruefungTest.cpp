@@ -181,7 +181,7 @@ TEST_F(Katalogpruefung, AValueWithWhichTheCalculationGivesNoNumberIsNamed) {
        " Druckverluste/einfach/Abluft MW2090 V/0.0"},
       {"\"MW2090\": [\"2.47*(V/50)^1.81\"]", "\"MW2090\": [\"(0.0-1.0)^0.5\"]",
        " Druckverluste/einfach/Zuluft MW2090 (0.0-1.0)^0.5"},
-      {"\"MW2153\": [ 2.5, 2.2, 176.7]", "\"MW2153\": [ 2.5, 2.2, 1e-300]", " Formteile MW2153 Spalte 2"},
+      {"\"MW2153\": [ 2.5, 2.2, 176.7]", "\"MW2153\": [ 2.5, 2.2, 1e-300]", " Formteile MW2153 Zeta Abluft"},
       {"\"6\": 40, \"7\": 180,", "\"6\": 40, \"7\": 1.7e308,",
        " Sets_Zentralgeraete WERK_180 maximaler Volumenstrom"},
       {"[0, 8, 0, 0, 8, 0]", "[0, 1e308, 0, 0, 8, 1e308]", " Lueftung Druckverlusttoleranzen Prozent 1"},
