@@ -291,6 +291,42 @@ TEST(CommandLine, TheCatalogCheckTellsSoundCatalogsFromFaultyOnes) {
             1);
 }
 
+TEST(CommandLine, TheCatalogCheckWithoutCatalogsSaysSo) {
+  const std::string data = scratchFolder();
+  ASSERT_TRUE(createFolders(data + "Lueftung/Kataloge"));
+  const ProcessResult check =
+      runProgram({"env", "RAVO_DATA=" + data, programFolder() + "ravo-cli", "check-catalogs"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_THAT(check.output, HasSubstr("Fehler:   Es sind keine Lüftungsdaten vorhanden."));
+}
+
+TEST(CommandLine, AnOptionWithAnEmptyValueIsRefusedForWhatItIs) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"design", examplePath(kHouse), "--catalog=", "-o", scratchFolder()},
+      {"design", examplePath(kHouse), "-o", scratchFolder(), "--catalog="},
+      {"design", examplePath(kHouse), "-o", scratchFolder(), "--preset="},
+      {"export-sets", scratchFolder() + "sets.xlsx", "--catalog="},
+  };
+  for (const std::vector<std::string>& arguments : cases) {
+    const std::string option =
+        *std::ranges::find_if(arguments, [](const std::string& argument) { return argument.ends_with('='); });
+    const ProcessResult result = runCli(arguments);
+    EXPECT_EQ(result.status, 2) << option;
+    EXPECT_THAT(result.errors, AllOf(HasSubstr(option + " has no value"), Not(HasSubstr("--output"))));
+  }
+  const ProcessResult spaced =
+      runCli({"design", examplePath(kHouse), "-o", scratchFolder(), "--catalog", ""});
+  EXPECT_EQ(spaced.status, 2);
+  EXPECT_THAT(spaced.errors, HasSubstr("the name is empty"));
+}
+
+TEST(CommandLine, TheHelpNamesEveryExitStatus) {
+  const ProcessResult help = runCli({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.output, AllOf(HasSubstr("1 the design or the catalog has errors"),
+                                 HasSubstr("3 nothing was done"), HasSubstr("design found no zone")));
+}
+
 TEST(CommandLine, ExportsTheSetsOfTheChosenCatalogToANewFileOnly) {
   const std::string path = scratchFolder() + "sets.xlsx";
   const ProcessResult result = runCli({"export-sets", path, "--catalog", "Musterwerk"});
@@ -373,6 +409,91 @@ TEST(CommandLine, ACatalogThatCannotBeReadIsACatalogErrorThatNamesTheCatalogUsed
     EXPECT_EQ(cli({"design", examplePath(kHouse), "-o", scratchFolder(), "--catalog", "Musterluft"}).status,
               2)
         << what;
+
+    // The export takes the catalog that the design took, and says so as the design does.
+    const std::string sets = scratchFolder() + "sets.xlsx";
+    const ProcessResult exported = cli({"export-sets", sets});
+    EXPECT_EQ(exported.status, 1) << what;
+    EXPECT_THAT(exported.errors, HasSubstr("Die Sets stammen aus dem Katalog \"Musterwerk\"")) << what;
+    EXPECT_THAT(readSpreadsheet(sets).at(5).front(), ::testing::StartsWith("MW")) << what;
+    EXPECT_EQ(cli({"export-sets", scratchFolder() + "sets.xlsx", "--catalog", "Musterluft"}).status, 2)
+        << what;
+  }
+}
+
+TEST(CommandLine, ACatalogThatNoProjectWouldTakeIsNamedButChangesNoStatus) {
+  // Named after the installed ones, so that no design takes them for its first.
+  const std::string installed = dataFolder() + "Lueftung/Kataloge/";
+  const std::string broken = scratchFolder();
+  ASSERT_TRUE(writeFile(broken + "catalog.json", "{\"format\": "));
+  const std::string data = dataFolderWith({{"Musterluft", installed + "Musterluft"},
+                                           {"Musterwerk", installed + "Musterwerk"},
+                                           {"Zerbrochen", broken},
+                                           {"Zleer", scratchFolder()}});
+  const auto cli = [&](std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"env", "RAVO_DATA=" + data, programFolder() + "ravo-cli"});
+    return runProgram(arguments);
+  };
+  const auto expectNamed = [](const ProcessResult& result, const std::string& run) {
+    EXPECT_THAT(result.errors, AllOf(HasSubstr("Der Katalog \"Zerbrochen\" wird nicht verwendet"),
+                                     HasSubstr("Der Katalog \"Zleer\" wird nicht verwendet")))
+        << run;
+  };
+
+  const std::string designed = scratchFolder();
+  const ProcessResult design = cli({"design", examplePath(kHouse), "-o", designed});
+  EXPECT_EQ(design.status, 0) << design.errors;
+  expectNamed(design, "design");
+  EXPECT_THAT(fileContent(designed + "messages.txt"), Not(HasSubstr("Katalog")));
+  for (const char* command : {"calculate", "print"}) {
+    const ProcessResult result = cli({command, designed + "project.json", "-o", scratchFolder()});
+    EXPECT_EQ(result.status, 0) << command << result.errors;
+    expectNamed(result, command);
+  }
+  const ProcessResult chosen =
+      cli({"design", examplePath(kHouse), "-o", scratchFolder(), "--catalog", "Musterwerk"});
+  EXPECT_EQ(chosen.status, 0) << chosen.errors;
+  EXPECT_EQ(cli({"export-sets", scratchFolder() + "sets.xlsx"}).status, 0);
+
+  const ProcessResult check = cli({"check-catalogs"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_THAT(check.output,
+              AllOf(HasSubstr("Fehler:   " + data + "Lueftung/Kataloge/Zerbrochen/catalog.json"),
+                    HasSubstr("Fehler:   " + data + "Lueftung/Kataloge/Zleer: ")));
+}
+
+TEST(CommandLine, AnInfiniteLossFailsThePressureCheckAndNoFileShowsAFigureForIt) {
+  const std::string installed = dataFolder() + "Lueftung/Kataloge/Musterluft/";
+  const std::string catalog = scratchFolder();
+  const std::string formula = R"("0.891*(V/220)^1.82")";
+  const std::string content = fileContent(installed + "catalog.json");
+  ASSERT_TRUE(contains(content, formula));
+  ASSERT_TRUE(writeFile(catalog + "catalog.json", replaceAll(content, formula, R"("V/0.0")")));
+  link(installed + "BMP", catalog + "BMP");
+  const std::string data = dataFolderWith({{"Musterluft", catalog}});
+  const auto cli = [&](std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"env", "RAVO_DATA=" + data, programFolder() + "ravo-cli"});
+    return runProgram(arguments);
+  };
+
+  const std::string designed = scratchFolder();
+  const ProcessResult design = cli({"design", examplePath(kHouse), "-o", designed});
+  EXPECT_EQ(design.status, 1);
+  EXPECT_THAT(fileContent(designed + "messages.txt"),
+              HasSubstr("Der max. externe Druckverlust (170.0 Pa) für das Lüftungsgerät wurde auf der "
+                        "Zuluftseite überschritten (max. Strangdruckverlust: keine Zahl)"));
+  EXPECT_THAT(fileContent(designed + "zone-001/report.txt"),
+              HasSubstr("max. Strangdruckverlust Zuluft: keine Zahl Pa"));
+  const std::string prints = scratchFolder();
+  EXPECT_EQ(cli({"print", designed + "project.json", "-o", prints}).status, 1);
+
+  std::vector<std::string> texts = {design.output};
+  for (const std::string& file : allFiles(designed)) texts.push_back(fileContent(file));
+  for (const std::string& file : listFiles(prints)) texts.push_back(pdfText(file));
+  for (const std::string& text : texts) {
+    for (const std::string& word : split(replaceAll(replaceAll(text, ";", " "), "\n", " "), ' ')) {
+      EXPECT_THAT(word, Not(::testing::AnyOf("inf", "-inf", "nan", "-nan", "2147483647", "inf;")));
+    }
   }
 }
 
@@ -399,7 +520,10 @@ TEST(CommandLine, ACatalogNamedWithABackslashIsRefusedWithItsReason) {
   EXPECT_EQ(cli({"design", examplePath(kHouse), "-o", folder}).status, 1);
   EXPECT_THAT(fileContent(folder + "messages.txt"),
               HasSubstr("Das Projekt verwendet den Katalog \"Musterluft\""));
-  EXPECT_EQ(cli({"calculate", folder + "project.json", "-o", scratchFolder()}).status, 1);
+  // The project names its catalog, which the refused one does not change.
+  const ProcessResult calculated = cli({"calculate", folder + "project.json", "-o", scratchFolder()});
+  EXPECT_EQ(calculated.status, 0);
+  EXPECT_THAT(calculated.errors, HasSubstr(reason));
 }
 
 TEST(CommandLine, WritesNothingThroughALinkInItsFolder) {

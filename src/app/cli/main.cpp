@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
+#include <span>
 
 #include "app/cli/ConsolePrompts.h"
 #include "app/cli/ExitStatus.h"
@@ -19,6 +21,7 @@
 #include "ravo/network/Netzsuche.h"
 #include "ravo/output/check/Katalogpruefung.h"
 #include "ravo/output/export/Setexport.h"
+#include "ravo/settings/CRAVOGlobalSettingsElex.h"
 #include "ravo/settings/Zonen.h"
 
 namespace ravo {
@@ -77,10 +80,28 @@ ExitStatus checkCatalogs() {
   return log.beanstandet ? ExitStatus::HasErrors : ExitStatus::Fine;
 }
 
+/// Without a name, the sets are those of the catalog that a design would take, with the same errors.
 ExitStatus exportSets(const Arguments& arguments) {
   Status status = waehleKatalog(arguments.choices.katalog);
   if (status) status = schreibeExcelDatei(projektKatalog(), mitExcelEndung(arguments.workbook));
-  return status ? ExitStatus::Fine : refuse(status.reason());
+  if (!status) return refuse(status.reason());
+  const std::string katalog = getGlobalSettings()->getKatalogName();
+  const std::vector<Katalogfehler> fehler = ravoApp().getKatalogfehlerDesProjekts(katalog);
+  for (const Katalogfehler& unbrauchbar : fehler) {
+    std::cerr << withoutControlCharacters(unbrauchbar.text() + ' ' +
+                                          formatText(tr("Die Sets stammen aus dem Katalog \"%s\"."), katalog))
+              << '\n';
+  }
+  return fehler.empty() ? ExitStatus::Fine : ExitStatus::HasErrors;
+}
+
+/// An option given with an empty value, as in "--catalog=", would otherwise take the next argument for its
+/// value and fail over that one.
+std::optional<std::string> emptyOption(std::span<char*> arguments) {
+  for (const std::string_view argument : arguments) {
+    if (argument.starts_with("--") && argument.ends_with('=')) return std::string(argument);
+  }
+  return std::nullopt;
 }
 
 ExitStatus run(int argc, char** argv) {
@@ -88,7 +109,7 @@ ExitStatus run(int argc, char** argv) {
   app.require_subcommand(1);
   app.footer(
       "Exit status: 0 fine, 1 the design or the catalog has errors, 2 bad input or a failed write, "
-      "3 nothing was done: the project has no design.");
+      "3 nothing was done: the project has no design, or design found no zone to design.");
 
   Arguments arguments;
   const auto projectCommand = [&](const char* name, const char* description) {
@@ -107,6 +128,16 @@ ExitStatus run(int argc, char** argv) {
   CLI::App* sets = app.add_subcommand("export-sets", "Write a catalog's article sets to a new .xlsx file");
   sets->add_option("FILE", arguments.workbook, "The workbook; it must not exist yet")->required();
   sets->add_option("--catalog", arguments.choices.katalog, "The catalog's name; default: the first");
+  const CLI::Validator named(
+      [](const std::string& value) {
+        return value.empty() ? std::string("the name is empty") : std::string();
+      },
+      "NAME");
+  for (CLI::App* command : {design, sets}) command->get_option("--catalog")->check(named);
+  design->get_option("--preset")->check(named);
+  design->get_option("--device")->check(named);
+  if (const std::optional<std::string> empty = emptyOption({argv + 1, argv + argc}))
+    return refuse(*empty + " has no value; give one, or leave the option out for the default");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

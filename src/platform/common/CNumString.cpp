@@ -18,8 +18,7 @@ double evaluate(const std::string& expression) {
   static mu::Parser parser;
   try {
     parser.SetExpr(expression);
-    const double value = parser.Eval();
-    return std::isfinite(value) ? value : 0.0;
+    return parser.Eval();
   } catch (const mu::ParserError&) {
     return 0.0;
   }
@@ -28,6 +27,11 @@ double evaluate(const std::string& expression) {
 }  // namespace
 
 double CNumString::Value() const {
+  const double value = RawValue();
+  return std::isfinite(value) ? value : 0.0;
+}
+
+double CNumString::RawValue() const {
   if (const std::optional<double> plain = parseDouble(expression_)) return *plain;
 
   // Parsing takes far longer than a lookup, and every recalculation asks for the same expressions.

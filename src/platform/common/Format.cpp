@@ -2,6 +2,7 @@
 
 #include <fmt/printf.h>
 
+#include <cmath>
 #include <optional>
 
 #include "platform/common/Text.h"
@@ -38,11 +39,24 @@ std::optional<Placeholder> readPlaceholder(std::string_view text) {
   return Placeholder{std::string(text.substr(0, prefixLength)), text[at], at + 1};
 }
 
+/// A placeholder's left alignment and width, without what only numbers have and the precision, which would
+/// cut a text.
+std::string textPrefix(std::string_view prefix) {
+  std::string text = "%";
+  if (prefix.find('-') != std::string_view::npos) text += '-';
+  const std::size_t width = prefix.find_first_of("123456789");
+  if (width != std::string_view::npos && width < prefix.find('.'))
+    text += prefix.substr(width, prefix.find_first_not_of("0123456789", width) - width);
+  return text;
+}
+
 std::string render(const Placeholder& placeholder, const FormatArgument& argument) {
   const std::string& prefix = placeholder.prefix;
   if (argument.kind == Kind::Text) {
     return prefix == "%" ? std::string(argument.text) : fmt::sprintf(prefix + 's', argument.text);
   }
+  if (argument.kind == Kind::Real && !std::isfinite(argument.real))
+    return fmt::sprintf(textPrefix(prefix) + 's', notANumberText());
   const bool isInteger = argument.kind == Kind::Integer;
   const double real = isInteger ? static_cast<double>(argument.integer) : argument.real;
   const long long integer = isInteger ? argument.integer : truncateToInt(argument.real);

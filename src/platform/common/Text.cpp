@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/common/Files.h"
+#include "platform/common/Translation.h"
 
 namespace ravo {
 namespace {
@@ -230,7 +231,13 @@ std::string toText(double value) {
   return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr};
 }
 
+std::string notANumberText() { return tr("keine Zahl"); }
+
 void appendFixed(std::string& text, double value, int decimals) {
+  if (!std::isfinite(value)) {
+    text += notANumberText();
+    return;
+  }
   constexpr std::array<std::uint64_t, 4> kScales = {1, 10, 100, 1000};
   // From 2^53 on, every double is an integer.
   constexpr double kFirstOnlyIntegers = 0x1p53;

@@ -51,8 +51,12 @@ std::optional<double> parseDouble(std::string_view text);
 
 /// The shortest text that reads back as the same number.
 std::string toText(double value);
+/// What a text shows in place of a value that is no finite number, such as a loss that a catalog's formula
+/// makes infinite. "inf" or "nan" would pass for a figure: spreadsheets and scripts read them as numbers.
+std::string notANumberText();
+
 /// Appends what "%.*f" writes with that precision, 0 or more, without parsing a format: "-0.00" for negative
-/// zero, "inf", "-inf", "nan" and "-nan" for the values that are no finite number.
+/// zero. A value that is no finite number appends notANumberText().
 void appendFixed(std::string& text, double value, int decimals);
 
 /// Cuts off the fraction. Saturates instead of overflowing; NaN gives 0.

@@ -49,13 +49,15 @@ int methodeIn(const Zeile& zeile, Seite seite) {
   return zeile.ganzzahl(seite == Seite::Zuluft ? MethodeSpalte::Zuluft : MethodeSpalte::Abluft);
 }
 
-/// A loss is the formula's, however large: the design's checks report a design that far off. A formula that
-/// gives no finite number (a division by zero) gives no loss.
-double endlicherVerlust(double verlust) { return std::isfinite(verlust) ? verlust : 0.0; }
+// A loss is the catalog's, however large, also beyond every finite number (a division by zero): the check of
+// the unit's pressure then fails and says so. A result that is no number is no loss.
+double verlustOderNull(double verlust) { return std::isnan(verlust) ? 0.0 : verlust; }
+
+/// A formula's loss below 0 is none; a fitting's zeta may well be below 0.
+double formelverlustOderNull(double verlust) { return verlust >= 0.0 ? verlust : 0.0; }
 
 double werteFormelAus(std::string_view formel, double volumenstrom) {
-  const double wert = CNumString(replaceAll(formel, "V", formatText("%.2f", volumenstrom))).Value();
-  return endlicherVerlust(std::max(0.0, wert));
+  return formelverlustOderNull(getFormelwert(formel, volumenstrom));
 }
 
 /// Balancing asks for the same few losses over and over, and parsing a formula is slow.
@@ -101,12 +103,20 @@ double getZetaDruckverlust(ArtikelHandle artikel, double volumenstrom, Seite sei
   const Zeile formteil =
       echteZeileSonstEigene(getTabelleZetaArt(projektKatalog(), Zetaart::Formteile), artikel);
   if (!formteil) return kKeineDaten;
-  const double querschnittM2 = formteil.zahl(FormteilSpalte::QuerschnittCm2) / kCm2ProM2;
-  if (querschnittM2 <= 0.0) return 0.0;
   const double zeta =
       formteil.zahl(seite == Seite::Zuluft ? FormteilSpalte::ZetaZuluft : FormteilSpalte::ZetaAbluft);
+  return verlustOderNull(getZetawert(zeta, formteil.zahl(FormteilSpalte::QuerschnittCm2), volumenstrom));
+}
+
+double getFormelwert(std::string_view formel, double volumenstrom) {
+  return CNumString(replaceAll(formel, "V", formatText("%.2f", volumenstrom))).RawValue();
+}
+
+double getZetawert(double zeta, double querschnittCm2, double volumenstrom) {
+  const double querschnittM2 = querschnittCm2 / kCm2ProM2;
+  if (querschnittM2 <= 0.0) return 0.0;
   const double geschwindigkeit = volumenstrom / kSekundenProStunde / querschnittM2;
-  return endlicherVerlust(0.5 * kLuftdichte * zeta * geschwindigkeit * geschwindigkeit);
+  return 0.5 * kLuftdichte * zeta * geschwindigkeit * geschwindigkeit;
 }
 
 int getDruckverlustMethode(ArtikelHandle artikel, Seite seite, Verlustart art) {

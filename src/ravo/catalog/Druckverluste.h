@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "ravo/catalog/Seite.h"
 #include "ravo/catalog/Tabellen.h"
 
@@ -11,7 +13,8 @@ namespace ravo {
 inline constexpr double kKeineDaten = -1.0;
 
 /// By the formula in a line of the article's row, else of its real article's, else by its zeta value.
-/// kKeineDaten when it has none of these. Each loss lies within what an article can have.
+/// kKeineDaten when it has none of these. A loss is what the catalog's values give, also beyond every finite
+/// number; where they give no number, it is 0.
 double getDruckverlustArtikel(ArtikelHandle artikel, int linie, double volumenstrom, Seite seite,
                               Verlustart art);
 /// By the formula of exactly this row and line. Never negative.
@@ -19,6 +22,11 @@ double berechneDruckverlustAusFormel(ArtikelHandle zeile, int linie, double volu
                                      Verlustart art);
 /// kKeineDaten for an article without a zeta value.
 double getZetaDruckverlust(ArtikelHandle artikel, double volumenstrom, Seite seite);
+
+/// What a formula in V gives at the flow, as it is: also infinite, or no number at all.
+double getFormelwert(std::string_view formel, double volumenstrom);
+/// What a zeta value gives at the flow through the cross-section, as it is.
+double getZetawert(double zeta, double querschnittCm2, double volumenstrom);
 /// Whether the loss table of the side has a row for the article; without one, getDruckverlustArtikel() gives
 /// the same loss at every line.
 bool hatDruckverlustJeLinie(ArtikelHandle artikel, Seite seite, Verlustart art);

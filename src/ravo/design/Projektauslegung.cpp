@@ -155,6 +155,7 @@ Status waehleKatalog(const std::string& name) {
   std::vector<std::string> namen;
   for (const Datensatz& datensatz : listeDatensaetze()) {
     if (name.empty() || equalsIgnoreCase(datensatz.katalogName, name)) {
+      ravoApp().merkeStandardkatalog(name.empty() ? datensatz.katalogName : std::string());
       uebernehmeDatensatz(datensatz);
       return {};
     }

@@ -1,10 +1,13 @@
 #include "ravo/module/CRavoApp.h"
 
+#include <algorithm>
+
 #include "platform/catalog/Mat.h"
 #include "platform/catalog/telCatalogManager.h"
 #include "platform/common/Edition.h"
 #include "platform/common/Format.h"
 #include "platform/common/Prompts.h"
+#include "platform/common/Text.h"
 #include "platform/common/Translation.h"
 #include "ravo/module/Kennungen.h"
 #include "ravo/module/Oberflaeche.h"
@@ -70,10 +73,15 @@ void waehleLuftmengenplanSeite(CProElement& auswahl) {
 
 }  // namespace
 
+std::string Katalogfehler::text() const {
+  return formatText(tr("Der Katalog \"%s\" wird nicht verwendet: %s."), katalogName, grund);
+}
+
 CRavoApp::CRavoApp() { moduleId = kModulId; }
 
 void CRavoApp::initModul() {
   katalogeGeladen_ = false;
+  standardkatalog_.clear();
   flags = kModulFlags;
   interfaceName = tr("Wohnungslüftung");
   moduleItem = {.longCaption = istVentilationEdition() ? tr("Ventilation\nAuslegung & Angebot")
@@ -97,9 +105,11 @@ void CRavoApp::ladeKataloge(bool force) {
   katalogeGeladen_ = true;
 
   katalogfehler_.clear();
+  katalogreihenfolge_.clear();
   {
     const WaitCursor warten;
     for (const Katalogdatei& katalog : getKataloge()) {
+      katalogreihenfolge_.push_back(katalog.katalogName);
       if (katalog.pfad.empty()) {
         katalogfehler_.push_back({katalog.katalogName, getFehlendeKatalogdateiText(katalog)});
       } else if (const Status status = MatLoadCatalogFile(katalog.pfad); !status) {
@@ -107,7 +117,18 @@ void CRavoApp::ladeKataloge(bool force) {
       }
     }
   }
-  for (const Katalogfehler& fehler : katalogfehler_) showNotice(fehler.grund);
+  for (const Katalogfehler& fehler : katalogfehler_) showNotice(fehler.text());
+}
+
+std::vector<Katalogfehler> CRavoApp::getKatalogfehlerDesProjekts(std::string_view projektkatalog) const {
+  if (projektkatalog.empty() || !equalsIgnoreCase(projektkatalog, standardkatalog_)) return {};
+  std::vector<Katalogfehler> uebergangen;
+  for (const std::string& name : katalogreihenfolge_) {
+    if (equalsIgnoreCase(name, projektkatalog)) break;
+    const auto fehler = std::ranges::find(katalogfehler_, name, &Katalogfehler::katalogName);
+    if (fehler != katalogfehler_.end()) uebergangen.push_back(*fehler);
+  }
+  return uebergangen;
 }
 
 void CRavoApp::pruefeKatalogNeuladen() {

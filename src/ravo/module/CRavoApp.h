@@ -16,6 +16,9 @@ inline constexpr std::string_view kKatalogKategorie = "Lueftung";
 struct Katalogfehler {
   std::string katalogName;
   std::string grund;
+
+  /// "Der Katalog … wird nicht verwendet: …."
+  std::string text() const;
 };
 
 /// The module as the host sees it. There is one; see ravoApp().
@@ -26,8 +29,14 @@ class CRavoApp final : public CRkExtensionModule {
   void initModul() override;
   /// Loads the catalogs once; with `force` again.
   void ladeKataloge(bool force) override;
-  /// What the last loading could not use. A project then gets another catalog, so each recalculation says so.
+  /// What the last loading could not use. Each is said once, as it is loaded.
   const std::vector<Katalogfehler>& getKatalogfehler() const { return katalogfehler_; }
+  /// A project without a catalog takes the first that can be read: the catalogs before it would have been
+  /// its catalog, had they been readable. Empty where the project's catalog is chosen by its name.
+  void merkeStandardkatalog(std::string_view katalogName) { standardkatalog_ = katalogName; }
+  /// The unusable catalogs that would be the project's: those that the choice of its catalog as the
+  /// first readable one passed over. An unusable catalog that no project would take changes nothing.
+  std::vector<Katalogfehler> getKatalogfehlerDesProjekts(std::string_view projektkatalog) const;
   void pruefeKatalogNeuladen() override;
   void definiereDruckausgaben() override;
   bool uebergebeStueckliste(bool skip) override;
@@ -45,6 +54,9 @@ class CRavoApp final : public CRkExtensionModule {
  private:
   bool katalogeGeladen_ = false;
   std::vector<Katalogfehler> katalogfehler_;
+  /// The names of the installed catalogs, in the order of the last loading.
+  std::vector<std::string> katalogreihenfolge_;
+  std::string standardkatalog_;
   std::map<std::string, double> stuecklistenMengen_;
 };
 

@@ -66,10 +66,11 @@ TEST(Text, FixedDecimalsAreThoseOfPrintf) {
       {0x1p53, 2, "=9007199254740992.00"},
       {1e20, 2, "=100000000000000000000.00"},
       {1.5, 4, "=1.5000"},
-      {INFINITY, 2, "=inf"},
-      {-INFINITY, 2, "=-inf"},
-      {NAN, 2, "=nan"},
-      {std::copysign(NAN, -1.0), 2, "=-nan"},
+      // What is no finite number must not pass for one.
+      {INFINITY, 2, "=keine Zahl"},
+      {-INFINITY, 2, "=keine Zahl"},
+      {NAN, 2, "=keine Zahl"},
+      {std::copysign(NAN, -1.0), 0, "=keine Zahl"},
   };
   for (const auto& [value, decimals, expected] : cases) EXPECT_EQ(fixed(value, decimals), expected);
 
@@ -112,6 +113,20 @@ TEST(Format, FillsPlainAndNumberedPlaceholders) {
   EXPECT_EQ(formatText("%s", "%s%n"), "%s%n");
 }
 
+TEST(Format, WritesNoFigureForWhatIsNoFiniteNumber) {
+  // A figure such as "inf", 2147483647 or 0 would read as a result.
+  const std::pair<const char*, const char*> cases[] = {
+      {"%.1f Pa", "keine Zahl Pa"}, {"%d", "keine Zahl"},          {"%s", "keine Zahl"},
+      {"%12.2f|", "  keine Zahl|"}, {"%-12.2f|", "keine Zahl  |"}, {"%08.3e", "keine Zahl"},
+      {"%.0g", "keine Zahl"},
+  };
+  for (const auto& [format, expected] : cases) {
+    for (const double value : {INFINITY, -INFINITY, NAN})
+      EXPECT_EQ(formatText(format, value), expected) << format;
+  }
+  EXPECT_EQ(formatText("%12.2f|", 2.5), "        2.50|");
+}
+
 TEST(Format, SurvivesAnyFormat) {
   EXPECT_EQ(formatText("%.1f %d %s", 2, 2.9, 0.5), "2.0 2 0.5");
   EXPECT_EQ(formatText("%d %d %n %999999999d 100%", 1), "1 %d %n %999999999d 100%");
@@ -131,6 +146,14 @@ TEST(NumString, EvaluatesArithmeticAndNothingElse) {
       {"1,5*2", 0}, {"1/0", 0},         {"2*(3", 0},  {"sin(1)", 0}, {"2*V", 0},       {"10^999", 0}};
   for (const auto& [expression, value] : cases)
     EXPECT_EQ(CNumString(expression).Value(), value) << expression;
+
+  // Only its raw value says how a result is no finite number.
+  EXPECT_EQ(CNumString("1/0").RawValue(), INFINITY);
+  EXPECT_EQ(CNumString("10^999").RawValue(), INFINITY);
+  EXPECT_EQ(CNumString("-1/0").RawValue(), -INFINITY);
+  EXPECT_TRUE(std::isnan(CNumString("(0.0-1.0)^0.5").RawValue()));
+  EXPECT_EQ(CNumString("(0.0-1.0)^0.5").Value(), 0.0);
+  EXPECT_EQ(CNumString("1,5*2").RawValue(), 0.0);
 }
 
 TEST(Record, ReadsBackWhatWasWrittenAndInventsNothing) {

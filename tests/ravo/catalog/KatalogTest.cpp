@@ -261,7 +261,8 @@ TEST_F(Katalog, LossComesFromTheOwnFormulaElseTheRealArticlesElseZeta) {
 
 TEST_F(Katalog, ALossIsTheFormulasHoweverLargeAndNoneWhereItGivesNoNumber) {
   setzeZeilen("Druckverluste/einfach/Zuluft", R"({"ROHR": ["1e306*V"], "ROHR_2": ["12000+V^0"]})");
-  setzeZeilen("Druckverluste/einfach/Abluft", "{}");
+  setzeZeilen("Druckverluste/einfach/Abluft",
+              R"({"ROHR_1": ["V/0.0"], "ROHR_2": ["(0.0-1.0)^0.5"], "DN75": ["0.0-V"]})");
   setzeZeilen("Zeta/Formteile",
               R"({"ROHR": [1e308, -1e308, 1], "FLACH": [1, 1, 1e-300], "HAUBE": [2, 2, 100]})");
   const auto verlust = [](const char* artikel, Seite seite, double volumenstrom = 36) {
@@ -271,9 +272,14 @@ TEST_F(Katalog, ALossIsTheFormulasHoweverLargeAndNoneWhereItGivesNoNumber) {
   EXPECT_EQ(verlust("ROHR_2", Seite::Zuluft), 12001.0);
   // 3,600 m³/h through 100 cm² are 100 m/s: 0.5 * 1.2041 kg/m³ * 2 * (100 m/s)² = 12,041 Pa.
   EXPECT_DOUBLE_EQ(verlust("HAUBE", Seite::Abluft, 3600), 12041.0);
-  // Beyond the largest number: 100 m/s with a zeta of -1e308, and 1e302 m/s.
-  EXPECT_EQ(verlust("ROHR", Seite::Abluft), 0.0);
-  EXPECT_EQ(verlust("FLACH", Seite::Zuluft), 0.0);
+  // Beyond the largest number: the loss is kept, so that the check of the unit's pressure fails. 100 m/s with
+  // a zeta of -1e308, and 1e302 m/s.
+  EXPECT_EQ(verlust("ROHR_1", Seite::Abluft), INFINITY);
+  EXPECT_EQ(verlust("ROHR", Seite::Abluft), -INFINITY);
+  EXPECT_EQ(verlust("FLACH", Seite::Zuluft), INFINITY);
+  // No number, and a formula's loss below 0, are none.
+  EXPECT_EQ(verlust("ROHR_2", Seite::Abluft), 0.0);
+  EXPECT_EQ(verlust("DN75", Seite::Abluft), 0.0);
 }
 
 TEST_F(Katalog, LinesHoldTheLossPerPartnerAndTheLimitPerBand) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/common/Files.h"
@@ -7,6 +8,7 @@
 #include "platform/host/Concept.h"
 #include "platform/host/Messages.h"
 #include "platform/host/ProjectFile.h"
+#include "ravo/design/Projektauslegung.h"
 #include "support/EngineTest.h"
 #include "support/Netzbau.h"
 #include "support/ScopedEnvironment.h"
@@ -18,6 +20,7 @@ namespace {
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
@@ -63,25 +66,39 @@ TEST_F(GlobalSettings, CatalogSettingsHaveDefaultsWithoutCatalogAndWithoutRows) 
       ElementsAre(0.1, 2.0, 0.2, 5.0));
 }
 
-TEST_F(GlobalSettings, ACatalogThatCannotBeReadIsAnErrorOfEachRecalculation) {
+TEST_F(GlobalSettings, ACatalogThatCannotBeReadIsAnErrorOfEachRecalculationWhereTheProjectWouldHaveTakenIt) {
   const std::string data = scratchFolder();
   const std::string catalogs = data + "Lueftung/Kataloge/";
-  ASSERT_TRUE(createFolders(catalogs + "Kaputt") && createFolders(catalogs + "Leer"));
+  // Two before the catalog that a project takes when it names none, and one after it.
+  for (const char* name : {"Kaputt", "Leer", "Zerbrochen"}) ASSERT_TRUE(createFolders(catalogs + name));
   ASSERT_TRUE(writeFile(catalogs + "Kaputt/catalog.json", "{\"Lueftung\": "));
+  ASSERT_TRUE(writeFile(catalogs + "Zerbrochen/catalog.json", "{"));
+  std::filesystem::create_directory_symlink(dataFolder() + "Lueftung/Kataloge/Musterluft",
+                                            catalogs + "Musterluft");
   const ScopedEnvironment installed("RAVO_DATA", data);
   ravoApp().ladeKataloge(true);
-  EXPECT_EQ(user.messages.size(), 2U) << "said once on loading";
+  EXPECT_THAT(user.messages, ElementsAre(StartsWith("Der Katalog \"Kaputt\" wird nicht verwendet"),
+                                         StartsWith("Der Katalog \"Leer\" wird nicht verwendet"),
+                                         StartsWith("Der Katalog \"Zerbrochen\" wird nicht verwendet")))
+      << "each said once on loading";
 
+  ASSERT_TRUE(waehleKatalog(""));
+  const std::string instead = "Das Projekt verwendet den Katalog \"Musterluft\".";
   for (int pass = 0; pass < 2; ++pass) {
     rkRecalculate();
     EXPECT_THAT(hostMessages(),
                 ElementsAre(AllOf(StartsWith("Der Katalog \"Kaputt\" wird nicht verwendet: " + catalogs),
-                                  HasSubstr("kein gültiges JSON")),
-                            StartsWith("Der Katalog \"Leer\" wird nicht verwendet: " + catalogs +
-                                       "Leer: Der "
-                                       "Katalogordner enthält keine Katalogdatei")));
+                                  HasSubstr("kein gültiges JSON"), EndsWith(instead)),
+                            AllOf(StartsWith("Der Katalog \"Leer\" wird nicht verwendet: " + catalogs +
+                                             "Leer: Der Katalogordner enthält keine Katalogdatei"),
+                                  EndsWith(instead))));
   }
-  EXPECT_EQ(user.messages.size(), 2U);
+
+  // Chosen by its name, the catalog owes nothing to those before it.
+  ASSERT_TRUE(waehleKatalog("Musterluft"));
+  rkRecalculate();
+  EXPECT_THAT(hostMessages(), IsEmpty());
+  EXPECT_EQ(user.messages.size(), 3U);
 }
 
 TEST_F(GlobalSettings, ProjectWithManualSettingsKeepsItsDesignWhenNoCatalogIsLoadedYet) {

@@ -17,6 +17,8 @@ struct Datensatz;
 /// Returns the place of the manufacturer in `datensaetze`.
 std::size_t waehleDatensatzDesProjekts(CRAVOGlobalSettingsElex& global,
                                        std::span<const Datensatz> datensaetze);
+/// The manufacturer that the user chose, with its catalog.
+void waehleDatensatz(const Datensatz& datensatz);
 /// A project that has no preset yet takes the catalog's first.
 void ergaenzePreset(CRAVOGlobalSettingsElex& global);
 /// Takes the preset over and designs every network anew for it.

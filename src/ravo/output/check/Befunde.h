@@ -36,6 +36,7 @@ enum class Pruefpunkt {
   Kennlinien,
   Symbole,
   Grenzwerte,
+  Zahlenwerte,
 };
 
 using Eintraege = std::vector<std::string>;
@@ -84,5 +85,8 @@ void pruefeKennlinien(MatNode katalog, Befunde& befunde);
 void pruefeSymbole(MatNode katalog, Befunde& befunde);
 /// Catalog values that the programs hold to a limit, because no ventilation system comes near them.
 void pruefeGrenzwerte(MatNode katalog, Befunde& befunde);
+/// Catalog values with which the calculation gives no number that one can work with: an infinite loss, flow
+/// limits scaled to nothing or beyond every number.
+void pruefeZahlenwerte(MatNode katalog, Befunde& befunde);
 
 }  // namespace ravo::pruefung

@@ -6,6 +6,7 @@
 #include "platform/common/Format.h"
 #include "platform/common/Prompts.h"
 #include "platform/common/Text.h"
+#include "platform/common/Translation.h"
 #include "ravo/catalog/Klassen.h"
 #include "ravo/catalog/Tabellen.h"
 #include "ravo/module/CRavoApp.h"
@@ -99,6 +100,13 @@ constexpr Abschnittstext kAbschnitte[] = {
      "nicht:"},
     {Pruefpunkt::Grenzwerte, "Alle Mengen und Stellungen liegen in ihren Grenzen.", Liste::OhneSpaltenkopf,
      "Folgende Werte übersteigen, was ein Lüftungssystem haben kann; die Berechnung begrenzt sie:"},
+    {Pruefpunkt::Zahlenwerte,
+     "Alle Formeln, Luftgeschwindigkeiten, Volumenströme und Toleranzen ergeben Zahlen, mit denen gerechnet "
+     "werden kann.",
+     Liste::OhneSpaltenkopf,
+     "Mit folgenden Werten ergibt die Berechnung keine Zahl, mit der gerechnet werden kann; sie verwendet "
+     "sie, "
+     "wie sie sind:"},
 };
 
 std::string statuszeile(std::string_view status, std::string_view text) {
@@ -166,9 +174,10 @@ void pruefeKatalogdaten(Pruefprotokoll& protokoll) {
   if (!katalog) return;
 
   Befunde befunde;
-  for (const auto pruefe : {pruefeSetArtikel, pruefeKalkulationsuebersicht, pruefeSetuebersichten,
-                            pruefePresetSets, pruefeRavoPseudoartikel, pruefeSetsMitBauteil,
-                            pruefeKlassifizierung, pruefeKennlinien, pruefeSymbole, pruefeGrenzwerte}) {
+  for (const auto pruefe :
+       {pruefeSetArtikel, pruefeKalkulationsuebersicht, pruefeSetuebersichten, pruefePresetSets,
+        pruefeRavoPseudoartikel, pruefeSetsMitBauteil, pruefeKlassifizierung, pruefeKennlinien, pruefeSymbole,
+        pruefeGrenzwerte, pruefeZahlenwerte}) {
     pruefe(katalog, befunde);
   }
   for (const Abschnittstext& text : kAbschnitte) {
@@ -186,7 +195,10 @@ Pruefprotokoll pruefeAlleKataloge() {
   protokoll.eintraege.emplace_back(
       "Prüfung der geladenen MMDs auf Fehler in den Wohnungslüftungsdaten.\r\n\r\n");
   const MatNode bisheriger = MatGetCurrentCatalog();
-  for (const Katalogdatei& katalog : getKataloge()) pruefeKatalog(katalog, protokoll);
+  const std::vector<Katalogdatei> kataloge = getKataloge();
+  // A check that finds nothing to check must not pass for one that found nothing wrong.
+  if (kataloge.empty()) meldeFehler(tr("Es sind keine Lüftungsdaten vorhanden."), protokoll);
+  for (const Katalogdatei& katalog : kataloge) pruefeKatalog(katalog, protokoll);
   MatSelectCatalog(bisheriger);
   return protokoll;
 }

@@ -57,7 +57,10 @@ bool CRAVOGlobalSettingsElex::readAttribute(std::string_view key, CProAttBase& r
   satz.feld(zoneAus_);
 
   // A catalog that merely is not loaded yet would pass for one that is gone, and the design be undone.
-  if (!katalogpfad.empty()) ravoApp().ladeKataloge(false);
+  if (!katalogpfad.empty()) {
+    ravoApp().ladeKataloge(false);
+    ravoApp().merkeStandardkatalog({});
+  }
   setKatalog(katalogpfad.empty() ? 0 : MatOpenNode(0, katalogpfad));
   const ArtikelHandle gefunden = preset == kManuellText ? 0 : artikelAusText(preset);
   setPreset(gefunden != 0 ? gefunden : kManuell);

@@ -64,6 +64,7 @@ void CRAVOGlobalSettingsElex::macheAuslegungRueckgaengig() {
 void CRAVOGlobalSettingsElex::waehleErstenDatensatz() {
   const std::vector<Datensatz> datensaetze = listeDatensaetze();
   if (datensaetze.empty()) return;
+  ravoApp().merkeStandardkatalog(datensaetze.front().katalogName);
   setKatalog(datensaetze.front().katalog);
   datensatzName_ = datensaetze.front().hersteller;
 }

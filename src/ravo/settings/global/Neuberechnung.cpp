@@ -127,15 +127,14 @@ void pruefeBezeichnungen(CProElement& wurzel) {
   }
 }
 
-/// A catalog that is installed but cannot be read would hand the design to another catalog without a word.
+/// A catalog that could not be read, where the project would have used it, hands the design to another
+/// catalog: each recalculation says so.
 void meldeKatalogfehler(const CRAVOGlobalSettingsElex& global) {
   const std::string projektkatalog = global.getKatalogName();
-  for (const Katalogfehler& fehler : ravoApp().getKatalogfehler()) {
-    std::string text =
-        formatText(tr("Der Katalog \"%s\" wird nicht verwendet: %s."), fehler.katalogName, fehler.grund);
-    if (!projektkatalog.empty())
-      text += ' ' + formatText(tr("Das Projekt verwendet den Katalog \"%s\"."), projektkatalog);
-    rkAddFehler(nullptr, kModulId, text);
+  for (const Katalogfehler& fehler : ravoApp().getKatalogfehlerDesProjekts(projektkatalog)) {
+    rkAddFehler(
+        nullptr, kModulId,
+        fehler.text() + ' ' + formatText(tr("Das Projekt verwendet den Katalog \"%s\"."), projektkatalog));
   }
 }
 

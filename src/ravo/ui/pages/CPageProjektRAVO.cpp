@@ -112,7 +112,7 @@ void CPageProjektRAVO::zeigePreset(ArtikelHandle preset) {
 }
 
 void CPageProjektRAVO::OnSelchangeHersteller() {
-  uebernehmeDatensatz(datensaetze_.at(static_cast<std::size_t>(hersteller_.GetCurSel())));
+  waehleDatensatz(datensaetze_.at(static_cast<std::size_t>(hersteller_.GetCurSel())));
   vorgemerkt_.reset();
   UpdatePage(Exchange::Load);
 }

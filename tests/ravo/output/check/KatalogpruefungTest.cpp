@@ -18,7 +18,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-constexpr int kAbschnitte = 23;
+constexpr int kAbschnitte = 24;
 
 int zaehleInOrdnung(const Pruefprotokoll& protokoll) {
   return static_cast<int>(std::ranges::count_if(
@@ -160,6 +160,40 @@ TEST_F(Katalogpruefung, EachPlantedFaultIsReportedInItsSection) {
     EXPECT_TRUE(protokoll.beanstandet);
     EXPECT_EQ(zaehleInOrdnung(protokoll), kAbschnitte - fall.betroffeneAbschnitte) << log;
     EXPECT_THAT(log, HasSubstr(std::string(fall.ueberschrift)));
+    EXPECT_THAT(log, HasSubstr(std::string(fall.zeile)));
+  }
+}
+
+TEST_F(Katalogpruefung, AValueWithWhichTheCalculationGivesNoNumberIsNamed) {
+  const struct {
+    std::string_view alt;
+    std::string_view neu;
+    std::string_view zeile;
+    const char* katalog = "Musterwerk";
+  } faelle[] = {
+      {"[1, 0, 0, 0, 1]", "[1, 0, 0, 1e-300, 1]", " Lueftung Einstellungen Luftgeschwindigkeit"},
+      {"[1, 0, 0, 0, 1]", "[1, 0, 0, 1.7e308, 1]", " Lueftung Einstellungen Luftgeschwindigkeit"},
+      {"\"Preset_Zentral\", 0, 2.7]", "\"Preset_Zentral\", 0, 0]", " Presets ZENTRAL Luftgeschwindigkeit",
+       "Musterluft"},
+      {"\"Preset_Zentral\", 0, 2.7]", "\"Preset_Zentral\", 0, 1.7e308]",
+       " Presets ZENTRAL Luftgeschwindigkeit", "Musterluft"},
+      {"\"MW2090\": [\"2.47*(V/50)^1.81\"]", "\"MW2090\": [\"V/0.0\"]",
+       " Druckverluste/einfach/Abluft MW2090 V/0.0"},
+      {"\"MW2090\": [\"2.47*(V/50)^1.81\"]", "\"MW2090\": [\"(0.0-1.0)^0.5\"]",
+       " Druckverluste/einfach/Zuluft MW2090 (0.0-1.0)^0.5"},
+      {"\"MW2153\": [ 2.5, 2.2, 176.7]", "\"MW2153\": [ 2.5, 2.2, 1e-300]", " Formteile MW2153 Zeta Abluft"},
+      {"\"6\": 40, \"7\": 180,", "\"6\": 40, \"7\": 1.7e308,",
+       " Sets_Zentralgeraete WERK_180 maximaler Volumenstrom"},
+      {"[0, 8, 0, 0, 8, 0]", "[0, 1e308, 0, 0, 8, 1e308]", " Lueftung Druckverlusttoleranzen Prozent 1"},
+      {"[0, 8, 0, 0, 8, 0]", "[0, 1e308, 0, 0, 8, 1e308]", " Lueftung Druckverlusttoleranzen Pa 2"},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.neu);
+    const Pruefprotokoll protokoll = pruefeMit(fall.alt, fall.neu, fall.katalog);
+    const std::string log = ohneFuellung(join(protokoll.eintraege, "\n"));
+    EXPECT_TRUE(protokoll.beanstandet);
+    EXPECT_EQ(zaehleInOrdnung(protokoll), kAbschnitte - 1) << log;
+    EXPECT_THAT(log, HasSubstr("Mit folgenden Werten ergibt die Berechnung keine Zahl"));
     EXPECT_THAT(log, HasSubstr(std::string(fall.zeile)));
   }
 }
