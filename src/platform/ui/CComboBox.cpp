@@ -57,7 +57,10 @@ class ClippedTextTip : public QObject {
 CComboBox::CComboBox(CWnd& window, int id, Order order)
     : box_(requireControl<QComboBox>(window, id)), order_(order) {
   box_.setInsertPolicy(QComboBox::NoInsert);
-  box_.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  // A form may have the box as wide as its longest entry.
+  if (box_.sizeAdjustPolicy() != QComboBox::AdjustToContents) {
+    box_.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  }
   if (box_.minimumContentsLength() == 0) box_.setMinimumContentsLength(kLeastWidth);
   box_.setMaxVisibleItems(16);
   makeChild<ClippedTextTip>(box_);
@@ -97,6 +100,9 @@ int CComboBox::AddString(std::string_view text, ItemData data) {
   const int width = box_.fontMetrics().size(0, shown).width() + kListPadding;
   box_.view()->setMinimumWidth(std::max(box_.view()->minimumWidth(), width));
   fitHeightTo(index);
+  // A box that its form has as wide as its entries grows with them, and its window with it.
+  if (box_.sizeAdjustPolicy() == QComboBox::AdjustToContents)
+    box_.setMinimumWidth(std::max(box_.minimumWidth(), box_.sizeHint().width()));
   return index;
 }
 

@@ -36,7 +36,8 @@ class CListenGrid::Impl : public QObject {
         model(GridModel::install(view, cells)),
         delegate(GridDelegate::install(view, {.edited = std::bind_front(&Impl::onEdited, this),
                                               .buttonClicked = std::bind_front(&Impl::onButton, this)})),
-        widths(GridColumnWidths::install(view, cells)) {
+        widths(GridColumnWidths::install(view, cells)),
+        height(GridHeight::install(view, *model)) {
     setUpView();
     view.installEventFilter(this);
     connect(view.selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Impl::onCurrentRow);
@@ -81,6 +82,7 @@ class CListenGrid::Impl : public QObject {
   std::unique_ptr<GridModel> model;
   std::unique_ptr<GridDelegate> delegate;
   std::unique_ptr<GridColumnWidths> widths;
+  std::unique_ptr<GridHeight> height;
   std::map<GridEvent, std::function<void(const GridNotification&)>> handlers;
   int sortColumn = -1;
   Qt::SortOrder sortOrder = Qt::AscendingOrder;

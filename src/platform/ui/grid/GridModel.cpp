@@ -65,6 +65,11 @@ class TableModel : public QAbstractTableModel, public GridModel {
     view_.viewport()->update();
   }
 
+  int rowHeight(int row) override {
+    if (row < cells_.rowCount()) fetch(row);
+    return view_.rowHeight(row);
+  }
+
   int rowCount(const QModelIndex& parent) const override {
     return parent.isValid() ? 0 : cells_.rowCount() + (insertText_.isEmpty() ? 0 : 1);
   }

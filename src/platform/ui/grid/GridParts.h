@@ -26,6 +26,8 @@ class GridModel {
   /// Keeps the current cell and the scroll position as far as their rows remain.
   virtual void reload() = 0;
   virtual void reloadRow(int row) = 0;
+  /// Of a row, the insert row included, as painting will find it.
+  virtual int rowHeight(int row) = 0;
 };
 
 /// Paints and edits the cells.
@@ -53,6 +55,14 @@ class GridColumnWidths {
 
   virtual void setLayoutKey(std::string_view key) = 0;
   virtual void apply() = 0;
+};
+
+/// Shows whole rows only: where the form placed the view, a holder now stands that keeps the view as high as
+/// the rows that it can show whole, and no higher than all of them.
+class GridHeight {
+ public:
+  static std::unique_ptr<GridHeight> install(QTableView& view, GridModel& model);
+  virtual ~GridHeight() = default;
 };
 
 /// An empty look for the insert row.

@@ -95,6 +95,8 @@ class Raumbreiten {
 inline constexpr std::string_view kPlanSchrift = "Arial";
 /// The rotation in degrees that turns a text or a drawing to read upwards.
 inline constexpr int kDrehungSenkrecht = 270;
+/// The one that turns it to read downwards, which is upright once the sheet turns the plan to the left.
+inline constexpr int kDrehungGewendet = 90;
 
 inline std::string_view getPlanStrichfarbe() { return "#000000"; }
 inline std::string_view getPlanFuellung() { return "none"; }

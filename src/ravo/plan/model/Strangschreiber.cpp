@@ -9,6 +9,8 @@ namespace ravo {
 namespace {
 
 constexpr double kZeichenbreite = 27.0;
+/// From the start of a label's box to its text.
+constexpr double kTextEinzug = 20.0;
 constexpr std::string_view kLink = R"(<a href="#Kanallaenge_%s">)";
 
 }  // namespace
@@ -34,7 +36,7 @@ void Strangschreiber::schreibe(const CProElement& element, double laenge,
   linien_.schliesseGruppe();
   if (!beschriftung) return;
   linien_.schliesseLink();
-  schreibeBeschriftung(id, laenge, *beschriftung);
+  beschriftungen_.push_back({id, laenge, *beschriftung});
   tabelle_[element.getId()] = {laenge, beschriftung->ort};
 }
 
@@ -51,22 +53,36 @@ void Strangschreiber::schreibePfad(const std::string& id, const Strangpfad& pfad
       pfad.kennung, weg, stil_.farbe, stil_.strichbreite, escapeXml(pfad.strichmuster));
 }
 
-void Strangschreiber::schreibeBeschriftung(const std::string& id, double laenge,
-                                           const Strangbeschriftung& beschriftung) {
+SvgZeilen Strangschreiber::getBeschriftungen(Blattlage lage) const {
+  SvgZeilen svg;
+  for (const Beschriftung& beschriftung : beschriftungen_) schreibeBeschriftung(beschriftung, lage, svg);
+  return svg;
+}
+
+void Strangschreiber::schreibeBeschriftung(const Beschriftung& beschriftung, Blattlage lage,
+                                           SvgZeilen& svg) const {
   const std::string_view einheit = stil_.einheit;
-  const int drehung = beschriftung.gedreht ? kDrehungSenkrecht : 0;
-  SvgZeilen& svg = beschriftungen_;
-  svg.schreibe(kLink, id);
-  svg.schreibe(R"~(<g id="Kanallaenge_%s%s" transform="translate(%.1f%s, %.1f%s)">)~", id,
-               beschriftung.eigeneId ? "text" : "", beschriftung.ort.x, einheit, beschriftung.ort.y, einheit);
+  const double breite = getBeschriftungsbreite(beschriftung.laenge);
+  // A label that reads upwards would read upside down on a turned sheet. There it reads downwards, which the
+  // sheet shows from left to right, and starts at the far end so that it covers the same stretch of the run.
+  const bool gewendet = beschriftung.lage.gedreht && lage == Blattlage::Gedreht;
+  const int drehung = !beschriftung.lage.gedreht ? 0 : gewendet ? kDrehungGewendet : kDrehungSenkrecht;
+  const std::string kastenX = gewendet ? formatText("-%.1f", breite) : "0";
+  const std::string textX =
+      gewendet ? formatText("%.1f", kTextEinzug - breite) : formatText("%.0f", kTextEinzug);
+  svg.schreibe(kLink, beschriftung.id);
+  svg.schreibe(R"~(<g id="Kanallaenge_%s%s" transform="translate(%.1f%s, %.1f%s)">)~", beschriftung.id,
+               beschriftung.lage.eigeneId ? "text" : "", beschriftung.lage.ort.x, einheit,
+               beschriftung.lage.ort.y, einheit);
   svg.schreibe(
-      R"~(<rect x="0%s" y="-%.1f%s" height="%.1f%s" width="%.1f%s" transform="rotate(%d)" style="fill:%s;"/>)~",
-      einheit, stil_.hoehe / 2.0, einheit, stil_.hoehe, einheit, getBeschriftungsbreite(laenge), einheit,
-      drehung, stil_.fuellung);
+      R"~(<rect x="%s%s" y="-%.1f%s" height="%.1f%s" width="%.1f%s" transform="rotate(%d)" style="fill:%s;"/>)~",
+      kastenX, einheit, stil_.hoehe / 2.0, einheit, stil_.hoehe, einheit, breite, einheit, drehung,
+      stil_.fuellung);
   svg.schreibe(
-      R"~(<text id="text_kanallaenge_%s" x="20%s" y="15%s" transform="rotate(%d)" font-family="%s" )~"
+      R"~(<text id="text_kanallaenge_%s" x="%s%s" y="15%s" transform="rotate(%d)" font-family="%s" )~"
       R"(style="fill:#000000;font-size:%s">%s</text>)",
-      id, einheit, einheit, drehung, kPlanSchrift, stil_.schriftgroesse, getLaengentext(laenge));
+      beschriftung.id, textX, einheit, einheit, drehung, kPlanSchrift, stil_.schriftgroesse,
+      getLaengentext(beschriftung.laenge));
   svg.schliesseGruppe();
   svg.schliesseLink();
 }

@@ -54,6 +54,10 @@ struct Strangbeschriftung {
   bool eigeneId = false;
 };
 
+/// How the sheet shows a plan: as it is drawn, or a quarter turn to the left so that a wide plan stands
+/// upright on the page.
+enum class Blattlage { Gezeichnet, Gedreht };
+
 /// Writes the duct runs of one side with their length labels, and keeps the table of them. The ids that it
 /// writes are what the plan view finds runs by. Labels are kept apart so that they can be drawn on top.
 class Strangschreiber {
@@ -77,17 +81,24 @@ class Strangschreiber {
                 const std::optional<Strangbeschriftung>& beschriftung);
 
   const SvgZeilen& getLinien() const { return linien_; }
-  const SvgZeilen& getBeschriftungen() const { return beschriftungen_; }
+  /// On a turned sheet a turned label is written the other way round, so that no label reads upside down.
+  SvgZeilen getBeschriftungen(Blattlage lage = Blattlage::Gezeichnet) const;
   const Strangtabelle& getTabelle() const { return tabelle_; }
 
  private:
+  struct Beschriftung {
+    std::string id;
+    double laenge = 0.0;
+    Strangbeschriftung lage;
+  };
+
   void schreibePfad(const std::string& id, const Strangpfad& pfad);
-  void schreibeBeschriftung(const std::string& id, double laenge, const Strangbeschriftung& beschriftung);
+  void schreibeBeschriftung(const Beschriftung& beschriftung, Blattlage lage, SvgZeilen& svg) const;
 
   Seite seite_;
   Stil stil_;
   SvgZeilen linien_;
-  SvgZeilen beschriftungen_;
+  std::vector<Beschriftung> beschriftungen_;
   Strangtabelle tabelle_;
 };
 

@@ -1,3 +1,6 @@
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <set>
 
 #include "ravo/network/CLDurchlass.h"
@@ -48,6 +51,33 @@ TEST_F(AussenFortluftdialog, ListsFollowThePenetrationAndTheDevice) {
                                     ElementsAre("Kein passendes Kanalset verfügbar."));
                       }),
             "ERDWAERME_160 ");
+}
+
+// The longest set names come with a ground heat exchanger.
+TEST_F(AussenFortluftdialog, EverySetNameFitsItsList) {
+  CRAVODialogEinstellungenAULFOL dialog(
+      {.aussenluft = {.set = handleVon("WAND_200")}, .fortluft = {.set = handleVon("WAND_200")}},
+      handleVon("DN200"));
+  host.expectWindow([](Driver dialog) {
+    dialog.click(kAussenluftErdwaerme);
+    dialog.click(kFortluftSchraegdach);
+    processEvents();
+    dialog.screenshot("aussen-fortluft");
+    for (const int id : {kAussenluftSet, kFortluftSet}) {
+      const auto& liste = static_cast<const QComboBox&>(dialog.control(id));
+      QStyleOptionComboBox option;
+      option.initFrom(&liste);
+      const int feld =
+          liste.style()
+              ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &liste)
+              .width();
+      for (int eintrag = 0; eintrag < liste.count(); ++eintrag) {
+        EXPECT_LE(liste.fontMetrics().horizontalAdvance(liste.itemText(eintrag)), feld)
+            << liste.itemText(eintrag).toStdString();
+      }
+    }
+  });
+  dialog.DoModal();
 }
 
 TEST_F(AussenFortluftdialog, PenetrationsThatTheCatalogLacksCannotBeChosen) {

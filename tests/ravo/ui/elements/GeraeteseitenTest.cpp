@@ -1,5 +1,8 @@
 // The pages of the central unit and of its outdoor- and exhaust-air components, on the designed house.
 
+#include <QTableView>
+#include <algorithm>
+
 #include "platform/common/Format.h"
 #include "platform/common/Text.h"
 #include "ravo/ui/dialogs/CRAVODialogDruckverlustAnzeige.h"
@@ -50,6 +53,33 @@ class Geraeteseiten : public ModuleWindowTest {
     rkRecalculate();
   }
 };
+
+/// Whether the last row in view is shown whole, or there is no row at the bottom of the view.
+bool zeigtGanzeZeilen(const QTableView& grid) {
+  const int unten = grid.viewport()->height();
+  const int letzte = grid.rowAt(unten - 1);
+  return letzte < 0 || grid.rowViewportPosition(letzte) + grid.rowHeight(letzte) == unten;
+}
+
+// The room that a page has on a laptop's screen of 1366 x 768, and on one of 1920 x 1080.
+TEST_F(Geraeteseiten, GridsShowWholeRowsAtCommonScreenSizes) {
+  baueBauteile();
+  const auto pruefe = [](Driver seite, std::string_view name) {
+    for (const QSize groesse : {QSize(1060, 480), QSize(1615, 740)}) {
+      seite.window().window()->resize(groesse);
+      processEvents();
+      seite.screenshot(formatText("%s-%dx%d", name, groesse.width(), groesse.height()));
+      for (const QTableView* grid : seite.window().findChildren<QTableView*>()) {
+        const std::string wo =
+            formatText("%s %d at %d", name, grid->property("id").toInt(), groesse.height());
+        EXPECT_TRUE(zeigtGanzeZeilen(*grid)) << wo;
+        EXPECT_TRUE(grid->model()->rowCount() == 0 || grid->rowAt(0) >= 0) << wo;
+      }
+    }
+  };
+  pruefe(host.showPage<CRAVOZentralgeraetPage>(&geraet()), "zentralgeraet");
+  pruefe(host.showPage<CRAVOBauteilAULFOLPage>(&bauteil(Seite::Zuluft)), "bauteil");
+}
 
 TEST_F(Geraeteseiten, TheUnitShowsTheResultsOfItsZoneAndItsErrors) {
   baueBauteile();

@@ -2,6 +2,7 @@
 
 #include "ravo/catalog/Seite.h"
 #include "ravo/plan/model/Plansymbol.h"
+#include "ravo/plan/model/Strangschreiber.h"
 
 namespace ravo {
 
@@ -13,10 +14,12 @@ class CRAVODrawObject final : public Plansymbol {
   CRAVODrawObject(Symboldateien& dateien, Symbolart art, CProElement& element, Seite seite,
                   Symbolvariante variante = Symbolvariante::Normal);
 
-  void schreibeSVG(SvgZeilen& svg) const override;
+  void schreibeSVG(SvgZeilen& svg) const override { schreibeSVG(Blattlage::Gezeichnet, svg); }
+  /// On a turned sheet a distributor's number is turned back to stand upright.
+  void schreibeSVG(Blattlage lage, SvgZeilen& svg) const;
 
  private:
-  void schreibeNummer(SvgZeilen& svg) const;
+  void schreibeNummer(Blattlage lage, SvgZeilen& svg) const;
 };
 
 }  // namespace ravo

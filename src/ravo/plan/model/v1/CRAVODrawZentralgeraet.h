@@ -41,8 +41,8 @@ class CRAVODrawZentralgeraet {
   const Strangtabelle& getStraenge() const { return kanaele_.getStraenge().getTabelle(); }
   /// In the order of the air flow.
   std::vector<ElementId> erstelleElementreihenfolge() const;
-  /// With the side's left edge at `x`.
-  void schreibeSVG(double x, SvgZeilen& svg) const;
+  /// With the side's left edge at `x`, for a sheet that shows the plan as `lage` says.
+  void schreibeSVG(double x, Blattlage lage, SvgZeilen& svg) const;
 
  private:
   using Symbole = std::vector<CRAVODrawObject>;

@@ -21,9 +21,10 @@ void schreibeGebaeude(const Plankasten& wurzel, std::string_view x, SvgZeilen& s
   svg.schliesseGruppe();
 }
 
-void schreibeNetz(const CRAVODrawZentralgeraet& netz, std::string_view id, double x, SvgZeilen& svg) {
+void schreibeNetz(const CRAVODrawZentralgeraet& netz, std::string_view id, double x, Blattlage lage,
+                  SvgZeilen& svg) {
   svg.schreibe(R"(<g id="%s" >)", id);
-  netz.schreibeSVG(x, svg);
+  netz.schreibeSVG(x, lage, svg);
   svg.schliesseGruppe();
 }
 
@@ -57,11 +58,13 @@ Plandokument::Zeichnung CRAVOLuftmengenplanSVG::zeichneMitNetzen(const Plankaste
                                                                  const CRAVODrawZentralgeraet& seite,
                                                                  const CRAVODrawZentralgeraet& abluft) const {
   const double abluftX = seite.getBreite() + wurzel.getBreite();
-  Zeichnung zeichnung = beginnePlan(abluftX + abluft.getBreite(),
-                                    std::max({wurzel.getHoehe(), seite.getHoehe(), abluft.getHoehe()}));
+  const double breite = abluftX + abluft.getBreite();
+  const double hoehe = std::max({wurzel.getHoehe(), seite.getHoehe(), abluft.getHoehe()});
+  const Blattlage lage = getBlattlage(breite, hoehe);
+  Zeichnung zeichnung = beginnePlan(breite, hoehe);
   schreibeGebaeude(wurzel, formatText("%.1f", seite.getBreite()), zeichnung.svg);
-  schreibeNetz(seite, "ZentralgeraetZuluft", 0.0, zeichnung.svg);
-  schreibeNetz(abluft, "ZentralgeraetAbluft", abluftX, zeichnung.svg);
+  schreibeNetz(seite, "ZentralgeraetZuluft", 0.0, lage, zeichnung.svg);
+  schreibeNetz(abluft, "ZentralgeraetAbluft", abluftX, lage, zeichnung.svg);
   beendePlan(zeichnung.svg);
 
   zeichnung.flaechen = wurzel.getFlaechen({seite.getBreite(), 0.0});
@@ -80,10 +83,14 @@ Plandokument::Zeichnung CRAVOLuftmengenplanSVG::zeichneOhneNetze(const Plankaste
   return zeichnung;
 }
 
+Blattlage CRAVOLuftmengenplanSVG::getBlattlage(double breite, double hoehe) const {
+  return istDruck() && hoehe * getZoomY() < breite * getZoomX() ? Blattlage::Gedreht : Blattlage::Gezeichnet;
+}
+
 Plandokument::Zeichnung CRAVOLuftmengenplanSVG::beginnePlan(double breite, double hoehe) const {
+  const bool gedreht = getBlattlage(breite, hoehe) == Blattlage::Gedreht;
   breite *= getZoomX();
   hoehe *= getZoomY();
-  const bool gedreht = istDruck() && hoehe < breite;
   Zeichnung zeichnung;
   zeichnung.abbildung.massstab = getMassstab();
   beginneSeite(gedreht ? hoehe : breite, gedreht ? breite : hoehe, "", zeichnung);

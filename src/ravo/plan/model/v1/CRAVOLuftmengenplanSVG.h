@@ -14,6 +14,8 @@ class CRAVOLuftmengenplanSVG final : public Plandokument {
   Zeichnung zeichneMitNetzen(const Plankasten& wurzel, const CRAVODrawZentralgeraet& zuluft,
                              const CRAVODrawZentralgeraet& abluft) const;
   Zeichnung zeichneOhneNetze(const Plankasten& wurzel) const;
+  /// A plan that is wider than high is turned for printing. The size is not zoomed yet.
+  Blattlage getBlattlage(double breite, double hoehe) const;
   /// Opens the root element and the outermost group. The size is not zoomed yet.
   Zeichnung beginnePlan(double breite, double hoehe) const;
 };

@@ -1,6 +1,10 @@
 // Whole plans of version 1. The coordinates are worked out by hand for the standard symbols: terminal 100 x
 // 100, distributor 150 x 330, central unit 400 x 260, T-piece and the symbols of the legs 150 x 150.
 
+#include <algorithm>
+
+#include "platform/common/Text.h"
+#include "ravo/network/Netzsuche.h"
 #include "ravo/plan/model/Symboldateien.h"
 #include "ravo/plan/model/v1/CRAVOLuftmengenplanSVG.h"
 #include "support/PlanTest.h"
@@ -147,6 +151,54 @@ TEST_F(PlanV1, OnlyAPlanThatIsWiderThanHighIsTurnedForPrinting) {
   EXPECT_THAT(quer, StartsWith(R"(<svg width="525.0" height="600.0" )"));
   EXPECT_THAT(gruppenlagen(quer, "Luftmengenplan"),
               ElementsAre("scale(1.00,1.00) rotate(270 0 0) translate(-600.0 0) "));
+}
+
+/// The box and the text of the label whose group has that id.
+std::vector<std::string> beschriftung(std::string_view svg, std::string_view id) {
+  const std::vector<std::string> zeilen = split(svg, '\n');
+  const auto gruppe = std::ranges::find_if(zeilen, [&](const std::string& zeile) {
+    return zeile.starts_with(formatText(R"~(<g id="Kanallaenge_%s" transform="translate()~", id));
+  });
+  if (zeilen.end() - gruppe < 3) return {};
+  return {gruppe + 1, gruppe + 3};
+}
+
+// The sheet shows a turned plan a quarter turn to the left, so a text that reads upwards in the plan would
+// read upside down, and one that reads downwards reads from left to right.
+TEST_F(PlanV1, ATurnedPrintReadsFromTheBottomOrFromTheRightOnly) {
+  CProElement& wohnung = baueWohnung();
+  nummeriereAlleNetzelemente(true);
+  zeichne(wohnung);
+  const std::string ansicht = svg;
+  plan.setDruck(true);
+  plan.erstelle();
+  const std::string druck = plan.getSVG();
+  ASSERT_THAT(gruppenlagen(druck, "Luftmengenplan"), ElementsAre(HasSubstr(" rotate(270 0 0) ")));
+
+  // The outdoor-air leg's label of "2,0 m", 135 long, goes up from its origin and covers the same stretch.
+  const std::string aussenluft = formatText("%d@Außenluft", geraet().getId());
+  EXPECT_THAT(
+      beschriftung(ansicht, aussenluft),
+      ElementsAre(HasSubstr(R"~(<rect x="0" y="-25.0" height="50.0" width="135.0" transform="rotate(270)")~"),
+                  HasSubstr(R"~(x="20" y="15" transform="rotate(270)")~")));
+  EXPECT_THAT(
+      beschriftung(druck, aussenluft),
+      ElementsAre(
+          HasSubstr(R"~(<rect x="-135.0" y="-25.0" height="50.0" width="135.0" transform="rotate(90)")~"),
+          HasSubstr(R"~(x="-115.0" y="15" transform="rotate(90)")~")));
+  const auto drehungen = [](std::string_view plan, std::string_view drehung) {
+    return std::ranges::count_if(zeilenMit(plan, "text_kanallaenge_"),
+                                 [&](const std::string& zeile) { return contains(zeile, drehung); });
+  };
+  EXPECT_EQ(drehungen(druck, "rotate(270)"), 0);
+  EXPECT_EQ(drehungen(druck, "rotate(90)"), drehungen(ansicht, "rotate(270)"));
+  EXPECT_EQ(drehungen(druck, "rotate(0)"), drehungen(ansicht, "rotate(0)"));
+
+  // A distributor's number turns back about the middle of its disc, in the middle of the 150 x 330 symbol.
+  const std::string nummer = formatText(">%d</text>", getElementNummer(&verteilerVon("Wohnen")));
+  EXPECT_THAT(zeilenMit(druck, nummer),
+              ElementsAre(HasSubstr(R"~(y="180.0" transform="rotate(90 75.0 165.0)")~")));
+  EXPECT_THAT(zeilenMit(ansicht, nummer), ElementsAre(Not(HasSubstr("rotate"))));
 }
 
 // The distributors share their location, so each is centred on its room: at 337.5, 787.5 and 1237.5.

@@ -77,16 +77,16 @@ std::vector<ElementId> CRAVODrawZentralgeraet::erstelleElementreihenfolge() cons
   return elemente;
 }
 
-void CRAVODrawZentralgeraet::schreibeSVG(double x, SvgZeilen& svg) const {
+void CRAVODrawZentralgeraet::schreibeSVG(double x, Blattlage lage, SvgZeilen& svg) const {
   svg.schreibe(R"~(<g id="" transform="translate(%.1f,0.0)">)~", x);
   if (bauteil_) bauteil_->schreibeSVG(svg);
   durchfuehrung_.schreibeSVG(svg);
   svg.haengeAn(kanaele_.getStraenge().getLinien());
   if (geraet_) geraet_->schreibeSVG(svg);
   for (const Symbole* symbole : {&tstuecke_, &hauptverteiler_, &unterverteiler_, &materialuebergaenge_}) {
-    for (const CRAVODrawObject& symbol : *symbole) symbol.schreibeSVG(svg);
+    for (const CRAVODrawObject& symbol : *symbole) symbol.schreibeSVG(lage, svg);
   }
-  svg.haengeAn(kanaele_.getStraenge().getBeschriftungen());
+  svg.haengeAn(kanaele_.getStraenge().getBeschriftungen(lage));
   svg.schliesseGruppe();
 }
 
