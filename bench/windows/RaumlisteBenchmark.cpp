@@ -3,10 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 
 #include "../Gebaeude.h"
 #include "platform/common/Files.h"
 #include "platform/host/CProjekt.h"
+#include "platform/print/PdfPictures.h"
+#include "platform/print/PrintResolution.h"
+#include "platform/ui/QtBridge.h"
+#include "platform/ui/svg/PngBild.h"
 #include "ravo/design/Auslegung.h"
 #include "ravo/module/CRavoApp.h"
 #include "ravo/module/entry/Fenster.h"
@@ -58,9 +64,39 @@ void OneZonePrints(benchmark::State& state) {
   state.counters["prints"] = gedruckt / static_cast<double>(state.iterations());
 }
 
+/// A line drawing as large as a page's picture, put into a PDF as its file holds it: as this program's
+/// encoder wrote it, and as another program wrote the same picture, which is inflated whole to check it
+/// first.
+void PlanPictureIntoPdf(benchmark::State& state, bool eigenerKodierer) {
+  const CSize groesse = pagePictureBound();
+  QImage bild(groesse.width, groesse.height, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  {
+    QPainter painter(&bild);
+    painter.setPen(QPen(Qt::black, 2));
+    constexpr int kRaster = 40;
+    for (int x = 0; x < groesse.width; x += kRaster)
+      painter.drawLine(x, 0, groesse.width - x, groesse.height);
+    for (int y = 0; y < groesse.height; y += kRaster) painter.drawLine(0, y, groesse.width, y);
+  }
+  const std::string pfad = tempFolder() + "plan.png";
+  const QByteArray png = encodePng(bild);
+  if (eigenerKodierer ? !writeFile(pfad, {png.constData(), static_cast<std::size_t>(png.size())})
+                      : !bild.save(toQt(pfad))) {
+    state.SkipWithError("the picture was not written");
+    return;
+  }
+  for ([[maybe_unused]] auto iteration : state) {
+    PdfPictures bilder;
+    if (bilder.standIn(toQt(pfad)).isNull()) state.SkipWithError("the picture was not taken as it is");
+  }
+}
+
 BENCHMARK(RoomListFill)->Arg(250);
 BENCHMARK(OneZoneRoomListFill)->Arg(250)->Arg(1000);
 BENCHMARK(OneZonePrints)->Arg(250)->Arg(1000);
+BENCHMARK_CAPTURE(PlanPictureIntoPdf, ownEncoder, true);
+BENCHMARK_CAPTURE(PlanPictureIntoPdf, otherEncoder, false);
 
 }  // namespace
 }  // namespace ravo

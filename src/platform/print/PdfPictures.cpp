@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/common/Files.h"
+#include "platform/ui/svg/PngBild.h"
 
 namespace ravo {
 namespace {
@@ -129,7 +130,9 @@ std::optional<std::pair<QByteArray, QByteArray>> fromPng(const QByteArray& file)
   const int channels = type == kRgb ? 3 : 1;
   // Each row begins with the byte of its filter.
   const std::uint64_t rowBytes = (std::uint64_t{width} * channels * depth + 7) / 8 + 1;
-  if (!inflatesWhole(rows, rowBytes * height)) return std::nullopt;
+  // A plan's picture as this program has just encoded it is whole; inflating it would take most of the time
+  // that putting it into the PDF takes.
+  if (!isEncodedHere(file) && !inflatesWhole(rows, rowBytes * height)) return std::nullopt;
   const QByteArray space = type == kPalette ? "[/Indexed /DeviceRGB " + QByteArray::number(colours - 1) +
                                                   " <" + palette.toHex() + ">]"
                                             : colourSpace(channels);

@@ -17,6 +17,7 @@
 #include "platform/print/CPrintEngine.h"
 #include "platform/print/PdfPictures.h"
 #include "platform/ui/QtBridge.h"
+#include "platform/ui/svg/PngBild.h"
 #include "support/Process.h"
 #include "support/ProjectTest.h"
 
@@ -245,11 +246,17 @@ std::string withChunksChecked(std::string png) {
   return png;
 }
 
-TEST_F(PrintEngine, ADamagedPictureFileIsPaintedAsQtReadsItAndNotCopiedIntoThePdf) {
+/// A picture whose rows deflate to far more than a hundred bytes.
+QImage manyColours() {
   QImage image(300, 200, QImage::Format_RGB32);
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x % 256, (x * y) % 256, (3 * y) % 256));
   }
+  return image;
+}
+
+TEST_F(PrintEngine, ADamagedPictureFileIsPaintedAsQtReadsItAndNotCopiedIntoThePdf) {
+  const QImage image = manyColours();
   ASSERT_TRUE(image.save(toQt(folder + "whole.png")));
   ASSERT_TRUE(image.save(toQt(folder + "whole.jpg")));
   const std::string png = fileContent(folder + "whole.png");
@@ -278,6 +285,28 @@ TEST_F(PrintEngine, ADamagedPictureFileIsPaintedAsQtReadsItAndNotCopiedIntoThePd
   EXPECT_FALSE(contains(written, damaged[3].content.substr(0, damaged[3].content.size() - 2)));
   EXPECT_THAT(runProgram({"pdfimages", "-list", pdf}).output, Not(HasSubstr(" jpeg ")));
   // Every page renders without a complaint of the reader's.
+  const ProcessResult rendered = runProgram({"pdftoppm", "-r", "10", "-png", pdf, folder + "page"});
+  EXPECT_EQ(rendered.status, 0);
+  EXPECT_EQ(rendered.errors, "");
+}
+
+// The plan's picture, which this program has encoded, is not inflated for a check; but a file changed since
+// it was written is no longer what the encoder made.
+TEST_F(PrintEngine, APlanPictureChangedOnTheDiskSinceItWasWrittenIsCheckedAgain) {
+  const QByteArray encoded = encodePng(manyColours());
+  const std::string png(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+  std::string changedRows = png;
+  changedRows[changedRows.find("IDAT") + 100] ^= 0x55;
+  for (const char* name : {"plan.png", "changed.png"}) {
+    ASSERT_TRUE(writeFile(folder + name, png));
+    top.AddChild().AddValue("BILD", folder + name);
+  }
+  ASSERT_TRUE(writeFile(folder + "changed.png", withChunksChecked(changedRows)));
+  printPages(R"({{#pictures}}<band page>Kopf<band picture><img src="{{BILD}}">{{/pictures}})");
+
+  const std::string written = fileContent(pdf);
+  EXPECT_TRUE(contains(written, firstRowsOf(png)));
+  EXPECT_FALSE(contains(written, firstRowsOf(changedRows)));
   const ProcessResult rendered = runProgram({"pdftoppm", "-r", "10", "-png", pdf, folder + "page"});
   EXPECT_EQ(rendered.status, 0);
   EXPECT_EQ(rendered.errors, "");

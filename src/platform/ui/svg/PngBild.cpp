@@ -2,12 +2,16 @@
 
 #include <zlib.h>
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <mutex>
+#include <set>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace ravo {
@@ -136,6 +140,34 @@ QByteArray deflatedRows(const QImage& rgb) {
   return stream;
 }
 
+/// The pictures that `encodePng` made, each by a digest of its bytes: far quicker to take than inflating the
+/// picture.
+class Encoded {
+ public:
+  static Encoded& instance() {
+    static Encoded encoded;
+    return encoded;
+  }
+  void add(QByteArrayView png) {
+    QByteArray made = digest(png);
+    const std::scoped_lock lock(mutex_);
+    digests_.insert(std::move(made));
+  }
+  bool contains(QByteArrayView png) const {
+    const QByteArray sought = digest(png);
+    const std::scoped_lock lock(mutex_);
+    return digests_.contains(sought);
+  }
+
+ private:
+  static QByteArray digest(QByteArrayView png) {
+    return QCryptographicHash::hash(png, QCryptographicHash::Blake2b_256);
+  }
+
+  mutable std::mutex mutex_;
+  std::set<QByteArray> digests_;
+};
+
 }  // namespace
 
 QByteArray encodePng(const QImage& picture) {
@@ -156,7 +188,10 @@ QByteArray encodePng(const QImage& picture) {
   appendChunk(png, "IHDR", header);
   appendChunk(png, "IDAT", packed);
   appendChunk(png, "IEND", {});
+  Encoded::instance().add(png);
   return png;
 }
+
+bool isEncodedHere(QByteArrayView png) { return Encoded::instance().contains(png); }
 
 }  // namespace ravo

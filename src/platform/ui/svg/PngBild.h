@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 class QImage;
 
@@ -10,5 +11,9 @@ namespace ravo {
 /// fastest level. A line drawing is mostly rows that repeat, which this makes cheap to write and small. A PDF
 /// takes the compressed rows as they are.
 QByteArray encodePng(const QImage& picture);
+
+/// Whether these are the bytes of a PNG that `encodePng` made in this process: such a picture is known to be
+/// whole, where one from elsewhere has to be decoded to be sure of it. Bytes changed since do not count.
+bool isEncodedHere(QByteArrayView png);
 
 }  // namespace ravo
