@@ -558,7 +558,9 @@ TEST(CommandLine, AKilledDesignLeavesNoFileCutOffAndTheNextRunNoDraft) {
   // A design takes about a tenth of a second; the kills fall all over it.
   for (int milliseconds = 0; milliseconds <= 150; milliseconds += 10) {
     const std::string folder = scratchFolder();
-    runProgram({"timeout", "-s", "KILL", formatText("%.3f", milliseconds / 1000.0),
+    // In the foreground, timeout kills the run alone and waits until it is gone; else it also kills itself
+    // and returns while the run may still be dying, holding its folder.
+    runProgram({"timeout", "--foreground", "-s", "KILL", formatText("%.3f", milliseconds / 1000.0),
                 programFolder() + "ravo-cli", "design", examplePath(kHouse), "-o", folder});
     for (const std::string& entry : allFiles(folder)) {
       // A kill between a draft's link into the folder and its rename leaves it; the next run removes it.
