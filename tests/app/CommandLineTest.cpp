@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <tuple>
 
 #include "platform/common/Files.h"
@@ -1008,6 +1010,82 @@ TEST(CommandLine, ASecondRunIntoAFolderThatARunIsWritingIsRefusedAndTouchesNothi
     EXPECT_EQ(allNames(folder), allNames(alone));
     if (command == std::string("design")) expectSameFiles(alone, folder);
   }
+}
+
+/// Runs `first` stopped before its rename onto a path that holds `held`, runs `second` meanwhile, and only
+/// then lets `first` go on.
+std::pair<ProcessResult, ProcessResult> runWhileRenameWaits(const std::string& held,
+                                                            const std::vector<std::string>& first,
+                                                            const std::vector<std::string>& second) {
+  const std::string hold = scratchFolder() + "hold";
+  ProcessResult firstResult;
+  std::jthread firstRun([&] {
+    firstResult = runCliLackingCalls({"HELD_RENAME=" + held, "RENAME_HOLD=" + hold}, first);
+  });
+  while (!pathExists(hold)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ProcessResult secondResult = runCli(second);
+  ::unlink(hold.c_str());
+  firstRun.join();
+  return {firstResult, secondResult};
+}
+
+TEST(CommandLine, WritesOfOneFileShareAFolderThatNoRunIsWriting) {
+  struct Case {
+    const char* what;
+    std::string folder;
+    std::string held;
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    int secondStatus;
+    std::vector<std::string> names;
+  };
+  const std::string house = examplePath(kHouse);
+  const std::string exports = scratchFolder();
+  const std::string designed = scratchFolder();
+  const std::string exported = scratchFolder();
+  const std::vector<Case> cases{
+      {"two exports",
+       exports,
+       "first.xlsx",
+       {"export-sets", exports + "first.xlsx"},
+       {"export-sets", exports + "second.xlsx"},
+       0,
+       {"first.xlsx", "second.xlsx"}},
+      {"an export while a run writes",
+       designed,
+       "zone-001/report.txt",
+       {"design", house, "-o", designed},
+       {"export-sets", designed + "sets.xlsx"},
+       2,
+       {}},
+      {"a run while an export writes",
+       exported,
+       "sets.xlsx",
+       {"export-sets", exported + "sets.xlsx"},
+       {"design", house, "-o", exported},
+       2,
+       {"sets.xlsx"}},
+  };
+  for (const Case& run : cases) {
+    SCOPED_TRACE(run.what);
+    const auto [first, second] = runWhileRenameWaits(run.held, run.first, run.second);
+    EXPECT_EQ(first.status, 0) << first.errors;
+    EXPECT_EQ(second.status, run.secondStatus) << second.errors;
+    if (run.secondStatus != 0) {
+      // Named as the user may give it, without a separator at its end.
+      const std::string shown = run.folder.substr(0, run.folder.size() - 1);
+      EXPECT_THAT(second.errors, AllOf(HasSubstr(shown), HasSubstr("wird gerade von einem anderen Lauf")));
+    }
+    if (!run.names.empty()) {
+      EXPECT_EQ(allNames(run.folder), run.names);
+    }
+    for (const std::string& name : run.names) {
+      if (fileExists(run.folder + name)) {
+        EXPECT_THAT(readSpreadsheet(run.folder + name), Not(::testing::IsEmpty())) << name;
+      }
+    }
+  }
+  EXPECT_FALSE(pathExists(designed + "sets.xlsx"));
 }
 
 TEST(CommandLine, SaysEachThingOnceOnOneLineInTheWordsOfTheReport) {

@@ -37,7 +37,7 @@ void removePrints(const std::string& folder, const std::set<std::string>& names,
 Status writePrints(const std::string& folder, const std::string& input) {
   if (Status status = createFolders(folder); !status) return status;
   FolderLock held;
-  if (Status status = held.take(folder); !status) return status;
+  if (Status status = held.take(folder, FolderLock::Use::Alone); !status) return status;
   removeLeftDrafts(folder, input);
 
   qputenv("QT_QPA_PLATFORM", "offscreen");

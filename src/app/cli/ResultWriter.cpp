@@ -156,7 +156,7 @@ Status ResultWriter::write() {
         formatText(tr("%s würde überschrieben; bitte einen anderen Ordner wählen."), input_));
   }
   if (Status status = createFolders(folder_); !status) return status;
-  if (Status status = folderLock_.take(folder_); !status) return status;
+  if (Status status = folderLock_.take(folder_, FolderLock::Use::Alone); !status) return status;
   // Drafts that a killed run left are RAVO's own, but only in its folders, not behind a link.
   removeLeftDrafts(folder_, input_);
   for (const fs::path& zone : zoneFolders(folder_)) {

@@ -151,7 +151,7 @@ class TempFolder {
       if (parent.empty() || !::mkdtemp(name.data())) continue;
       path_ = name + '/';
       // Locked before it is marked, so that a marked folder without its lock has lost its process.
-      (void)lock_.take(path_);
+      (void)lock_.take(path_, FolderLock::Use::Alone);
       mark(name);
       removeOrphans(parent);
       return;
@@ -333,11 +333,15 @@ Status writeWhole(const std::string& target, std::string_view content, Placement
   if (Status status = checkTarget(target, placement, shown, former); !status) return status;
   std::string folder = fs::path(target).parent_path().string();
   if (folder.empty()) folder = ".";
+  // While the folder is held alone, a draft in it is no other writer's: a save that was killed between its
+  // draft's link and rename left it. Where another write of one file shares the folder, its draft may be one
+  // of them, and the drafts stay until a later save finds the folder to itself.
+  const auto removeLeftovers = [&] { removeLeftDrafts(folder, target); };
   FolderLock held;
-  if (Status status = held.take(folder); !status) return status;
-  // While the folder is held, a draft in it is no other writer's: a save that was killed between its draft's
-  // link and rename left it.
-  if (leftovers == Leftovers::Removed) removeLeftDrafts(folder, target);
+  if (Status status = held.take(folder, FolderLock::Use::Shared,
+                                leftovers == Leftovers::Removed ? removeLeftovers : std::function<void()>());
+      !status)
+    return status;
   const struct stat* mode = former ? &*former : nullptr;
   if (canLinkUnnamedFiles()) {
     const int error = writeDraft(target, content, placement, mode, Naming::Unnamed);
@@ -485,7 +489,7 @@ HeldFolders& heldFolders() {
 
 FolderLock::~FolderLock() { release(); }
 
-Status FolderLock::take(std::string_view folder) {
+Status FolderLock::take(std::string_view folder, Use use, const std::function<void()>& whileAlone) {
   release();
   const std::string path = folder.empty() ? std::string(".") : std::string(folder);
   const FileDescriptor opened(path, O_RDONLY | O_DIRECTORY);
@@ -499,8 +503,18 @@ Status FolderLock::take(std::string_view folder) {
     held_ = key;
     return {};
   }
-  // Any other failure says that the file system has no locks for folders.
-  if (::flock(opened.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  const auto lockAs = [&](int kind) { return ::flock(opened.get(), kind | LOCK_NB) == 0 ? 0 : errno; };
+  // Any failure but EWOULDBLOCK says that the file system has no locks for folders.
+  int refused = lockAs(use == Use::Alone || whileAlone ? LOCK_EX : LOCK_SH);
+  if (refused == EWOULDBLOCK && use == Use::Shared && whileAlone) {
+    // Another write of one file shares the folder, and what it has begun there is its own.
+    refused = lockAs(LOCK_SH);
+  } else if (refused != EWOULDBLOCK) {
+    if (whileAlone) whileAlone();
+    // A run may take the folder in the moment of the change, which then refuses this write.
+    if (refused == 0 && use == Use::Shared) refused = lockAs(LOCK_SH);
+  }
+  if (refused == EWOULDBLOCK) {
     return Status::failure(
         formatText(tr("Der Ordner %s wird gerade von einem anderen Lauf von RAVO beschrieben; bitte warten, "
                       "bis dieser fertig ist, oder einen anderen Ordner wählen."),

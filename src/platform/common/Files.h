@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -53,22 +54,33 @@ Status writeNewFile(std::string_view path, std::string_view content);
 /// The same for a file that the user has chosen: a link there is followed, and the file it names replaced.
 Status replaceFileSafely(std::string_view path, std::string_view content);
 /// Removes the drafts that killed writes left in the folder; `kept` (the input of a run) stays whatever its
-/// name. Only while the folder is held (`FolderLock`) are they surely no other writer's.
+/// name. Only while the folder is held alone (`FolderLock`) are they surely no other writer's.
 void removeLeftDrafts(std::string_view folder, std::string_view kept = {});
 
-/// Holds a folder for this process while it writes there, so that no other process of RAVO, the desktop's or
-/// the command line's, writes into it or removes drafts from it meanwhile. A process may take a folder again
-/// that it holds; the folder is let go with its last holder, or when the process ends, also by a kill. Where
-/// the file system has no locks, or the folder cannot be opened, nobody holds it and every write goes on.
+/// Holds a folder for this process while it writes there, against the other processes of RAVO, the desktop's
+/// and the command line's. A run that writes a generation of files and removes what it made earlier holds the
+/// folder alone; the write of one file, which touches no other, only needs that no such run holds it, and
+/// shares the folder with other such writes. A process may take a folder again that it holds, in either way;
+/// the folder is let go with its last holder, or when the process ends, also by a kill. Where the file system
+/// has no locks, or the folder cannot be opened, nobody holds it and every write goes on.
 class FolderLock {
  public:
+  enum class Use {
+    /// Nobody else writes into the folder meanwhile.
+    Alone,
+    /// Other writes of one file may go on beside this one, but no run.
+    Shared,
+  };
+
   FolderLock() = default;
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  /// Fails, with a reason for the user, only where another process holds the folder.
-  Status take(std::string_view folder);
+  /// Fails, with a reason for the user, only where another process holds the folder in a way that excludes
+  /// this use. `whileAlone` runs first where nobody else holds the folder, not even this process, and is
+  /// skipped where another write shares it; a shared folder is then let to the others only after it.
+  Status take(std::string_view folder, Use use, const std::function<void()>& whileAlone = {});
 
  private:
   void release();

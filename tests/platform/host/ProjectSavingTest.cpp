@@ -40,6 +40,40 @@ bool writeKernelFile(const char* path, const std::string& text) {
   return ::close(file) == 0 && written;
 }
 
+/// A process of its own that holds a folder from its construction until its destruction.
+class HeldByOtherProcess {
+ public:
+  HeldByOtherProcess(const std::string& folder, FolderLock::Use use) {
+    std::array<int, 2> ready{};
+    EXPECT_EQ(::pipe(ready.data()), 0);
+    process_ = ::fork();
+    EXPECT_GE(process_, 0);
+    if (process_ == 0) {
+      FolderLock held;
+      (void)held.take(folder, use);
+      (void)::write(ready[1], "x", 1);
+      ::pause();
+      ::_exit(0);
+    }
+    char taken = 0;
+    if (process_ > 0) {
+      EXPECT_EQ(::read(ready[0], &taken, 1), 1);
+    }
+    ::close(ready[0]);
+    ::close(ready[1]);
+  }
+  ~HeldByOtherProcess() {
+    if (process_ <= 0) return;
+    ::kill(process_, SIGKILL);
+    ::waitpid(process_, nullptr, 0);
+  }
+  HeldByOtherProcess(const HeldByOtherProcess&) = delete;
+  HeldByOtherProcess& operator=(const HeldByOtherProcess&) = delete;
+
+ private:
+  pid_t process_ = -1;
+};
+
 class ProjectSaving : public ProjectTest {
  protected:
   /// A project large enough that writing it takes a while, saved as the old one.
@@ -134,29 +168,32 @@ TEST_F(ProjectSaving, AFolderThatAnotherRunIsWritingKeepsItsFilesAndTheSaveSaysW
   // The other run's draft, which the save must not take for a leftover.
   const std::string draft = folder + ".ravo-abcd1234.draft";
   ASSERT_TRUE(writeFile(draft, "another run's"));
-  std::array<int, 2> ready{};
-  ASSERT_EQ(::pipe(ready.data()), 0);
-  const pid_t other = ::fork();
-  ASSERT_GE(other, 0);
-  if (other == 0) {
-    FolderLock held;
-    (void)held.take(folder);
-    (void)::write(ready[1], "x", 1);
-    ::pause();
-    ::_exit(0);
+  Status refused;
+  {
+    const HeldByOtherProcess other(folder, FolderLock::Use::Alone);
+    refused = rkSaveProject(path);
   }
-  char taken = 0;
-  ASSERT_EQ(::read(ready[0], &taken, 1), 1);
-  const Status refused = rkSaveProject(path);
-  ::kill(other, SIGKILL);
-  ::waitpid(other, nullptr, 0);
-  ::close(ready[0]);
-  ::close(ready[1]);
   EXPECT_THAT(refused.reason(),
               AllOf(HasSubstr(folderOf(path)), HasSubstr("wird gerade von einem anderen Lauf")));
   EXPECT_EQ(fileContent(path), oldText);
   EXPECT_EQ(fileContent(draft), "another run's");
   EXPECT_TRUE(rkSaveProject(path));
+}
+
+TEST_F(ProjectSaving, ASaveBesideAnotherWriteOfOneFileSucceedsAndLeavesThatWritersDraft) {
+  const std::string folder = scratchFolder();
+  const std::string path = saveOldProject(folder, 10);
+  const std::string draft = folder + ".ravo-abcd1234.draft";
+  ASSERT_TRUE(writeFile(draft, "another write's"));
+  {
+    const HeldByOtherProcess other(folder, FolderLock::Use::Shared);
+    ASSERT_TRUE(rkSaveProject(path));
+    EXPECT_EQ(fileContent(path), rkProjectText());
+    EXPECT_EQ(fileContent(draft), "another write's");
+  }
+  // Once the folder is the save's alone, what is left there is a leftover.
+  ASSERT_TRUE(rkSaveProject(path));
+  EXPECT_THAT(listFiles(folder), ElementsAre(path));
 }
 
 TEST_F(ProjectSaving, AFolderThatCannotBeWrittenKeepsTheOldProjectAndSaysWhy) {
