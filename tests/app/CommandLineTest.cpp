@@ -783,6 +783,26 @@ TEST(CommandLine, ALayoutThatIsMissingOrCutShortFailsThePrintWithItsPath) {
   }
 }
 
+TEST(CommandLine, AnEarlierPrintThatCannotBeRemovedFailsThePrintAndMixesNoProjects) {
+  const PrintedHouse house = printedHouse();
+  // Musterwerk's design of the house has no distributor throttles, so that the house's print of them must go.
+  const std::string other = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", other, "--catalog", "Musterwerk"}).status, 0);
+  const std::string stuck = house.prints + "Drosseleinstellungen Verteiler.pdf";
+  ASSERT_TRUE(house.content.contains(stuck));
+
+  // A file that is mounted on cannot be removed.
+  const ProcessResult result =
+      runInOwnMounts(R"(mount --bind "$1" "$1" || exit 99; "$2" print "$3" -o "$4")",
+                     {stuck, programFolder() + "ravo-cli", other + "project.json", house.prints});
+  if (result.status == 99) GTEST_SKIP() << "no file can be mounted on here: " << result.errors;
+  EXPECT_EQ(result.status, 2);
+  EXPECT_THAT(result.errors, HasSubstr(stuck + " kann nicht entfernt werden"));
+  EXPECT_EQ(result.output, "");
+  EXPECT_THAT(allNames(house.prints), ElementsAre("Drosseleinstellungen Verteiler.pdf"));
+  EXPECT_EQ(fileContent(stuck), house.content.at(stuck));
+}
+
 TEST(CommandLine, ARunRemovesTheTemporaryFoldersOfKilledRunsOnly) {
   const std::string temporary = scratchFolder();
   const std::string designed = scratchFolder();
