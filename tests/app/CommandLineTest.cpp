@@ -323,8 +323,9 @@ TEST(CommandLine, AnOptionWithAnEmptyValueIsRefusedForWhatItIs) {
 TEST(CommandLine, TheHelpNamesEveryExitStatus) {
   const ProcessResult help = runCli({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_THAT(help.output, AllOf(HasSubstr("1 the design or the catalog has errors"),
-                                 HasSubstr("3 nothing was done"), HasSubstr("design found no zone")));
+  EXPECT_THAT(help.output,
+              AllOf(HasSubstr("1 the design or the catalog has errors"),
+                    HasSubstr("3 the project has no design"), HasSubstr("design found no zone")));
 }
 
 TEST(CommandLine, ExportsTheSetsOfTheChosenCatalogToANewFileOnly) {
