@@ -325,8 +325,9 @@ TEST(CommandLine, AnOptionWithAnEmptyValueIsRefusedForWhatItIs) {
 TEST(CommandLine, TheHelpNamesEveryExitStatus) {
   const ProcessResult help = runCli({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_THAT(help.output, AllOf(HasSubstr("1 the design or the catalog has errors"),
-                                 HasSubstr("3 nothing was done"), HasSubstr("design found no zone")));
+  EXPECT_THAT(help.output,
+              AllOf(HasSubstr("1 the design or the catalog has errors"),
+                    HasSubstr("3 the project has no design"), HasSubstr("design found no zone")));
 }
 
 TEST(CommandLine, ExportsTheSetsOfTheChosenCatalogToANewFileOnly) {
@@ -785,6 +786,26 @@ TEST(CommandLine, ALayoutThatIsMissingOrCutShortFailsThePrintWithItsPath) {
     EXPECT_THAT(result.output, Not(HasSubstr("nicht druckbar"))) << what;
     expectPrintsAsBefore(house, what);
   }
+}
+
+TEST(CommandLine, AnEarlierPrintThatCannotBeRemovedFailsThePrintAndMixesNoProjects) {
+  const PrintedHouse house = printedHouse();
+  // Musterwerk's design of the house has no distributor throttles, so that the house's print of them must go.
+  const std::string other = scratchFolder();
+  ASSERT_EQ(runCli({"design", examplePath(kHouse), "-o", other, "--catalog", "Musterwerk"}).status, 0);
+  const std::string stuck = house.prints + "Drosseleinstellungen Verteiler.pdf";
+  ASSERT_TRUE(house.content.contains(stuck));
+
+  // A file that is mounted on cannot be removed.
+  const ProcessResult result =
+      runInOwnMounts(R"(mount --bind "$1" "$1" || exit 99; "$2" print "$3" -o "$4")",
+                     {stuck, programFolder() + "ravo-cli", other + "project.json", house.prints});
+  if (result.status == 99) GTEST_SKIP() << "no file can be mounted on here: " << result.errors;
+  EXPECT_EQ(result.status, 2);
+  EXPECT_THAT(result.errors, HasSubstr(stuck + " kann nicht entfernt werden"));
+  EXPECT_EQ(result.output, "");
+  EXPECT_THAT(allNames(house.prints), ElementsAre("Drosseleinstellungen Verteiler.pdf"));
+  EXPECT_EQ(fileContent(stuck), house.content.at(stuck));
 }
 
 TEST(CommandLine, ARunRemovesTheTemporaryFoldersOfKilledRunsOnly) {

@@ -1,8 +1,11 @@
 #include "app/cli/PrintWriter.h"
 
+#include <unistd.h>
 #include <QApplication>
+#include <cerrno>
 #include <iostream>
 #include <set>
+#include <system_error>
 
 #include "platform/common/Files.h"
 #include "platform/common/Format.h"
@@ -22,14 +25,23 @@ Status addPrint(const CAusgabeItem& item, const std::string& path, const std::st
   return files.add(path, std::move(pdf));
 }
 
-/// Removes the files of these names that the folder holds, but never the input.
-void removePrints(const std::string& folder, const std::set<std::string>& names, const std::string& input) {
+/// Removes the files of these names that the folder holds, but never the input. Fails on the first that
+/// stays.
+Status removePrints(const std::string& folder, const std::set<std::string>& names, const std::string& input) {
+  Status status;
   bool removed = false;
   for (const std::string& name : names) {
     const std::string path = joinPath(folder, name);
-    if (!isSameFile(path, input) && removeFile(path)) removed = true;
+    if (isSameFile(path, input) || !fileExists(path)) continue;
+    if (::unlink(path.c_str()) == 0) {
+      removed = true;
+    } else if (status) {
+      status = Status::failure(
+          formatText(tr("%s kann nicht entfernt werden: %s"), path, std::generic_category().message(errno)));
+    }
   }
   if (removed) syncFolder(folder);
+  return status;
 }
 
 }  // namespace
@@ -71,16 +83,21 @@ Status writePrints(const std::string& folder, const std::string& input) {
     }
   }
   if (Status status = files.commit(); !status) {
-    // Where the renames were cut off, neither project's prints are left whole.
+    // Where the renames were cut off, neither project's prints are left whole. Their failure is the one to
+    // report.
     if (files.changedTargets()) {
-      removePrints(folder, printed, input);
-      removePrints(folder, unprintable, input);
+      static_cast<void>(removePrints(folder, printed, input));
+      static_cast<void>(removePrints(folder, unprintable, input));
     }
     return status;
   }
-  // A print that this project does not have must not show another project's.
+  // A print that this project does not have must not show another project's; where one stays, the folder
+  // would mix the two, and this project's prints go as after renames that were cut off.
   std::erase_if(unprintable, [&](const std::string& name) { return printed.contains(name); });
-  removePrints(folder, unprintable, input);
+  if (Status status = removePrints(folder, unprintable, input); !status) {
+    static_cast<void>(removePrints(folder, printed, input));
+    return status;
+  }
   std::cout << lines;
   return {};
 }

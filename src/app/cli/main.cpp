@@ -109,7 +109,8 @@ ExitStatus run(int argc, char** argv) {
   app.require_subcommand(1);
   app.footer(
       "Exit status: 0 fine, 1 the design or the catalog has errors, 2 bad input or a failed write, "
-      "3 nothing was done: the project has no design, or design found no zone to design.");
+      "3 the project has no design, or design found no zone to design (what needs no design is still "
+      "written).");
 
   Arguments arguments;
   const auto projectCommand = [&](const char* name, const char* description) {

@@ -180,10 +180,10 @@ std::optional<std::pair<QByteArray, QByteArray>> fromJpeg(const QByteArray& file
   return std::nullopt;
 }
 
-/// Appends the next `count` bytes of the file; false at its end, or where that would make it larger than any
-/// file is read.
+/// Appends the next `count` bytes of the file; false where the file ends before them, or where that would
+/// make it larger than any file is read. A length beyond the file's end takes no room.
 bool readMore(QFile& file, qint64 count, QByteArray& bytes) {
-  if (count < 0 ||
+  if (count < 0 || count > file.size() - file.pos() ||
       static_cast<std::uint64_t>(bytes.size()) + static_cast<std::uint64_t>(count) > kLargestFile)
     return false;
   const QByteArray read = file.read(count);

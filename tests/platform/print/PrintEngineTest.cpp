@@ -323,18 +323,25 @@ rlim_t addressSpace() {
 TEST_F(PrintEngine, APictureFileIsReadOnlyAsFarAsItsPictureGoes) {
   QImage image(300, 200, QImage::Format_RGB32);
   image.fill(Qt::darkCyan);
-  const std::string path = folder + "padded.png";
-  ASSERT_TRUE(image.save(toQt(path)));
+  const std::string padded = folder + "padded.png";
+  ASSERT_TRUE(image.save(toQt(padded)));
+  // The signature and the header chunk, then a chunk that claims far more than the file holds.
+  const std::string claiming = folder + "claiming.png";
+  ASSERT_TRUE(writeFile(claiming, fileContent(padded).substr(0, 33) + std::string("\x1C\0\0\0tEXt", 8) +
+                                      std::string(100, 'x')));
   // Padded far beyond what the process may take, without taking the disk's room.
-  ASSERT_EQ(::truncate(path.c_str(), off_t{3} << 30), 0);
+  ASSERT_EQ(::truncate(padded.c_str(), off_t{3} << 30), 0);
 
-  const std::string result = runInChild([&] {
-    const rlimit memory{addressSpace() + (rlim_t{512} << 20), RLIM_INFINITY};
-    if (::setrlimit(RLIMIT_AS, &memory) != 0) return std::string("no limit");
-    PdfPictures pictures;
-    return std::string(pictures.standIn(toQt(path)).isNull() ? "painted by Qt" : "as stored");
-  });
-  EXPECT_EQ(result, "as stored");
+  const std::pair<std::string, const char*> cases[] = {{padded, "as stored"}, {claiming, "painted by Qt"}};
+  for (const auto& [path, expected] : cases) {
+    const std::string result = runInChild([&] {
+      const rlimit memory{addressSpace() + (rlim_t{128} << 20), RLIM_INFINITY};
+      if (::setrlimit(RLIMIT_AS, &memory) != 0) return std::string("no limit");
+      PdfPictures pictures;
+      return std::string(pictures.standIn(toQt(path)).isNull() ? "painted by Qt" : "as stored");
+    });
+    EXPECT_EQ(result, expected) << path;
+  }
 }
 
 TEST_F(PrintEngine, APictureWithFarMorePixelsThanThePrintShowsIsScaledToItsResolution) {
