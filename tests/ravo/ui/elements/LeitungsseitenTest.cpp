@@ -302,12 +302,15 @@ TEST_F(Leitungsseiten, TerminalFlowIsEnteredOnlyForOwnRoomData) {
   EXPECT_DOUBLE_EQ(beide[1]->getVolumenstrom(), 14.2);
   EXPECT_THAT(seite.grid(kEigen).column(kNummer), Contains("ML-AK125-2"));
 
-  for (const char* automatisch : {"0", "-5"}) {
-    seite.enter(kVolumenstrom, "45");
-    seite.enter(kVolumenstrom, automatisch);
-    EXPECT_EQ(seite.text(kVolumenstrom), "30");
-    EXPECT_FALSE(seite.isBold(kVolumenstrom));
-  }
+  // A flow below 0 is refused, as the room list refuses it; the terminal keeps its own.
+  seite.enter(kVolumenstrom, "-5");
+  EXPECT_THAT(user.messages, ElementsAre("Bitte geben Sie eine Zahl von 0 bis 100000 ein."));
+  EXPECT_EQ(seite.text(kVolumenstrom), "45");
+  EXPECT_TRUE(seite.isBold(kVolumenstrom));
+
+  seite.enter(kVolumenstrom, "0");
+  EXPECT_EQ(seite.text(kVolumenstrom), "30");
+  EXPECT_FALSE(seite.isBold(kVolumenstrom));
 }
 
 /// The field shows the flow rounded half up, also once the user has left it: showing 46 there would make
