@@ -442,6 +442,32 @@ TEST_F(Desktop, NetworkIsEditedThroughTheModulesRules) {
   EXPECT_THAT(user.failures, IsEmpty());
 }
 
+TEST_F(Desktop, NetworkCommandsThatCannotActAreGreyed) {
+  constexpr enProType kTerminal{4607};
+  constexpr enProType kDistributor{4608};
+  openDesignedHouse();
+  CProElement& distributor = *plant().getElementList(kDistributor).front();
+  CProElement& outlet = *distributor.getParent();
+
+  // Only a terminal or a sub-distributor can be hung elsewhere.
+  for (const CProElement* element : {&distributor, &outlet}) {
+    select(*element);
+    EXPECT_FALSE(action("Ausschneiden").isEnabled()) << element->getDisplayName();
+  }
+  select(*distributor.getNextChild(kTerminal));
+  EXPECT_TRUE(action("Ausschneiden").isEnabled());
+
+  // The zone's sets have no sub-distributor: the distributor takes a blanking cover, and nothing else.
+  select(distributor);
+  const int terminals = distributor.children(kTerminal).count();
+  host.expectWindow([](Driver dialog) {
+    EXPECT_THAT(dialog.entries(kChildClass), ElementsAre("Blinddeckel"));
+    dialog.click(kOkButton);
+  });
+  run("Neues Element");
+  EXPECT_EQ(distributor.children(kTerminal).count(), terminals + 1);
+}
+
 TEST_F(Desktop, ThePrintListGreysWhatTheProjectLacksAndPrintsTheRest) {
   openDesignedHouse();
   const std::string path = scratchFolder() + "plan";
