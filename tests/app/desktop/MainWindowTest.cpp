@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -466,6 +467,22 @@ TEST_F(Desktop, NetworkCommandsThatCannotActAreGreyed) {
   });
   run("Neues Element");
   EXPECT_EQ(distributor.children(kTerminal).count(), terminals + 1);
+}
+
+TEST_F(Desktop, InformationAndStatusAreOnlyOfWhatIsShown) {
+  openDesignedHouse();
+  select("building", "Wohnen");
+  ASSERT_GT(showList("info").model()->rowCount(), 0);
+  // The central unit's page has no information of its own.
+  select(*plant().getNextChild(enProType{4606}));
+  EXPECT_EQ(showList("info").model()->rowCount(), 0);
+
+  window.showUnopenedFile("plan.pdf");
+  EXPECT_THAT(fromQt(window.statusBar()->currentMessage()), HasSubstr("plan.pdf"));
+  const std::string other = scratchFolder() + "anderes.json";
+  ASSERT_TRUE(writeFile(other, fileContent(examplePath("einfamilienhaus.json"))));
+  window.openProject(other);
+  EXPECT_THAT(fromQt(window.statusBar()->currentMessage()), IsEmpty());
 }
 
 TEST_F(Desktop, ThePrintListGreysWhatTheProjectLacksAndPrintsTheRest) {
