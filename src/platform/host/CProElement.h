@@ -117,7 +117,7 @@ class CProElement {
   /// Makes a new child: of the next building level, else of the class that the user chooses.
   virtual CProElement* InsertNewChild(int position = kDefaultPosition);
   /// The registered classes of child that this element takes, as InsertNewChild() offers them.
-  std::vector<ChildClass> getNewChildClasses() const;
+  virtual std::vector<ChildClass> getNewChildClasses() const;
   /// Inserts a copy with a new id and number. A building element is copied with everything below it.
   CProElement* InsertCopy(const CProElement& source, int position = kDefaultPosition);
   /// Takes an element from its present parent and inserts it here.

@@ -467,6 +467,10 @@ TEST_F(Desktop, NetworkCommandsThatCannotActAreGreyed) {
   });
   run("Neues Element");
   EXPECT_EQ(distributor.children(kTerminal).count(), terminals + 1);
+
+  // An outdoor outlet is offered a distributor only, which it never takes.
+  select(*plant().getNextElement(enProType{4609}));
+  EXPECT_FALSE(action("Neues Element").isEnabled());
 }
 
 TEST_F(Desktop, InformationAndStatusAreOnlyOfWhatIsShown) {
