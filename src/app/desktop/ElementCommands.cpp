@@ -42,7 +42,8 @@ bool ElementCommands::isPossible(HostCommand command, const CProElement& target)
     case HostCommand::Copy: return isNetworkElement(target) && target.hasFlag(ElementFlag::Copyable);
     case HostCommand::Cut: return isNetworkElement(target) && canMoveAnywhere(target);
     case HostCommand::Paste: return canPasteInto(target);
-    case HostCommand::Delete: return isNetworkElement(target) || target.getType() == ProType::Section;
+    case HostCommand::Delete:
+      return (isNetworkElement(target) || target.getType() == ProType::Section) && target.CanDelete(&target);
   }
   return false;
 }

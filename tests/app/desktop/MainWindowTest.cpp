@@ -450,11 +450,12 @@ TEST_F(Desktop, NetworkCommandsThatCannotActAreGreyed) {
   CProElement& distributor = *plant().getElementList(kDistributor).front();
   CProElement& outlet = *distributor.getParent();
 
-  // Only a terminal or a sub-distributor can be hung elsewhere.
+  // Only a terminal or a sub-distributor can be hung elsewhere, and an outlet goes with its unit only.
   for (const CProElement* element : {&distributor, &outlet}) {
     select(*element);
     EXPECT_FALSE(action("Ausschneiden").isEnabled()) << element->getDisplayName();
   }
+  EXPECT_FALSE(action("Löschen").isEnabled());
   select(*distributor.getNextChild(kTerminal));
   EXPECT_TRUE(action("Ausschneiden").isEnabled());
 
