@@ -1,5 +1,7 @@
 #include "app/desktop/ElementCommands.h"
 
+#include <algorithm>
+
 #include "platform/common/Prompts.h"
 #include "platform/common/Translation.h"
 #include "platform/host/Building.h"
@@ -15,7 +17,20 @@ bool isNetworkElement(const CProElement& element) {
 
 bool canInsertInto(const CProElement& target) {
   if (target.getType() == ProType::Project) return rkGetAktProjekt()->mitBauabschnitten();
-  return !rkGetChildClasses(target.getType()).empty();
+  return !target.getNewChildClasses().empty();
+}
+
+/// Whether `target` takes `source` moved below it.
+bool takesMoved(const CProElement& target, const CProElement& source) {
+  return &source != &target && !source.hatUnterelement(&target) && target.CanInsertChild(source) &&
+         source.CanConnectTo(target);
+}
+
+/// A cut element that no place of the networks takes could never be pasted.
+bool canMoveAnywhere(const CProElement& source) {
+  const CProElement* plant = rkGetAktProjekt()->getAnlagenElement();
+  return plant && std::ranges::any_of(plant->descendants(),
+                                      [&](const CProElement& target) { return takesMoved(target, source); });
 }
 
 }  // namespace
@@ -25,9 +40,10 @@ bool ElementCommands::isPossible(HostCommand command, const CProElement& target)
   switch (command) {
     case HostCommand::Insert: return canInsertInto(target);
     case HostCommand::Copy: return isNetworkElement(target) && target.hasFlag(ElementFlag::Copyable);
-    case HostCommand::Cut: return isNetworkElement(target);
+    case HostCommand::Cut: return isNetworkElement(target) && canMoveAnywhere(target);
     case HostCommand::Paste: return canPasteInto(target);
-    case HostCommand::Delete: return isNetworkElement(target) || target.getType() == ProType::Section;
+    case HostCommand::Delete:
+      return (isNetworkElement(target) || target.getType() == ProType::Section) && target.CanDelete(&target);
   }
   return false;
 }
@@ -49,8 +65,8 @@ CProElement* ElementCommands::run(HostCommand command, CProElement& target) {
 
 bool ElementCommands::canPasteInto(const CProElement& target) const {
   const CProElement* source = rkGetElementById(clipboard_);
-  if (!source || !target.CanInsertChild(*source)) return false;
-  return !cut_ || (source != &target && !source->hatUnterelement(&target) && source->CanConnectTo(target));
+  if (!source) return false;
+  return cut_ ? takesMoved(target, *source) : target.CanInsertChild(*source);
 }
 
 CProElement* ElementCommands::pasteInto(CProElement& target) {

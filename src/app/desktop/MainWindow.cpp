@@ -229,6 +229,8 @@ bool MainWindow::mayCloseProject() {
 void MainWindow::showProject(std::string path) {
   path_ = std::move(path);
   commands_.clearClipboard();
+  // What was said of the project before no longer holds.
+  statusBar()->clearMessage();
   buildingTree_->forget();
   networkTree_->forget();
   results_->showInfo({}, {});
@@ -251,6 +253,8 @@ CProElement* MainWindow::selected() const { return rkGetElementById(selected_); 
 void MainWindow::showElement(ElementId id) {
   CProElement* element = rkGetElementById(id);
   if (!element) return;
+  // The information is that of the element shown; a page that has none for its element leaves it empty.
+  if (id != pages_->element()) results_->showInfo({}, {});
   pages_->showElement(*element);
   highlight(pages_->element());
   updateTitle();

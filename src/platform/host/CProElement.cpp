@@ -126,12 +126,21 @@ CProElement* CProElement::InsertNewChild(int position) {
     child->setName(nameOfNewChild(*this));
   } else {
     CChooseChild chooser;
-    for (ChildClass& rule : rkGetChildClasses(type_)) chooser.addRuntimeClass(std::move(rule));
+    for (ChildClass& rule : getNewChildClasses()) chooser.addRuntimeClass(std::move(rule));
     child = chooser.DoModal();
     if (!child) return nullptr;
   }
   vergibNummer(*child);
   return InsertChild(std::move(child), position);
+}
+
+std::vector<ChildClass> CProElement::getNewChildClasses() const {
+  std::vector<ChildClass> rules = rkGetChildClasses(type_);
+  std::erase_if(rules, [this](const ChildClass& rule) {
+    const ElementPtr example = rule.elementClass.create();
+    return !example || !CanInsertChild(*example);
+  });
+  return rules;
 }
 
 CProElement* CProElement::InsertCopy(const CProElement& source, int position) {

@@ -12,6 +12,7 @@
 namespace ravo {
 
 class CProjekt;
+struct ChildClass;
 template <class T>
 class ElementRange;
 
@@ -115,6 +116,8 @@ class CProElement {
   virtual CProElement* InsertChild(ElementPtr&& child, int position = kDefaultPosition);
   /// Makes a new child: of the next building level, else of the class that the user chooses.
   virtual CProElement* InsertNewChild(int position = kDefaultPosition);
+  /// The registered classes of child that this element takes, as InsertNewChild() offers them.
+  virtual std::vector<ChildClass> getNewChildClasses() const;
   /// Inserts a copy with a new id and number. A building element is copied with everything below it.
   CProElement* InsertCopy(const CProElement& source, int position = kDefaultPosition);
   /// Takes an element from its present parent and inserts it here.

@@ -42,6 +42,8 @@ class CLAusgang : public Netzelement {
   bool CanInsertChild(const CProElement& child) const override;
   CProElement* InsertChild(ElementPtr&& child, int position = kDefaultPosition) override;
   CProElement* InsertNewChild(int position = kDefaultPosition) override;
+  /// A distributor, where one fits: T-pieces and components come with the network's building.
+  std::vector<ChildClass> getNewChildClasses() const override;
   ElementPtr RemoveChild(CProElement& child) override;
   bool CanDelete(const CProElement* deletionRoot) const override {
     return darfMitgeloeschtWerden(deletionRoot);

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -449,6 +450,53 @@ TEST_F(Desktop, NetworkIsEditedThroughTheModulesRules) {
   run("Einfügen");
   EXPECT_EQ(terminal.getParent(), &added);
   EXPECT_THAT(user.failures, IsEmpty());
+}
+
+TEST_F(Desktop, NetworkCommandsThatCannotActAreGreyed) {
+  constexpr enProType kTerminal{4607};
+  constexpr enProType kDistributor{4608};
+  openDesignedHouse();
+  CProElement& distributor = *plant().getElementList(kDistributor).front();
+  CProElement& outlet = *distributor.getParent();
+
+  // Only a terminal or a sub-distributor can be hung elsewhere, and an outlet goes with its unit only.
+  for (const CProElement* element : {&distributor, &outlet}) {
+    select(*element);
+    EXPECT_FALSE(action("Ausschneiden").isEnabled()) << element->getDisplayName();
+  }
+  EXPECT_FALSE(action("Löschen").isEnabled());
+  select(*distributor.getNextChild(kTerminal));
+  EXPECT_TRUE(action("Ausschneiden").isEnabled());
+
+  // The zone's sets have no sub-distributor: the distributor takes a blanking cover, and nothing else.
+  select(distributor);
+  const int terminals = distributor.children(kTerminal).count();
+  host.expectWindow([](Driver dialog) {
+    EXPECT_THAT(dialog.entries(kChildClass), ElementsAre("Blinddeckel"));
+    dialog.click(kOkButton);
+  });
+  run("Neues Element");
+  EXPECT_EQ(distributor.children(kTerminal).count(), terminals + 1);
+
+  // An outdoor outlet is offered a distributor only, which it never takes.
+  select(*plant().getNextElement(enProType{4609}));
+  EXPECT_FALSE(action("Neues Element").isEnabled());
+}
+
+TEST_F(Desktop, InformationAndStatusAreOnlyOfWhatIsShown) {
+  openDesignedHouse();
+  select("building", "Wohnen");
+  ASSERT_GT(showList("info").model()->rowCount(), 0);
+  // The central unit's page has no information of its own.
+  select(*plant().getNextChild(enProType{4606}));
+  EXPECT_EQ(showList("info").model()->rowCount(), 0);
+
+  window.showUnopenedFile("plan.pdf");
+  EXPECT_THAT(fromQt(window.statusBar()->currentMessage()), HasSubstr("plan.pdf"));
+  const std::string other = scratchFolder() + "anderes.json";
+  ASSERT_TRUE(writeFile(other, fileContent(examplePath("einfamilienhaus.json"))));
+  window.openProject(other);
+  EXPECT_THAT(fromQt(window.statusBar()->currentMessage()), IsEmpty());
 }
 
 TEST_F(Desktop, ThePrintListGreysWhatTheProjectLacksAndPrintsTheRest) {

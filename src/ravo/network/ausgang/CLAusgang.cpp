@@ -195,9 +195,14 @@ CProElement* CLAusgang::InsertChild(ElementPtr&& child, int position) {
 
 CProElement* CLAusgang::InsertNewChild(int /*position*/) {
   CChooseChild auswahl;
-  if (const ChildClass* verteiler = rkGetChildClass(kType, Typ::Verteiler))
-    auswahl.addRuntimeClass(*verteiler);
+  for (ChildClass& klasse : getNewChildClasses()) auswahl.addRuntimeClass(std::move(klasse));
   return InsertChild(auswahl.DoModal());
+}
+
+std::vector<ChildClass> CLAusgang::getNewChildClasses() const {
+  std::vector<ChildClass> klassen = Netzelement::getNewChildClasses();
+  std::erase_if(klassen, [](const ChildClass& klasse) { return klasse.childType != Typ::Verteiler; });
+  return klassen;
 }
 
 ElementPtr CLAusgang::RemoveChild(CProElement& child) {

@@ -164,7 +164,7 @@ void CRAVODurchlassPage::uebernehmeVolumenstrom() {
   const double gezeigt = runden(durchlass->getVolumenstrom(), 0);
   double eingabe = gezeigt;
   CDataExchange dx(*this, Exchange::Save);
-  DDX_BFText(dx, kVolumenstrom, eingabe, Limits::kFlowM3h);
+  DDX_BFText(dx, kVolumenstrom, eingabe, 0.0, Limits::kFlowM3h);
 
   if (std::abs(eingabe - gezeigt) > kVolumenstromToleranz) aendereDurchlassVolumenstrom(*durchlass, eingabe);
   fuelle();

@@ -100,6 +100,9 @@ void CPageRaumRAVO::DoDataExchange(CDataExchange& dx) {
   setzeControlText(*this, kNummer, raum ? raum->getTypBezeichnung() : "");
   setzeControlText(*this, kName, raum ? raum->getName() : "");
   EnableDlgItem(kVolumenstrom, daten && CRAVORaumdatenElex::istEigeneRaumdaten());
+  // A room's kind is that of its concept data, else that of its use, and "Ändern" changes it: the combo only
+  // shows it, for a kind chosen there would move the terminals and count nowhere.
+  EnableDlgItem(kRaumart, false);
   if (daten) zeigeRaumart(*daten);
   aktualisiereListe();
   zeigeDruckverlustbericht();

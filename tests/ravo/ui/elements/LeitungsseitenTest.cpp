@@ -306,12 +306,15 @@ TEST_F(Leitungsseiten, TerminalFlowIsEnteredOnlyForOwnRoomData) {
   EXPECT_DOUBLE_EQ(beide[1]->getVolumenstrom(), 14.2);
   EXPECT_THAT(seite.grid(Leitungsseite::kEigeneArtikel).column(kNummer), Contains("ML-AK125-2"));
 
-  for (const char* automatisch : {"0", "-5"}) {
-    seite.enter(Elementseite::kVolumenstrom, "45");
-    seite.enter(Elementseite::kVolumenstrom, automatisch);
-    EXPECT_EQ(seite.text(Elementseite::kVolumenstrom), "30");
-    EXPECT_FALSE(seite.isBold(Elementseite::kVolumenstrom));
-  }
+  // A flow below 0 is refused, as the room list refuses it; the terminal keeps its own.
+  seite.enter(Elementseite::kVolumenstrom, "-5");
+  EXPECT_THAT(user.messages, ElementsAre("Bitte geben Sie eine Zahl von 0 bis 100000 ein."));
+  EXPECT_EQ(seite.text(Elementseite::kVolumenstrom), "45");
+  EXPECT_TRUE(seite.isBold(Elementseite::kVolumenstrom));
+
+  seite.enter(Elementseite::kVolumenstrom, "0");
+  EXPECT_EQ(seite.text(Elementseite::kVolumenstrom), "30");
+  EXPECT_FALSE(seite.isBold(Elementseite::kVolumenstrom));
 }
 
 /// The field shows the flow rounded half up, also once the user has left it: showing 46 there would make

@@ -176,12 +176,22 @@ TEST_F(Raumseite, TerminalsFollowTheRoomKind) {
   };
   seite.click(kRaumartAendern);
   EXPECT_EQ(seite.text(kRaumartText), "Abluftraum");
+  EXPECT_EQ(seite.text(kRaumart), "Abluftraum");
   EXPECT_THAT(durchlaesse(), AllOf(SizeIs(2), Each(Property(&CLDurchlass::istZuluft, false))));
+  // The kind that counts is the concept's, else that of the room's use: the combo that shows it takes no
+  // choice, which would move the terminals and leave the kind as it was.
+  EXPECT_FALSE(seite.isEnabled(kRaumart));
 
-  seite.choose(kRaumart, "Zuluftraum");
-  EXPECT_THAT(durchlaesse(), AllOf(SizeIs(2), Each(Property(&CLDurchlass::istZuluft, true))));
-  seite.choose(kRaumart, "nicht belüftet");
+  host.editElement = [](CProElement& element) {
+    return element.getElex<ConceptRoom>()->setKind(ConceptRoomKind::Transfer), true;
+  };
+  seite.click(kRaumartAendern);
   EXPECT_EQ(seite.grid(kGrid).rowCount(), 0);
+
+  raum().detachElex(ConceptRoom::kKey);
+  zeige("Wohnen");
+  EXPECT_EQ(seite.text(kRaumart), "Zuluftraum");
+  EXPECT_FALSE(seite.isEnabled(kRaumart));
 }
 
 TEST_F(Raumseite, OpensTheTerminalPageTheCalculatorAndTheMenu) {
