@@ -189,9 +189,10 @@ using Projektdatei = EngineTest;
 
 // The file holds every element class and every field that the records keep, each away from its default:
 // floors of their own height and slab, rooms with every measure, a use by code and kinds of their own, a
-// template, a preset, a zone with comments, choices, an adjustment factor and further options, T-pieces at a
-// floor with quantities of their own, a distributor with a set and one marked changed, a terminal with its
-// own text and duct length. Only the fields that reading ignores hold what is written anyway.
+// template, a preset, a zone with comments, quantities and choices of its device, legs and control set, an
+// adjustment factor and further options, T-pieces at a floor, a distributor with a set and one marked
+// changed, a terminal with its own text, outlets and duct length, and in each element class quantities and
+// choices of its own. Only the fields that reading ignores hold what is written anyway.
 TEST_F(Projektdatei, AFileWithEveryFieldSetIsWrittenBackByteForByte) {
   const std::string datei = fileContent(testFilePath("every-field.json"));
   ASSERT_TRUE(rkLoadProjectText(datei));

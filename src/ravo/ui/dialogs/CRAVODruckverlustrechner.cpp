@@ -14,14 +14,7 @@ namespace ravo {
 namespace {
 
 constexpr int kFormular = 9564;
-constexpr int kDruckverlust = 1022;
-constexpr int kArtikelnummer = 1023;
-constexpr int kVolumenstrom = 1024;
-constexpr int kMaxDruckverlust = 1025;
-constexpr int kMenge = 1026;
 constexpr int kBerechnen = 1032;
-constexpr int kZuluft = 1042;
-constexpr int kStellung = 1141;
 
 }  // namespace
 

@@ -10,6 +10,16 @@ namespace ravo {
 /// Works out the pressure loss of any article of the catalog at a flow and a throttle setting.
 class CRAVODruckverlustrechner : public CDialogExt {
  public:
+  enum Id : int {
+    kDruckverlust = 1022,
+    kArtikelnummer = 1023,
+    kVolumenstrom = 1024,
+    kMaxDruckverlust = 1025,
+    kMenge = 1026,
+    kZuluft = 1042,
+    kStellung = 1141,
+  };
+
   CRAVODruckverlustrechner();
 
  private:
@@ -19,7 +29,8 @@ class CRAVODruckverlustrechner : public CDialogExt {
   void OnArtikelnummer();
   void OnZuluft();
   void OnStellung();
-  /// A text that is no number, or a number beyond `grenze` either way, counts as 0.
+  /// A text that is no number counts as 0; a number below 0 or beyond `grenze` is refused, and the field
+  /// shows the value before.
   void uebernehmeZahl(int feld, double& wert, double grenze);
 
   void aktiviereStellung();

@@ -25,8 +25,6 @@ namespace {
 constexpr int kFormular = 9555;
 constexpr int kSeite = 1113;
 constexpr int kAdresse = 1117;
-constexpr int kName = 1118;
-constexpr int kAnzahlDurchlaesse = 1146;
 
 std::string ortstext(const CProElement& ort) {
   return ort.getType() == ProType::Project ? tr("Gebäude")

@@ -11,13 +11,15 @@ class CLVerteiler;
 /// of its feed. Showing it replaces a set that does not fit.
 class CRAVOVerteilerPage : public Leitungsseite {
  public:
+  static constexpr int kZuleitungsset = 1116;
+  static constexpr int kName = 1118;
+  static constexpr int kOrt = 1119;
+  static constexpr int kVerteilerset = 1120;
+  static constexpr int kAnzahlDurchlaesse = 1146;
+
   CRAVOVerteilerPage();
 
  private:
-  static constexpr int kZuleitungsset = 1116;
-  static constexpr int kOrt = 1119;
-  static constexpr int kVerteilerset = 1120;
-
   void fuelle() override;
   void zeigeStartbild() override;
   Artikelregeln getRegeln(Teil teil) override;

@@ -15,8 +15,6 @@ namespace {
 constexpr int kFormular = 9556;
 constexpr int kOrt = 1119;
 constexpr int kName = 1120;
-constexpr int kMaxExternerDruck = 1144;
-/// Ticked, the loss display shows the outdoor-air duct; else the exhaust-air duct.
 
 std::string getOrtText(const CLZentralgeraet& geraet) {
   const CProElement* ort = rkGetElementById(geraet.getOrtId());

@@ -17,10 +17,12 @@ class CRAVOZentralgeraetPage : public Elementseite {
  public:
   static constexpr int kGeraeteartikel = 1092;
   static constexpr int kFehlermeldungen = 1116;
+  /// Ticked, the loss display shows the outdoor-air duct; else the exhaust-air duct.
   static constexpr int kZeigeAussenluft = 1168;
   static constexpr int kAussenluftartikel = 1093;
   static constexpr int kFortluftartikel = 1094;
   static constexpr int kStrangZuluft = 1143;
+  static constexpr int kMaxExternerDruck = 1144;
   static constexpr int kStrangAussenluft = 1145;
   static constexpr int kErforderlicherDruck = 1146;
   static constexpr int kStrangAbluft = 1160;

@@ -114,7 +114,7 @@ void CPageRaumRAVO::tauscheVolumenstrom(CDataExchange& dx, CRAVORaumdatenElex& d
   // leaving the page would round 46.5 m³/h to 47.
   const double gezeigt = runden(daten.getVolumenstrom(), 0);
   if (dx.loading()) volumenstrom_ = gezeigt;
-  DDX_BFText(dx, kVolumenstrom, volumenstrom_, Limits::kFlowM3h);
+  DDX_BFText(dx, kVolumenstrom, volumenstrom_, 0.0, Limits::kFlowM3h);
   if (dx.saving() && !dx.failed() && eigener && volumenstrom_ != gezeigt) {
     uebernehmeEigenenRaumvolumenstrom(daten, volumenstrom_);
   }

@@ -103,8 +103,7 @@ TEST_F(Hilfsdialoge, MessagesAreShownForOneElementAtATime) {
 }
 
 TEST_F(Hilfsdialoge, TheCalculatorFollowsArticleFlowSideSettingAndQuantity) {
-  constexpr int kVerlust = 1022, kArtikel = 1023, kVolumenstrom = 1024, kMaximum = 1025, kMenge = 1026;
-  constexpr int kZuluft = 1042, kStellung = 1141;
+  using enum CRAVODruckverlustrechner::Id;
   ladeTestkatalog();
   setzeZeilen("Druckverluste/einfach/Zuluft", R"({"ROHR": ["2*V"]})");
   setzeZeilen("Druckverluste/mehrfach/Zuluft",
@@ -114,44 +113,44 @@ TEST_F(Hilfsdialoge, TheCalculatorFollowsArticleFlowSideSettingAndQuantity) {
 
   const std::string kBereich = "Bitte geben Sie eine Zahl von 0 bis 100000 ein.";
   zeige(CRAVODruckverlustrechner(), [&](Driver dialog) {
-    dialog.enter(kArtikel, "rohr");
+    dialog.enter(kArtikelnummer, "rohr");
     dialog.enter(kVolumenstrom, "12,5");
     dialog.type(kMenge, "3");
     dialog.press("Return");
     ASSERT_TRUE(dialog.isOpen());
-    EXPECT_EQ(dialog.text(kVerlust), "75.00");
+    EXPECT_EQ(dialog.text(kDruckverlust), "75.00");
     EXPECT_FALSE(dialog.isEnabled(kStellung));
     EXPECT_THAT(dialog.entries(kStellung), ElementsAre("nicht einstellbar"));
 
-    dialog.enter(kArtikel, "VENTIL");
+    dialog.enter(kArtikelnummer, "VENTIL");
     EXPECT_EQ(dialog.text(kMenge), "1");
     dialog.choose(kStellung, "halb");
-    EXPECT_EQ(dialog.text(kVerlust), "37.50");
-    EXPECT_EQ(dialog.text(kMaximum), "77.50");
+    EXPECT_EQ(dialog.text(kDruckverlust), "37.50");
+    EXPECT_EQ(dialog.text(kMaxDruckverlust), "77.50");
     dialog.screenshot("druckverlustrechner");
     dialog.click(kZuluft);
     EXPECT_EQ(dialog.text(kStellung), "eng");
-    EXPECT_EQ(dialog.text(kVerlust), "50.00");
+    EXPECT_EQ(dialog.text(kDruckverlust), "50.00");
 
     // The next article has no second setting.
     dialog.click(kZuluft);
-    dialog.enter(kArtikel, "KLAPPE");
+    dialog.enter(kArtikelnummer, "KLAPPE");
     EXPECT_EQ(dialog.text(kStellung), "offen");
-    EXPECT_EQ(dialog.text(kVerlust), "87.50");
+    EXPECT_EQ(dialog.text(kDruckverlust), "87.50");
     // A figure that no flow or quantity can have is refused with what the field takes; the last one stays.
     for (const auto& [feld, eingabe] :
          {std::pair{kMenge, "1e308"}, {kMenge, "-2"}, {kVolumenstrom, "-12,5"}}) {
       dialog.enter(feld, eingabe);
-      EXPECT_EQ(dialog.text(kVerlust), "87.50") << eingabe;
+      EXPECT_EQ(dialog.text(kDruckverlust), "87.50") << eingabe;
     }
     EXPECT_EQ(dialog.text(kMenge), "1");
     EXPECT_EQ(dialog.text(kVolumenstrom), "12,5");
     EXPECT_THAT(user.messages, ElementsAre(kBereich, kBereich, kBereich));
 
     dialog.enter(kVolumenstrom, "viel");
-    EXPECT_EQ(dialog.text(kVerlust), "0.00");
-    dialog.enter(kArtikel, "UNBEKANNT");
-    EXPECT_EQ(dialog.text(kVerlust), "-1.00");
+    EXPECT_EQ(dialog.text(kDruckverlust), "0.00");
+    dialog.enter(kArtikelnummer, "UNBEKANNT");
+    EXPECT_EQ(dialog.text(kDruckverlust), "-1.00");
   });
 }
 

@@ -89,12 +89,14 @@ TEST_F(Geraeteseiten, TheUnitShowsTheResultsOfItsZoneAndItsErrors) {
   seite.screenshot("zentralgeraet");
   EXPECT_FALSE(rkGetAktProjekt()->isModified());
   EXPECT_EQ(seite.text(Elementseite::kVolumenstrom), formatText("%.0f", zoneSettings().summeRaumdaten()));
-  const std::pair<int, double> druecke[] = {{1143, zone.getMaxStrangdruckverlust(Seite::Zuluft)},
-                                            {1160, zone.getMaxStrangdruckverlust(Seite::Abluft)},
-                                            {1145, geraet().getDruckverlustAussenFortluft(Seite::Zuluft)},
-                                            {1161, geraet().getDruckverlustAussenFortluft(Seite::Abluft)},
-                                            {1144, zone.getVerfuegbarerExternerDruck(Seite::Zuluft)},
-                                            {1146, zoneSettings().getErforderlicherExternerDruck()}};
+  using Felder = CRAVOZentralgeraetPage;
+  const std::pair<int, double> druecke[] = {
+      {Felder::kStrangZuluft, zone.getMaxStrangdruckverlust(Seite::Zuluft)},
+      {Felder::kStrangAbluft, zone.getMaxStrangdruckverlust(Seite::Abluft)},
+      {Felder::kStrangAussenluft, geraet().getDruckverlustAussenFortluft(Seite::Zuluft)},
+      {Felder::kStrangFortluft, geraet().getDruckverlustAussenFortluft(Seite::Abluft)},
+      {Felder::kMaxExternerDruck, zone.getVerfuegbarerExternerDruck(Seite::Zuluft)},
+      {Felder::kErforderlicherDruck, zoneSettings().getErforderlicherExternerDruck()}};
   for (const auto& [feld, druck] : druecke) EXPECT_EQ(seite.text(feld), formatText("%.1f", druck)) << feld;
   EXPECT_THAT(seite.picture(Elementseite::kBild), EndsWith("Geraet.png"));
   EXPECT_EQ(seite.text(CRAVOZentralgeraetPage::kFehlermeldungen), "");

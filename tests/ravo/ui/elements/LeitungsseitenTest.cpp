@@ -14,6 +14,7 @@
 #include "ravo/ui/elements/Artikeltabelle.h"
 #include "ravo/ui/elements/CRAVOAusgangPage.h"
 #include "ravo/ui/elements/CRAVODurchlassPage.h"
+#include "ravo/ui/elements/CRAVOVerteilerPage.h"
 #include "ravo/ui/elements/Elementseiten.h"
 #include "ravo/ui/elements/Leitungsseite.h"
 #include "support/Netzbau.h"
@@ -408,8 +409,8 @@ TEST_F(Leitungsseiten, DistributorEditsReachLossesOrderAndFile) {
   Driver seite = zeige(verteilerVon("Wohnen"));
   seite.screenshot("verteiler");
   EXPECT_EQ(seite.text(Elementseite::kVolumenstrom), "180");
-  EXPECT_EQ(seite.text(1146), "7");
-  EXPECT_FALSE(seite.isEnabled(1116));
+  EXPECT_EQ(seite.text(CRAVOVerteilerPage::kAnzahlDurchlaesse), "7");
+  EXPECT_FALSE(seite.isEnabled(CRAVOVerteilerPage::kZuleitungsset));
   EXPECT_EQ(mengeVon(seite.grid(Leitungsseite::kEigeneArtikel), "ML-ZV160"), "2");
   const double verlust = zoneSettings().getMaxStrangdruckverlust(Seite::Zuluft);
 
@@ -418,7 +419,7 @@ TEST_F(Leitungsseiten, DistributorEditsReachLossesOrderAndFile) {
   EXPECT_EQ(mengeVon(seite.grid(Leitungsseite::kKanalartikel), "ML-SD160"), "1");
   gibEin(seite.grid(Leitungsseite::kKanalartikel), "ML-R160", "12");
   EXPECT_GT(zoneSettings().getMaxStrangdruckverlust(Seite::Zuluft), verlust);
-  seite.choose(1120, "Durchgangsverteiler DN 160");
+  seite.choose(CRAVOVerteilerPage::kVerteilerset, "Durchgangsverteiler DN 160");
 
   speichereUndLade();
   EXPECT_EQ(verteilerVon("Wohnen").getKanalMenge(), 12);
@@ -453,22 +454,22 @@ TEST_F(Leitungsseiten, DistributorIsNamedAndPlaced) {
   legeAus();
   CLVerteiler& verteiler = verteilerVon("Wohnen");
   Driver seite = zeige(verteiler);
-  EXPECT_EQ(seite.text(1119), "Gebäude");
-  seite.enter(1118, "ZVT (Geb.)");
+  EXPECT_EQ(seite.text(CRAVOVerteilerPage::kOrt), "Gebäude");
+  seite.enter(CRAVOVerteilerPage::kName, "ZVT (Geb.)");
   EXPECT_EQ(verteiler.getName(), "");
-  seite.enter(1118, " Keller");
+  seite.enter(CRAVOVerteilerPage::kName, " Keller");
   EXPECT_EQ(verteiler.getName(), "Keller");
-  seite.enter(1118, "");
-  seite.choose(1119, "OG");
-  EXPECT_EQ(seite.text(1118), "ZVT (OG)");
+  seite.enter(CRAVOVerteilerPage::kName, "");
+  seite.choose(CRAVOVerteilerPage::kOrt, "OG");
+  EXPECT_EQ(seite.text(CRAVOVerteilerPage::kName), "ZVT (OG)");
 
   verteiler.setOrtId(4711);
   rkRecalculate();
-  EXPECT_EQ(seite.text(1119), "Ort nicht vorhanden!");
+  EXPECT_EQ(seite.text(CRAVOVerteilerPage::kOrt), "Ort nicht vorhanden!");
   EXPECT_EQ(verteiler.getOrtId(), 4711);
   verteiler.setOrtId(0);
   rkRecalculate();
-  EXPECT_EQ(seite.text(1119), "Ort auswählen");
+  EXPECT_EQ(seite.text(CRAVOVerteilerPage::kOrt), "Ort auswählen");
 }
 
 TEST_F(Leitungsseiten, SubDistributorTakesAnotherFeedAndASetThatFitsIt) {
@@ -491,7 +492,7 @@ TEST_F(Leitungsseiten, SubDistributorTakesAnotherFeedAndASetThatFitsIt) {
   EXPECT_THAT(seite.entries(1120), ElementsAre("Unterverteiler DN 125"));
   gibEin(seite.grid(Leitungsseite::kKanalartikel), "ML-R125", "7");
 
-  seite.choose(1116, "Weit");
+  seite.choose(CRAVOVerteilerPage::kZuleitungsset, "Weit");
 
   EXPECT_THAT(seite.entries(1120), ElementsAre("Groß"));
   EXPECT_EQ(verteiler.getVerteilersetId(), h("GROSS"));

@@ -150,6 +150,23 @@ TEST_F(Raumseite, LeavingThePageKeepsTheFlowThatItShowsRounded) {
   EXPECT_EQ(daten.getVolumenstrom(), 40.0);
 }
 
+// What the room list and the project file refuse, the page refuses too, and says what it takes.
+TEST_F(Raumseite, AFlowThatNoRoomCanHaveIsRefused) {
+  designExample();
+  globalSettings().setDinUebernahme(false);
+  CRAVORaumdatenElex& daten = *getRaumdaten(&elementNamed("Arbeiten"));
+  daten.setEigenerVolumenstrom(20);
+  Driver seite = zeige("Arbeiten");
+  for (const char* eingabe : {"-50", "100001", "1e999", "nan", "drei"}) {
+    SCOPED_TRACE(eingabe);
+    user.messages.clear();
+    seite.enter(kVolumenstrom, eingabe);
+    EXPECT_THAT(user.messages, ElementsAre("Bitte geben Sie eine Zahl von 0 bis 100000 ein."));
+    EXPECT_EQ(daten.getVolumenstrom(), 20);
+    EXPECT_EQ(seite.text(kVolumenstrom), "20");
+  }
+}
+
 TEST_F(Raumseite, RenamingTheRoomRenamesItsTerminals) {
   designExample();
   Driver seite = zeige("Arbeiten");
