@@ -467,35 +467,48 @@ TEST(CommandLine, ACatalogThatNoProjectWouldTakeIsNamedButChangesNoStatus) {
 
 TEST(CommandLine, AnInfiniteLossFailsThePressureCheckAndNoFileShowsAFigureForIt) {
   const std::string installed = dataFolder() + "Lueftung/Kataloge/Musterluft/";
-  const std::string catalog = scratchFolder();
-  const std::string formula = R"("0.891*(V/220)^1.82")";
   const std::string content = fileContent(installed + "catalog.json");
-  ASSERT_TRUE(contains(content, formula));
-  ASSERT_TRUE(writeFile(catalog + "catalog.json", replaceAll(content, formula, R"("V/0.0")")));
-  link(installed + "BMP", catalog + "BMP");
-  const std::string data = dataFolderWith({{"Musterluft", catalog}});
-  const auto cli = [&](std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {"env", "RAVO_DATA=" + data, programFolder() + "ravo-cli"});
-    return runProgram(arguments);
+  const struct {
+    const char* what;
+    std::string value;
+    std::string infinite;
+    std::string shown;
+  } cases[] = {
+      {"a duct's formula beyond every number", R"("0.891*(V/220)^1.82")", R"("V/0.0")",
+       "max. Strangdruckverlust Zuluft: keine Zahl Pa"},
+      // A zeta may be below 0, and so is the loss of this bend in the outdoor and exhaust air ducts.
+      {"a bend's zeta below every number", R"("ML-B160-90":    [0.35, 0.35, 201.1])",
+       R"("ML-B160-90":    [-1e308, -1e308, 201.1])", "erforderlicher externer Druckverlust: keine Zahl Pa"},
   };
+  for (const auto& [what, value, infinite, shown] : cases) {
+    SCOPED_TRACE(what);
+    const std::string catalog = scratchFolder();
+    ASSERT_TRUE(contains(content, value));
+    ASSERT_TRUE(writeFile(catalog + "catalog.json", replaceAll(content, value, infinite)));
+    link(installed + "BMP", catalog + "BMP");
+    const std::string data = dataFolderWith({{"Musterluft", catalog}});
+    const auto cli = [&](std::vector<std::string> arguments) {
+      arguments.insert(arguments.begin(), {"env", "RAVO_DATA=" + data, programFolder() + "ravo-cli"});
+      return runProgram(arguments);
+    };
 
-  const std::string designed = scratchFolder();
-  const ProcessResult design = cli({"design", examplePath(kHouse), "-o", designed});
-  EXPECT_EQ(design.status, 1);
-  EXPECT_THAT(fileContent(designed + "messages.txt"),
-              HasSubstr("Der max. externe Druckverlust (170.0 Pa) für das Lüftungsgerät wurde auf der "
-                        "Zuluftseite überschritten (max. Strangdruckverlust: keine Zahl)"));
-  EXPECT_THAT(fileContent(designed + "zone-001/report.txt"),
-              HasSubstr("max. Strangdruckverlust Zuluft: keine Zahl Pa"));
-  const std::string prints = scratchFolder();
-  EXPECT_EQ(cli({"print", designed + "project.json", "-o", prints}).status, 1);
+    const std::string designed = scratchFolder();
+    const ProcessResult design = cli({"design", examplePath(kHouse), "-o", designed});
+    EXPECT_EQ(design.status, 1);
+    EXPECT_THAT(fileContent(designed + "messages.txt"),
+                HasSubstr("Der max. externe Druckverlust (170.0 Pa) für das Lüftungsgerät wurde auf der "
+                          "Zuluftseite überschritten (max. Strangdruckverlust: keine Zahl)"));
+    EXPECT_THAT(fileContent(designed + "zone-001/report.txt"), HasSubstr(shown));
+    const std::string prints = scratchFolder();
+    EXPECT_EQ(cli({"print", designed + "project.json", "-o", prints}).status, 1);
 
-  std::vector<std::string> texts = {design.output};
-  for (const std::string& file : allFiles(designed)) texts.push_back(fileContent(file));
-  for (const std::string& file : listFiles(prints)) texts.push_back(pdfText(file));
-  for (const std::string& text : texts) {
-    for (const std::string& word : split(replaceAll(replaceAll(text, ";", " "), "\n", " "), ' ')) {
-      EXPECT_THAT(word, Not(::testing::AnyOf("inf", "-inf", "nan", "-nan", "2147483647", "inf;")));
+    std::vector<std::string> texts = {design.output};
+    for (const std::string& file : allFiles(designed)) texts.push_back(fileContent(file));
+    for (const std::string& file : listFiles(prints)) texts.push_back(pdfText(file));
+    for (const std::string& text : texts) {
+      for (const std::string& word : split(replaceAll(replaceAll(text, ";", " "), "\n", " "), ' ')) {
+        EXPECT_THAT(word, Not(::testing::AnyOf("inf", "-inf", "nan", "-nan", "2147483647", "inf;")));
+      }
     }
   }
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -148,7 +149,9 @@ bool CRAVOZentralgeraetSettingsElex::pruefeExternenDruck(Seite seite) {
   const std::optional<double> verfuegbar = getMaxExternerDruck(seite);
   if (!verfuegbar) return true;
   ergebnis(seite).verfuegbarerExternerDruck = *verfuegbar;
-  return !istGroesserMitToleranz(externerDruck(*this, *getZentralgeraet(), seite), *verfuegbar);
+  // A catalog's loss may lie beyond every number, also below 0 by a zeta: no unit then is known to suffice.
+  const double druck = externerDruck(*this, *getZentralgeraet(), seite);
+  return std::isfinite(druck) && !istGroesserMitToleranz(druck, *verfuegbar);
 }
 
 std::optional<double> CRAVOZentralgeraetSettingsElex::getMaxExternerDruck(Seite seite) {
