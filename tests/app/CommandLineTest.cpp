@@ -418,6 +418,10 @@ TEST(CommandLine, ACatalogThatCannotBeReadIsACatalogErrorThatNamesTheCatalogUsed
     const ProcessResult exported = cli({"export-sets", sets});
     EXPECT_EQ(exported.status, 1) << what;
     EXPECT_THAT(exported.errors, HasSubstr("Die Sets stammen aus dem Katalog \"Musterwerk\"")) << what;
+    // Said once, as the catalogs are loaded.
+    const std::string passedOver = "Der Katalog \"Musterluft\" wird nicht verwendet";
+    EXPECT_EQ(exported.errors.find(passedOver), exported.errors.rfind(passedOver)) << what << exported.errors;
+    EXPECT_NE(exported.errors.find(passedOver), std::string::npos) << what;
     EXPECT_THAT(readSpreadsheet(sets).at(5).front(), ::testing::StartsWith("MW")) << what;
     EXPECT_EQ(cli({"export-sets", scratchFolder() + "sets.xlsx", "--catalog", "Musterluft"}).status, 2)
         << what;

@@ -86,13 +86,11 @@ ExitStatus exportSets(const Arguments& arguments) {
   if (status) status = schreibeExcelDatei(projektKatalog(), mitExcelEndung(arguments.workbook));
   if (!status) return refuse(status.reason());
   const std::string katalog = getGlobalSettings()->getKatalogName();
-  const std::vector<Katalogfehler> fehler = ravoApp().getKatalogfehlerDesProjekts(katalog);
-  for (const Katalogfehler& unbrauchbar : fehler) {
-    std::cerr << withoutControlCharacters(unbrauchbar.text() + ' ' +
-                                          formatText(tr("Die Sets stammen aus dem Katalog \"%s\"."), katalog))
-              << '\n';
-  }
-  return fehler.empty() ? ExitStatus::Fine : ExitStatus::HasErrors;
+  // The catalogs passed over were named as they were loaded; what is left to say is which catalog was taken.
+  if (ravoApp().getKatalogfehlerDesProjekts(katalog).empty()) return ExitStatus::Fine;
+  std::cerr << withoutControlCharacters(formatText(tr("Die Sets stammen aus dem Katalog \"%s\"."), katalog))
+            << '\n';
+  return ExitStatus::HasErrors;
 }
 
 /// An option given with an empty value, as in "--catalog=", would otherwise take the next argument for its
