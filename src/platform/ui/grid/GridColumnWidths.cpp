@@ -16,6 +16,9 @@ constexpr int kLeastWidth = 26;
 constexpr int kHeaderPadding = 14;
 /// Narrower text columns hold a unit or a button, and gain nothing from more room.
 constexpr int kLeastStretchingWidth = 5;
+/// What a text column keeps when it gives up room, in its width's units: a name such as "Wohnung 1" stays
+/// whole, however short its header is.
+constexpr int kLeastReadableWidth = 6;
 
 class ColumnWidths : public QObject, public GridColumnWidths {
  public:
@@ -56,16 +59,19 @@ class ColumnWidths : public QObject, public GridColumnWidths {
   }
 
   /// Text columns share the room that is left over. Where the others would be out of sight, the widest of
-  /// them give up room, down to their headers: a cut text still shows its whole as a tool tip.
+  /// them give up room, down to their headers or a short name, whichever is wider: a cut text still shows
+  /// its whole as a tool tip.
   std::vector<int> fittedWidths() const {
     const QFontMetrics metrics = view_.fontMetrics();
+    const int unit = metrics.horizontalAdvance("0r");
     std::vector<int> widths;
     std::vector<int> least;
     int stretch = 0;
     for (const GridColumn& column : cells_.columns) {
-      least.push_back(
-          std::max(kLeastWidth, metrics.size(0, displayText(column.header)).width() + kHeaderPadding));
-      widths.push_back(std::max(least.back(), column.width * metrics.horizontalAdvance("0r")));
+      const int header = metrics.size(0, displayText(column.header)).width() + kHeaderPadding;
+      const int readable = stretchOf(column) > 0 ? std::min(column.width, kLeastReadableWidth) * unit : 0;
+      least.push_back(std::max({kLeastWidth, header, readable}));
+      widths.push_back(std::max(least.back(), column.width * unit));
       stretch += stretchOf(column);
     }
     int spare = view_.viewport()->width() - std::accumulate(widths.begin(), widths.end(), 0);

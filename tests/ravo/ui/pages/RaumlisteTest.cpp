@@ -6,6 +6,7 @@
 #include "platform/host/PartsList.h"
 #include "platform/ui/CDialogExt.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/QtBridge.h"
 #include "ravo/design/Berichte.h"
 #include "ravo/network/CLVerteiler.h"
 #include "ravo/network/CLZentralgeraet.h"
@@ -75,6 +76,24 @@ TEST_F(Raumliste, ShowsEachRoomOnceBesideItsTerminals) {
   grid().select(zeile("Bad"));
   EXPECT_EQ(host.infoLeft, sammleStrangBericht(elementNamed("Bad")).links);
   EXPECT_FALSE(rkGetAktProjekt()->isModified());
+}
+
+// The room that the list has on a laptop's screen of 1366 x 768, there also with the tree widened to read the
+// networks' names, and on one of 1920 x 1080. The headers of the numbers are wide, and the names of the
+// terminals' types may be cut: a room's name is still read whole.
+TEST_F(Raumliste, EveryRoomIsNamedWholeAtCommonScreenSizes) {
+  oeffne("mehrfamilienhaus.json");
+  const QTableView& view = grid().view();
+  for (const QSize groesse : {QSize(980, 480), QSize(1060, 480), QSize(1615, 740)}) {
+    seite().window().window()->resize(groesse);
+    processEvents();
+    seite().screenshot(formatText("raumliste-%dx%d", groesse.width(), groesse.height()));
+    for (const std::string& name : orte()) {
+      // A cell keeps a margin of a few pixels on either side of its text.
+      EXPECT_LE(view.fontMetrics().horizontalAdvance(toQt(name)) + 8, view.columnWidth(Ort))
+          << name << " at " << groesse.width();
+    }
+  }
 }
 
 TEST_F(Raumliste, ReportStaysCurrentWhileAnotherPageIsInFront) {
