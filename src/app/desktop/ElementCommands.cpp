@@ -20,17 +20,20 @@ bool canInsertInto(const CProElement& target) {
   return !target.getNewChildClasses().empty();
 }
 
-/// Whether `target` takes `source` moved below it.
-bool takesMoved(const CProElement& target, const CProElement& source) {
+/// Whether `target` takes `source` pasted below it: a copy of it, or `source` itself when it is moved.
+bool takes(const CProElement& target, const CProElement& source, bool moved) {
+  if (!moved) return target.CanInsertChild(source);
   return &source != &target && !source.hatUnterelement(&target) && target.CanInsertChild(source) &&
          source.CanConnectTo(target);
 }
 
-/// A cut element that no place of the networks takes could never be pasted.
-bool canMoveAnywhere(const CProElement& source) {
+/// An element that no place of the networks takes could never be pasted, so it is not copied or cut either.
+bool canPasteAnywhere(const CProElement& source, bool moved) {
   const CProElement* plant = rkGetAktProjekt()->getAnlagenElement();
-  return plant && std::ranges::any_of(plant->descendants(),
-                                      [&](const CProElement& target) { return takesMoved(target, source); });
+  return plant && (takes(*plant, source, moved) ||
+                   std::ranges::any_of(plant->descendants(), [&](const CProElement& target) {
+                     return takes(target, source, moved);
+                   }));
 }
 
 }  // namespace
@@ -39,8 +42,10 @@ bool ElementCommands::isPossible(HostCommand command, const CProElement& target)
   if (!rkIsCommandEnabled(command)) return false;
   switch (command) {
     case HostCommand::Insert: return canInsertInto(target);
-    case HostCommand::Copy: return isNetworkElement(target) && target.hasFlag(ElementFlag::Copyable);
-    case HostCommand::Cut: return isNetworkElement(target) && canMoveAnywhere(target);
+    case HostCommand::Copy:
+      return isNetworkElement(target) && target.hasFlag(ElementFlag::Copyable) &&
+             canPasteAnywhere(target, false);
+    case HostCommand::Cut: return isNetworkElement(target) && canPasteAnywhere(target, true);
     case HostCommand::Paste: return canPasteInto(target);
     case HostCommand::Delete:
       return (isNetworkElement(target) || target.getType() == ProType::Section) && target.CanDelete(&target);
@@ -65,8 +70,7 @@ CProElement* ElementCommands::run(HostCommand command, CProElement& target) {
 
 bool ElementCommands::canPasteInto(const CProElement& target) const {
   const CProElement* source = rkGetElementById(clipboard_);
-  if (!source) return false;
-  return cut_ ? takesMoved(target, *source) : target.CanInsertChild(*source);
+  return source && takes(target, *source, cut_);
 }
 
 CProElement* ElementCommands::pasteInto(CProElement& target) {

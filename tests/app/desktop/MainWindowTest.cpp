@@ -478,9 +478,15 @@ TEST_F(Desktop, NetworkCommandsThatCannotActAreGreyed) {
   run("Neues Element");
   EXPECT_EQ(distributor.children(kTerminal).count(), terminals + 1);
 
-  // An outdoor outlet is offered a distributor only, which it never takes.
+  // An outdoor outlet is offered a distributor only, which it never takes; and no unit takes a fifth outlet,
+  // so neither is it copied. A terminal's copy goes to a distributor, a unit's to the plant.
   select(*plant().getNextElement(enProType{4609}));
   EXPECT_FALSE(action("Neues Element").isEnabled());
+  EXPECT_FALSE(action("Kopieren").isEnabled());
+  for (const CProElement* element : {distributor.getNextChild(kTerminal), outlet.getParent()}) {
+    select(*element);
+    EXPECT_TRUE(action("Kopieren").isEnabled()) << element->getDisplayName();
+  }
 }
 
 TEST_F(Desktop, InformationAndStatusAreOnlyOfWhatIsShown) {

@@ -24,7 +24,11 @@ std::string getOrtText(const CLZentralgeraet& geraet) {
 std::string getFehlertext(const CLZentralgeraet& geraet) {
   std::string text;
   if (geraet.getErrorCount() == 0) return text;
-  for (const std::string& meldung : geraet.getMeldungen()) text += tr("FEHLER: ") + meldung + "\r\n";
+  // A warning carries its own label; only errors are called out.
+  for (const std::string& meldung : geraet.getMeldungen()) {
+    if (!Netzelement::istWarnung(meldung)) text += tr("FEHLER: ");
+    text += meldung + "\r\n";
+  }
   return text;
 }
 
