@@ -108,8 +108,6 @@ std::string Netzelement::alsFehler(std::string_view text) { return tr("Fehler: "
 
 std::string Netzelement::alsWarnung(std::string_view text) { return tr("Warnung: ").append(text); }
 
-bool Netzelement::istWarnung(std::string_view meldung) { return meldung.starts_with(tr("Warnung: ")); }
-
 void Netzelement::loescheMeldungen() {
   meldungen_.clear();
   setErrorCount(0);

@@ -136,7 +136,6 @@ class Netzelement : public CProElement {
   void merkeMeldung(std::string text) { meldungen_.push_back(std::move(text)); }
   static std::string alsFehler(std::string_view text);
   static std::string alsWarnung(std::string_view text);
-  static bool istWarnung(std::string_view meldung);
 
   /// Empties the list and sets the error count to 0.
   void loescheMeldungen();

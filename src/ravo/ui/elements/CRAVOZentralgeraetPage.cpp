@@ -24,11 +24,7 @@ std::string getOrtText(const CLZentralgeraet& geraet) {
 std::string getFehlertext(const CLZentralgeraet& geraet) {
   std::string text;
   if (geraet.getErrorCount() == 0) return text;
-  // A warning carries its own label; only errors are called out.
-  for (const std::string& meldung : geraet.getMeldungen()) {
-    if (!Netzelement::istWarnung(meldung)) text += tr("FEHLER: ");
-    text += meldung + "\r\n";
-  }
+  for (const std::string& meldung : geraet.getMeldungen()) text += tr("FEHLER: ") + meldung + "\r\n";
   return text;
 }
 

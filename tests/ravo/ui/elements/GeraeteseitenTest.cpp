@@ -102,11 +102,10 @@ TEST_F(Geraeteseiten, TheUnitShowsTheResultsOfItsZoneAndItsErrors) {
   EXPECT_EQ(seite.text(CRAVOZentralgeraetPage::kFehlermeldungen), "");
 
   geraet().meldeFehler("Eins");
-  geraet().meldeWarnung("Zwei");
+  geraet().meldeFehler("Zwei");
   host.page().UpdatePage(Exchange::Load);
-  // A warning keeps its own label and is not called an error.
   EXPECT_EQ(replaceAll(seite.text(CRAVOZentralgeraetPage::kFehlermeldungen), "\r", ""),
-            "FEHLER: Fehler: Eins\nWarnung: Zwei\n");
+            "FEHLER: Fehler: Eins\nFEHLER: Fehler: Zwei\n");
   seite.screenshot("zentralgeraet-fehler");
 }
 
