@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <iostream>
 #include <set>
-#include <system_error>
 
 #include "platform/common/Files.h"
 #include "platform/common/Format.h"
@@ -36,8 +35,7 @@ Status removePrints(const std::string& folder, const std::set<std::string>& name
     if (::unlink(path.c_str()) == 0) {
       removed = true;
     } else if (status) {
-      status = Status::failure(
-          formatText(tr("%s kann nicht entfernt werden: %s"), path, std::generic_category().message(errno)));
+      status = cannotRemove(path, errno);
     }
   }
   if (removed) syncFolder(folder);

@@ -134,11 +134,6 @@ bool holdsOnlyResults(const fs::path& zone) {
   return !error;
 }
 
-Status cannotRemove(const std::string& path, int error) {
-  return Status::failure(
-      formatText(tr("%s kann nicht entfernt werden: %s"), path, std::generic_category().message(error)));
-}
-
 Status checkEarlierZoneFolder(const fs::path& zone) {
   if (holdsOnlyResults(zone)) return {};
   return Status::failure(formatText(

@@ -707,6 +707,11 @@ bool removeFile(std::string_view path) {
   return fileExists(path) && ::unlink(std::string(path).c_str()) == 0;
 }
 
+Status cannotRemove(std::string_view path, int error) {
+  return Status::failure(
+      formatText(tr("%s kann nicht entfernt werden: %s"), path, std::generic_category().message(error)));
+}
+
 std::string tempFolder() {
   static const TempFolder folder;
   return folder.path();

@@ -145,6 +145,8 @@ Status createFolders(std::string_view path);
 /// Makes the folder inside `folder`, or takes the one that is there; refuses a link and anything else.
 Status createSubfolder(std::string_view folder, std::string_view name);
 bool removeFile(std::string_view path);
+/// What the user is told of a file or folder that cannot be removed, with the system's reason.
+Status cannotRemove(std::string_view path, int error);
 /// Makes what was renamed or removed in the folder durable.
 void syncFolder(std::string_view folder);
 

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "platform/common/ScopedValue.h"
@@ -22,15 +23,12 @@ bool liesIn(const QLayout& layout, const QWidget& widget) {
   return false;
 }
 
-/// A view that no layout places keeps its place.
-class Unplaced : public GridHeight {};
-
 class Holder : public QWidget {
  public:
   Holder(QTableView& view, GridModel& model) : view_(view), model_(model) {
     const bool hidden = view.isHidden() && view.testAttribute(Qt::WA_WState_ExplicitShowHide);
     setSizePolicy(view.sizePolicy());
-    delete view.parentWidget()->layout()->replaceWidget(&view, this);
+    const std::unique_ptr<QLayoutItem> replaced(view.parentWidget()->layout()->replaceWidget(&view, this));
     view.setParent(this);
     if (hidden) setVisible(false);
     view.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -154,7 +152,8 @@ class WholeRows final : public GridHeight {
 
 std::unique_ptr<GridHeight> GridHeight::install(QTableView& view, GridModel& model) {
   const QWidget* parent = view.parentWidget();
-  if (!parent || !parent->layout() || !liesIn(*parent->layout(), view)) return std::make_unique<Unplaced>();
+  // A view that no layout places keeps its place.
+  if (!parent || !parent->layout() || !liesIn(*parent->layout(), view)) return nullptr;
   return std::make_unique<WholeRows>(view, model);
 }
 

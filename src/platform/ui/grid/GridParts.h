@@ -58,7 +58,7 @@ class GridColumnWidths {
 };
 
 /// Shows whole rows only: where the form placed the view, a holder now stands that keeps the view as high as
-/// the rows that it can show whole, and no higher than all of them.
+/// the rows that it can show whole, and no higher than all of them. None where no layout places the view.
 class GridHeight {
  public:
   static std::unique_ptr<GridHeight> install(QTableView& view, GridModel& model);

@@ -104,9 +104,8 @@ constexpr Abschnittstext kAbschnitte[] = {
      "Alle Formeln, Luftgeschwindigkeiten, Volumenströme und Toleranzen ergeben Zahlen, mit denen gerechnet "
      "werden kann.",
      Liste::OhneSpaltenkopf,
-     "Mit folgenden Werten ergibt die Berechnung keine Zahl, mit der gerechnet werden kann; sie verwendet "
-     "sie, "
-     "wie sie sind:"},
+     "Mit folgenden Werten ergibt die Berechnung keine Zahl, mit der gerechnet werden kann; "
+     "sie verwendet sie, wie sie sind:"},
 };
 
 std::string statuszeile(std::string_view status, std::string_view text) {
